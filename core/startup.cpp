@@ -1,0 +1,70 @@
+// What the library builds when a process loads it, and releases at unload.
+// Attach always completes: a missing sibling leaves its part absent.
+#include "core/oemdev.h"
+#include "framework/framework.h"
+
+DWORD g_ModelIndexGlobals[MODEL_INDEX_COUNT];
+
+void ClearModelIndexGlobals(void)
+{
+    ZeroMemory(g_ModelIndexGlobals, sizeof(g_ModelIndexGlobals));
+}
+
+static HINSTANCE LoadSibling(const WCHAR* pszName)
+{
+    WCHAR szPath[MAX_PATH];
+    if (!GetSiblingPath(pszName, szPath, MAX_PATH))
+        return NULL;
+    return LoadLibraryInContext(szPath);
+}
+
+void FreeModelData(void)
+{
+    FreeCapsBlock(g_CapsBlock);
+    g_CapsBlock = NULL;
+}
+
+void LibraryAttach(HINSTANCE hInst)
+{
+    SetDllInstance(hInst);
+    SetImgResInst(LoadSibling(L"WUDX4QER.DLL"));
+    SetDlgResInst(LoadSibling(L"WUDX4QES.DLL"));
+    AllocMessageBlocks();
+    AllocHintLists();
+    ClearModelIndexGlobals();
+    LoadModelDescFile(hInst);
+    ZeroMemory(&g_CstHeader, sizeof(g_CstHeader));
+    LoadCstFile(hInst, &g_CstHeader);
+    BindDDProcFuncs(hInst);
+    g_UIItemTable = BuildUIItemTable();
+    if (g_CapsBlock)
+        AdjustBindingEdgeItem(g_CapsBlock, NULL);
+    BuildCstCtlMap(GetCstRecords(), g_CstHeader.dwRecCount, g_UIItemTable, g_CapsBlock);
+    LoadDriverVersion(hInst);
+    LoadCmdVersion(hInst);
+    SetCstVersion(&g_CstHeader);
+}
+
+void LibraryDetach(void)
+{
+    FreeMessageBlocks();
+    FreeHintLists();
+    DestroyAllToolWnds();
+    if (GetImgResInst()) {
+        FreeLibrary(GetImgResInst());
+        SetImgResInst(NULL);
+    }
+    if (GetDlgResInst()) {
+        FreeLibrary(GetDlgResInst());
+        SetDlgResInst(NULL);
+    }
+    FreeCstTables();
+    FreeCstCtlMap();
+    FreeModelData();
+    if (g_UIItemTable) {
+        HeapFree(GetProcessHeap(), 0, g_UIItemTable);
+        g_UIItemTable = NULL;
+    }
+    UnbindDDProcFuncs();
+    ReleaseLibraryContext();
+}

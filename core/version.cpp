@@ -1,0 +1,136 @@
+// The six version texts: built-in values, replaced by the description files'
+// "Version" records and the constraint header when those exist.
+#include "core/oemdev.h"
+#include "framework/framework.h"
+
+WCHAR g_BasicVersion[VERSION_LEN] = L"6";
+WCHAR g_UISetupVersion[VERSION_LEN] = L"6";
+WCHAR g_LocalizeVersion[VERSION_LEN] = L"6";
+WCHAR g_DriverVersion[VERSION_LEN] = L"1.2.6";
+WCHAR g_CmdVersion[VERSION_LEN] = L"6";
+WCHAR g_CstVersion[VERSION_LEN] = L"5";
+
+struct VERSIONKEY {
+    const char* pszKey;
+    WCHAR* pszText;
+};
+
+// Follows a string-record chain of dwCount records and fills the texts whose
+// keys match. The walk stops where the chain leaves the file or loops back.
+static void ReadVersionChain(QNVCTX* ctx, DWORD dwFirst, DWORD dwCount,
+                             const VERSIONKEY* pKeys, int nKeys)
+{
+    DWORD dwMax = QNV_MaxRecords(ctx, sizeof(QNVSTRREC));
+    if (dwCount > dwMax)
+        dwCount = dwMax;
+    DWORD dwRec = dwFirst;
+    for (DWORD i = 0; i < dwCount && dwRec; i++) {
+        QNVSTRREC rec = {};
+        if (!QNV_ReadRec16(ctx, dwRec, &rec))
+            break;
+        char szKey[260];
+        QNV_ReadStrAMax(ctx, sizeof(szKey), szKey, rec.dwKey);
+        for (int k = 0; k < nKeys; k++)
+            if (lstrcmpiA(szKey, pKeys[k].pszKey) == 0)
+                QNV_ReadStrWMax(ctx, VERSION_LEN, pKeys[k].pszText, rec.dwText);
+        if (rec.dwNext <= dwRec)
+            break;
+        dwRec = rec.dwNext;
+    }
+}
+
+static void ReadVersionSection(QNVCTX* ctx, const VERSIONKEY* pKeys, int nKeys)
+{
+    QNVENTRY entry;
+    QNVLISTHDR hdr;
+    DWORD dwEntry = QNV_FindSection(ctx, "Version");
+    if (!QNV_ReadEntry(ctx, dwEntry, &entry) ||
+        !QNV_ReadListHeader(ctx, dwEntry + QNV_LISTHDR_OFS, &hdr))
+        return;
+    ReadVersionChain(ctx, entry.dwFirstRec, hdr.dwCount, pKeys, nKeys);
+}
+
+void LoadVersionRecords(QNVCTX* ctx)
+{
+    const VERSIONKEY keys[] = {
+        {"Ver_Basic", g_BasicVersion},
+        {"Ver_UISetup", g_UISetupVersion},
+        {"Ver_Localize", g_LocalizeVersion},
+    };
+    ReadVersionSection(ctx, keys, ARRAYSIZE(keys));
+}
+
+void LoadDriverVersion(HINSTANCE hDllInst)
+{
+    (void)hDllInst;
+    WCHAR szPath[MAX_PATH];
+    if (!GetSiblingPath(L"WUDX4QE_.QNV", szPath, MAX_PATH))
+        return;
+    QNVCTX* ctx = QNV_Open(szPath);
+    if (!ctx)
+        return;
+    const VERSIONKEY keys[] = {{"Ver_driver", g_DriverVersion}};
+    ReadVersionSection(ctx, keys, ARRAYSIZE(keys));
+    QNV_Close(ctx);
+}
+
+/***********************************************************************
+ *  LoadCmdVersion
+ *
+ * The command version file keeps the older directory layout of 40-byte
+ * entries, each followed by an 8-byte list header.
+ */
+void LoadCmdVersion(HINSTANCE hDllInst)
+{
+    (void)hDllInst;
+    WCHAR szPath[MAX_PATH];
+    if (!GetSiblingPath(L"WUDX4QEM.QNV", szPath, MAX_PATH))
+        return;
+    QNVCTX* ctx = QNV_Open(szPath);
+    if (!ctx)
+        return;
+    DWORD hdr[2] = {0, 0};
+    if (QNV_ReadAt(ctx, hdr, sizeof(hdr), 0) == (int)sizeof(hdr)) {
+        DWORD dwOffset = sizeof(hdr);
+        for (;;) {
+            QNVSHORTENTRY entry;
+            if (QNV_ReadAt(ctx, &entry, sizeof(entry), dwOffset) != (int)sizeof(entry))
+                break;
+            char szName[sizeof(entry.szName) + 1];
+            CopyMemory(szName, entry.szName, sizeof(entry.szName));
+            szName[sizeof(entry.szName)] = 0;
+            if (lstrcmpiA(szName, "Version") == 0) {
+                DWORD dwCount = 0;
+                if (QNV_ReadDword(ctx, dwOffset + QNV_SHORT_LISTHDR_OFS, &dwCount)) {
+                    const VERSIONKEY keys[] = {{"Ver_Command", g_CmdVersion}};
+                    ReadVersionChain(ctx, entry.dwFirstRec, dwCount, keys, ARRAYSIZE(keys));
+                }
+                break;
+            }
+            // Only a forward step is followed, so a damaged directory ends the walk.
+            if (entry.dwNext >= hdr[1] || entry.dwNext <= dwOffset)
+                break;
+            dwOffset = entry.dwNext;
+        }
+    }
+    QNV_Close(ctx);
+}
+
+void SetCstVersion(const CSTHEADER* pHeader)
+{
+    if (!pHeader)
+        return;
+    char szKey[sizeof(pHeader->szVerKey) + 1];
+    char szText[sizeof(pHeader->szVerText) + 1];
+    CopyMemory(szKey, pHeader->szVerKey, sizeof(pHeader->szVerKey));
+    szKey[sizeof(pHeader->szVerKey)] = 0;
+    CopyMemory(szText, pHeader->szVerText, sizeof(pHeader->szVerText));
+    szText[sizeof(pHeader->szVerText)] = 0;
+    if (lstrcmpiA(szKey, "Ver_Cst") != 0)
+        return;
+    WCHAR szWide[sizeof(szText)];
+    int n = MultiByteToWideChar(CP_ACP, 0, szText, -1, szWide, ARRAYSIZE(szWide));
+    if (n <= 0 || n > VERSION_LEN)
+        return;
+    lstrcpynW(g_CstVersion, szWide, VERSION_LEN);
+}

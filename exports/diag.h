@@ -1,0 +1,25 @@
+// Start-up report of the library, for the driver's diagnostics and the tests.
+#pragma once
+#include <windows.h>
+
+#pragma pack(push, 4)
+struct WUDXSTARTUPINFO {
+    DWORD cbSize;
+    BOOL  bImageLibrary;      // WUDX4QER.DLL loaded
+    BOOL  bTemplateLibrary;   // WUDX4QES.DLL loaded
+    BOOL  bDeviceDataLibrary; // WUDX4QED.DLL loaded
+    DWORD dwBoundMask;        // bit i: device-data function i of the table bound
+    BOOL  bCapsBlock;
+    DWORD dwConstraintCount;
+    BOOL  bMessageBlocks;     // all six allocated
+    BOOL  bHintLists;
+    WCHAR szBasicVersion[32];
+    WCHAR szUISetupVersion[32];
+    WCHAR szLocalizeVersion[32];
+    WCHAR szDriverVersion[32];
+    WCHAR szCmdVersion[32];
+    WCHAR szCstVersion[32];
+};
+#pragma pack(pop)
+
+typedef BOOL (WINAPI *PFN_GetStartupInfo)(WUDXSTARTUPINFO* pInfo);

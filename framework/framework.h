@@ -1,0 +1,49 @@
+// What the page framework offers the rest of the library.
+#pragma once
+#include <windows.h>
+
+// Module handles and paths beside the library.
+void SetDllInstance(HINSTANCE hInst);
+HINSTANCE GetDllInstance(void);
+void SetImgResInst(HINSTANCE hInst);
+extern "C" HINSTANCE WINAPI GetImgResInst(void);
+void SetDlgResInst(HINSTANCE hInst);
+HINSTANCE GetDlgResInst(void);
+BOOL GetSiblingPath(const WCHAR* pszFile, WCHAR* pszOut, DWORD cchOut);
+ULONG_PTR ActivateLibraryContext(void);
+void DeactivateLibraryContext(ULONG_PTR cookie);
+void ReleaseLibraryContext(void);
+HINSTANCE LoadLibraryInContext(const WCHAR* pszPath);
+
+// Message records: six blocks of 999 records of 290 UTF-16 units.
+constexpr int MSG_RECORDS = 999;
+constexpr int MSG_RECLEN = 290;
+struct MSGSTRREC {
+    WCHAR szText[MSG_RECLEN];
+};
+static_assert(sizeof(MSGSTRREC) == 580, "MSGSTRREC");
+enum MSGBLOCK { MessageStr, ChgMessageStr, CstMessageStr, ToolChipStr, ViewTipsStr, HintStr, MSGBLOCK_COUNT };
+void AllocMessageBlocks(void);
+void FreeMessageBlocks(void);
+HGLOBAL GetMessageBlockHandle(MSGBLOCK block);
+MSGSTRREC* GetMessageBlock(MSGBLOCK block);
+
+// Hint lists and tooltip windows.
+constexpr DWORD HINTLIST_MAX = 100;
+struct HINTLAYOUT {
+    DWORD bLaidOut;
+    RECT rcHintIcon;   // control 1015
+    RECT rcHintText;   // control 1016
+};
+struct HINTLISTENT {
+    DWORD dwId;        // page or dialog id; 0 ends the table
+    DWORD bActive;
+    HGLOBAL hList;     // HINTLIST_MAX HintStr record numbers
+    DWORD dwCount;
+    HGLOBAL hLayout;   // HINTLAYOUT
+};
+extern HINTLISTENT g_HintListTable[];
+void AllocHintLists(void);
+void FreeHintLists(void);
+BOOL HintListsAllocated(void);
+void DestroyAllToolWnds(void);

@@ -1,0 +1,71 @@
+// Description-file writer: builds .QNV images from plain data, and compiles the
+// readable model source format into them. Plain C++, no Windows headers: the
+// build runs it as a tool and the tests link it to make fixtures.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace qnvw {
+
+enum class Layout { Strings, Range, KvArray, Value, Records };
+
+// A field of a fixed-size record that refers to a string placed elsewhere in
+// the file: the u32 at nOffset receives that string's file offset.
+struct Ref {
+    uint32_t nOffset;
+    bool bWide;            // UTF-16 text, else 8-bit
+    std::string text;      // UTF-8
+};
+
+struct Record {
+    bool bRaw = false;            // fixed-size record, else a QNVSTRREC
+    std::string key;              // QNVSTRREC: 8-bit key
+    bool bHasText = false;        // QNVSTRREC: text offset 0 when false
+    std::string text;             // QNVSTRREC: UTF-8, stored as UTF-16
+    std::vector<uint8_t> bytes;   // raw record
+    std::vector<Ref> refs;        // raw record
+};
+
+struct Section {
+    std::string name;
+    Layout layout = Layout::Strings;
+    bool bHasDefault = false;
+    std::string defaultKey;
+    int32_t nMin = 0, nMax = 0, nDefault = 0;               // Range
+    std::vector<std::pair<std::string, std::string>> kv;    // KvArray
+    uint32_t nValue = 0;                                    // Value
+    std::vector<Record> records;  // Strings/Records: index order; the chain
+                                  // links the QNVSTRRECs among them
+};
+
+struct File {
+    bool bShortLayout = false;   // 40-byte directory entries (command version file)
+    std::vector<Section> sections;
+    // A file of a layout of its own (constraint tables): written as it stands
+    // when not empty, and the sections are ignored.
+    std::vector<uint8_t> raw;
+};
+
+// Lays out a file image. Sections appear in the directory in vector order.
+std::vector<uint8_t> Build(const File& file);
+
+// Parses the model source text (see model/README.md) and appends to file.
+// Returns false with a message naming the line on error.
+bool ParseSource(const std::string& text, const std::string& sourceName,
+                 File& file, std::string& error);
+
+// Helpers for fixtures.
+Section& AddSection(File& file, const std::string& name, Layout layout = Layout::Strings);
+Record& AddString(Section& s, const std::string& key, const std::string& text);
+Record& AddKeyOnly(Section& s, const std::string& key);
+Record& AddRaw(Section& s, uint32_t size);
+void PutU8(Record& r, uint32_t off, uint8_t v);
+void PutU16(Record& r, uint32_t off, uint16_t v);
+void PutU32(Record& r, uint32_t off, uint32_t v);
+void PutStr8(Record& r, uint32_t off, uint32_t len, const std::string& s);
+void PutStr16(Record& r, uint32_t off, uint32_t lenChars, const std::string& utf8);
+
+std::u16string Utf8To16(const std::string& s);
+
+}  // namespace qnvw
