@@ -5,6 +5,8 @@
 #include "core/qnv.h"
 #include "core/ddproc.h"
 #include "core/capsblock.h"
+#include "core/modeldesc.h"
+#include "core/devmode.h"
 
 // Start-up and unload.
 void LibraryAttach(HINSTANCE hInst);

@@ -1,0 +1,3 @@
+// The private devmode and the device-option area.
+#pragma once
+#include <windows.h>

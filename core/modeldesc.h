@@ -1,0 +1,3 @@
+// Model description tables: display strings, option tables, named texts and ranges.
+#pragma once
+#include <windows.h>

@@ -1,0 +1,126 @@
+// Start-up and unload of the library in a host process, with driver folders
+// holding chosen siblings.
+#include <gtest/gtest.h>
+
+#include "core/oemdev.h"
+#include "exports/diag.h"
+#include "framework/framework.h"
+#include "tests/support/rig.h"
+
+namespace {
+
+constexpr int kHookIndex = 13;  // DDProc_DlgProc in table order
+constexpr DWORD kAllBound = (1u << DDPROC_COUNT) - 1;
+
+WUDXSTARTUPINFO StartupInfo(const rig::LoadedLibrary& lib) {
+    WUDXSTARTUPINFO info = {};
+    info.cbSize = sizeof(info);
+    auto get = lib.Get<PFN_GetStartupInfo>("Diag_GetStartupInfo");
+    EXPECT_TRUE(get && get(&info));
+    return info;
+}
+
+TEST(Startup, WhatEachDriverFolderGives) {
+    struct Case {
+        const char* name;
+        unsigned siblings;
+        bool images, templates, caps, devdata;
+        DWORD bound;
+        const wchar_t* driverVersion;
+        const wchar_t* cmdVersion;
+        const wchar_t* basicVersion;
+    } cases[] = {
+        {"no siblings", 0, false, false, false, false, 0, L"1.2.6", L"6", L"6"},
+        {"only the model description", rig::kModelDesc, false, false, true, false, 0, L"1.2.6", L"6", L"6.10"},
+        {"hook-only device data", rig::kAllOurs | rig::kDevDataHookOnly, true, true, true, true,
+         1u << kHookIndex, L"1.3.0", L"6.3", L"6.10"},
+        {"everything", rig::kAllOurs | rig::kDevDataFull, true, true, true, true, kAllBound,
+         L"1.3.0", L"6.3", L"6.10"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        rig::StagedFolder folder(c.siblings);
+        rig::LoadedLibrary lib(folder);
+        ASSERT_NE(lib.h, nullptr);
+        WUDXSTARTUPINFO info = StartupInfo(lib);
+        EXPECT_EQ(!!info.bImageLibrary, c.images);
+        EXPECT_EQ(!!info.bTemplateLibrary, c.templates);
+        EXPECT_EQ(!!info.bCapsBlock, c.caps);
+        EXPECT_EQ(!!info.bDeviceDataLibrary, c.devdata);
+        EXPECT_EQ(info.dwBoundMask, c.bound);
+        EXPECT_EQ(info.dwConstraintCount, 0u);
+        EXPECT_TRUE(info.bMessageBlocks);
+        EXPECT_TRUE(info.bHintLists);
+        EXPECT_STREQ(info.szDriverVersion, c.driverVersion);
+        EXPECT_STREQ(info.szCmdVersion, c.cmdVersion);
+        EXPECT_STREQ(info.szBasicVersion, c.basicVersion);
+        EXPECT_STREQ(info.szCstVersion, L"5");
+        auto getImg = lib.Get<HINSTANCE(WINAPI*)()>("GetImgResInst");
+        ASSERT_NE(getImg, nullptr);
+        EXPECT_EQ(getImg() != NULL, c.images);
+    }
+}
+
+DWORD WINAPI NoWork(LPVOID) { return 0; }
+
+TEST(Startup, ThreadAttachAndDetachChangeNothing) {
+    rig::StagedFolder folder(rig::kAllOurs | rig::kDevDataFull);
+    rig::LoadedLibrary lib(folder);
+    ASSERT_NE(lib.h, nullptr);
+    WUDXSTARTUPINFO before = StartupInfo(lib);
+    HANDLE t = CreateThread(NULL, 0, NoWork, NULL, 0, NULL);
+    ASSERT_NE(t, nullptr);
+    WaitForSingleObject(t, 5000);
+    CloseHandle(t);
+    WUDXSTARTUPINFO after = StartupInfo(lib);
+    EXPECT_EQ(memcmp(&before, &after, sizeof(before)), 0);
+}
+
+// The attach and detach sequences linked into this test, run against a staged
+// folder, so their state can be inspected after detach.
+TEST(Startup, DetachReleasesEverything) {
+    rig::StagedFolder folder(rig::kAllOurs | rig::kDevDataFull);
+    HMODULE staged = LoadLibraryExW(folder.Path(L"WUDX4QEU.DLL").c_str(), NULL, 0);
+    ASSERT_NE(staged, nullptr);
+    LibraryAttach(staged);
+    EXPECT_NE(GetImgResInst(), nullptr);
+    EXPECT_NE(GetDlgResInst(), nullptr);
+    EXPECT_NE(g_CapsBlock, nullptr);
+    ASSERT_NE(g_DDProcInst, nullptr);
+    ASSERT_NE(g_DDProcFuncs.DDProc_DlgProc, nullptr);
+
+    // The stand-in counts hook calls: the bound entry reaches it.
+    auto calls = (LONG(WINAPI*)(int))(void*)GetProcAddress(g_DDProcInst, "SimDD_GetCallCount");
+    ASSERT_NE(calls, nullptr);
+    LONG before = calls(kHookIndex);
+    BOOL handled = TRUE;
+    g_DDProcFuncs.DDProc_DlgProc(100, NULL, WM_NULL, 0, 0, &handled);
+    EXPECT_EQ(calls(kHookIndex), before + 1);
+    EXPECT_FALSE(handled);
+
+    LibraryDetach();
+    EXPECT_EQ(GetImgResInst(), nullptr);
+    EXPECT_EQ(GetDlgResInst(), nullptr);
+    EXPECT_EQ(g_CapsBlock, nullptr);
+    EXPECT_EQ(g_DDProcInst, nullptr);
+    EXPECT_EQ(GetDDProcInst(), nullptr);
+    const void* const* entries = (const void* const*)&g_DDProcFuncs;
+    for (int i = 0; i < DDPROC_COUNT; i++)
+        EXPECT_EQ(entries[i], nullptr) << g_DDProcNames[i];
+    for (int i = 0; i < MSGBLOCK_COUNT; i++)
+        EXPECT_EQ(GetMessageBlockHandle((MSGBLOCK)i), nullptr) << "message block " << i;
+    EXPECT_FALSE(HintListsAllocated());
+    EXPECT_EQ(g_UIItemTable, nullptr);
+    FreeLibrary(staged);
+}
+
+TEST(Startup, LoadsAgainAfterUnload) {
+    rig::StagedFolder folder(rig::kAllOurs | rig::kDevDataFull);
+    for (int i = 0; i < 3; i++) {
+        rig::LoadedLibrary lib(folder);
+        ASSERT_NE(lib.h, nullptr) << "load " << i;
+        EXPECT_EQ(StartupInfo(lib).dwBoundMask, kAllBound);
+    }
+}
+
+}  // namespace
