@@ -1,1 +1,71 @@
-int main(){return 0;}
+// The demo: installs the printer "ZQ8170 Demo" with the staged driver folder
+// in the Wine prefix, loads its configuration module the way the spooler
+// finds it, and has it report what the library's start-up found.
+#include <windows.h>
+#include <cstdio>
+#include <string>
+
+#include "sim/host/host.h"
+#include "sim/host/install.h"
+
+static const WCHAR kPrinter[] = L"ZQ8170 Demo";
+static const WCHAR kDriver[] = L"ZQ8170 Series Demo Driver";
+
+static std::wstring ExeFolder()
+{
+    WCHAR szPath[MAX_PATH];
+    DWORD n = GetModuleFileNameW(NULL, szPath, MAX_PATH);
+    while (n > 0 && szPath[n - 1] != L'\\')
+        n--;
+    return std::wstring(szPath, n);
+}
+
+int wmain()
+{
+    // build/sim/host/zqdemo.exe: the driver folder is build/driver, the
+    // stand-ins lie in build/sim.
+    std::wstring here = ExeFolder();
+    std::wstring build = here + L"..\\..\\";
+    WCHAR list[8192];
+    int n = ListFolderFiles((build + L"driver\\").c_str(), list, ARRAYSIZE(list) - 512);
+    if (n <= 0) {
+        printf("driver folder not found: build the project first\n");
+        return 1;
+    }
+    const WCHAR* files[64];
+    int count = 0;
+    for (const WCHAR* p = list; *p && count < 63; p += lstrlenW(p) + 1)
+        files[count++] = p;
+    std::wstring devdata = build + L"sim\\devdata-full\\WUDX4QED.DLL";
+    files[count++] = devdata.c_str();
+
+    if (!InstallDemoPrinter(kPrinter, kDriver, (here + L"ZQ8170UI.DLL").c_str(), files, count)) {
+        printf("installing the demo printer failed (error %lu)\n", GetLastError());
+        return 1;
+    }
+    printf("Installed printer \"ZQ8170 Demo\" with %d driver files\n", count + 1);
+
+    HANDLE hPrinter = NULL;
+    if (!OpenPrinterW((LPWSTR)kPrinter, &hPrinter, NULL)) {
+        printf("opening the demo printer failed (error %lu)\n", GetLastError());
+        return 1;
+    }
+    BYTE buf[4096];
+    DWORD cb = 0;
+    int rc = 1;
+    if (GetPrinterDriverW(hPrinter, NULL, 2, buf, sizeof(buf), &cb)) {
+        DRIVER_INFO_2W* di = (DRIVER_INFO_2W*)buf;
+        HMODULE hHost = LoadLibraryW(di->pConfigFile);
+        PFN_HostPrintStartupSummary report =
+            hHost ? (PFN_HostPrintStartupSummary)(void*)GetProcAddress(hHost, "HostPrintStartupSummary") : NULL;
+        fflush(stdout);
+        if (report && report())
+            rc = 0;
+        if (hHost)
+            FreeLibrary(hHost);
+    } else {
+        printf("reading the printer's driver failed (error %lu)\n", GetLastError());
+    }
+    ClosePrinter(hPrinter);
+    return rc;
+}

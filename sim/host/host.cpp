@@ -1,1 +1,130 @@
+// Stand-in for the driver's main user-interface module: the configuration
+// module of the demo printer. It loads WUDX4QEU.DLL from its own folder.
+#include <windows.h>
+#include <winddiui.h>
+#include <cstdio>
 
+#include "core/ddproc.h"
+#include "exports/diag.h"
+#include "sim/host/host.h"
+
+static HINSTANCE s_hInst;
+
+static const char* const s_DDNames[] = {
+#define DD_NAME(name) #name,
+    DDPROC_FUNCTIONS(DD_NAME)
+#undef DD_NAME
+};
+
+static void Out(const char* fmt, ...)
+{
+    char buf[1024];
+    va_list ap;
+    va_start(ap, fmt);
+    int n = vsnprintf(buf, sizeof(buf), fmt, ap);
+    va_end(ap);
+    if (n < 0)
+        return;
+    DWORD done;
+    WriteFile(GetStdHandle(STD_OUTPUT_HANDLE), buf, (DWORD)lstrlenA(buf), &done, NULL);
+}
+
+static void OutW(const char* label, const WCHAR* text)
+{
+    char utf8[256];
+    WideCharToMultiByte(CP_UTF8, 0, text, -1, utf8, sizeof(utf8), NULL, NULL);
+    Out("%s%s\n", label, utf8);
+}
+
+static HMODULE LoadLibraryBesideHost(void)
+{
+    WCHAR szPath[MAX_PATH];
+    DWORD n = GetModuleFileNameW(s_hInst, szPath, MAX_PATH);
+    if (n == 0 || n >= MAX_PATH)
+        return NULL;
+    while (n > 0 && szPath[n - 1] != L'\\')
+        n--;
+    szPath[n] = 0;
+    if (n + 13 > MAX_PATH)
+        return NULL;
+    lstrcatW(szPath, L"WUDX4QEU.DLL");
+    return LoadLibraryW(szPath);
+}
+
+extern "C" BOOL WINAPI HostPrintStartupSummary(void)
+{
+    HMODULE hLib = LoadLibraryBesideHost();
+    if (!hLib) {
+        Out("WUDX4QEU.DLL could not be loaded (error %lu)\n", GetLastError());
+        return FALSE;
+    }
+    WUDXSTARTUPINFO info = {};
+    info.cbSize = sizeof(info);
+    PFN_GetStartupInfo getInfo = (PFN_GetStartupInfo)(void*)GetProcAddress(hLib, "Diag_GetStartupInfo");
+    if (!getInfo || !getInfo(&info)) {
+        Out("start-up report unavailable\n");
+        FreeLibrary(hLib);
+        return FALSE;
+    }
+    Out("Start-up of WUDX4QEU.DLL\n");
+    Out("  image library WUDX4QER.DLL:      %s\n", info.bImageLibrary ? "loaded" : "missing");
+    Out("  template library WUDX4QES.DLL:   %s\n", info.bTemplateLibrary ? "loaded" : "missing");
+    Out("  device-data library WUDX4QED.DLL: %s\n", info.bDeviceDataLibrary ? "loaded" : "missing");
+    Out("  capability block:                %s\n", info.bCapsBlock ? "present" : "absent");
+    Out("  constraint records:              %lu\n", info.dwConstraintCount);
+    Out("  message blocks:                  %s\n", info.bMessageBlocks ? "allocated" : "missing");
+    int bound = 0;
+    for (int i = 0; i < DDPROC_COUNT; i++)
+        bound += (info.dwBoundMask >> i) & 1;
+    Out("  device-data functions bound:     %d of %d\n", bound, DDPROC_COUNT);
+    for (int i = 0; i < DDPROC_COUNT; i++)
+        Out("    %-32s %s\n", s_DDNames[i], (info.dwBoundMask >> i) & 1 ? "bound" : "-");
+    Out("Version texts\n");
+    OutW("  basic:     ", info.szBasicVersion);
+    OutW("  UI setup:  ", info.szUISetupVersion);
+    OutW("  localize:  ", info.szLocalizeVersion);
+    OutW("  driver:    ", info.szDriverVersion);
+    OutW("  command:   ", info.szCmdVersion);
+    OutW("  constraint:", info.szCstVersion);
+    FreeLibrary(hLib);
+    Out("WUDX4QEU.DLL unloaded\n");
+    return TRUE;
+}
+
+// Configuration-module entry points the spooler calls. The property sheets
+// and devmode conversion arrive with the pages; until then they decline.
+extern "C" LONG WINAPI DrvDocumentPropertySheets(PPROPSHEETUI_INFO pPSUIInfo, LPARAM lParam)
+{
+    (void)pPSUIInfo; (void)lParam;
+    SetLastError(ERROR_NOT_SUPPORTED);
+    return -1;
+}
+
+extern "C" LONG WINAPI DrvDevicePropertySheets(PPROPSHEETUI_INFO pPSUIInfo, LPARAM lParam)
+{
+    (void)pPSUIInfo; (void)lParam;
+    SetLastError(ERROR_NOT_SUPPORTED);
+    return -1;
+}
+
+extern "C" DWORD WINAPI DrvDeviceCapabilities(HANDLE hPrinter, PWSTR pDeviceName, WORD iDevCap,
+                                             PVOID pOutput, PDEVMODEW pDevMode)
+{
+    (void)hPrinter; (void)pDeviceName; (void)iDevCap; (void)pOutput; (void)pDevMode;
+    return GDI_ERROR;
+}
+
+extern "C" BOOL WINAPI DrvConvertDevMode(LPTSTR pPrinterName, PDEVMODEW pdmIn, PDEVMODEW pdmOut,
+                                        PLONG pcbNeeded, DWORD fMode)
+{
+    (void)pPrinterName; (void)pdmIn; (void)pdmOut; (void)pcbNeeded; (void)fMode;
+    SetLastError(ERROR_NOT_SUPPORTED);
+    return FALSE;
+}
+
+extern "C" BOOL WINAPI DllMain(HINSTANCE hInst, DWORD dwReason, LPVOID)
+{
+    if (dwReason == DLL_PROCESS_ATTACH)
+        s_hInst = hInst;
+    return TRUE;
+}

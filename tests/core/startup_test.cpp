@@ -6,6 +6,7 @@
 #include "exports/diag.h"
 #include "framework/framework.h"
 #include "tests/support/rig.h"
+#include "tests/support/testprinter.h"
 
 namespace {
 
@@ -121,6 +122,33 @@ TEST(Startup, LoadsAgainAfterUnload) {
         ASSERT_NE(lib.h, nullptr) << "load " << i;
         EXPECT_EQ(StartupInfo(lib).dwBoundMask, kAllBound);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The spooler finds the host through the printer's driver and the host finds
+// the library beside itself, as on a real system.
+TEST(Startup, PrinterDriverFolderHoldsTheLibrary) {
+    rig::StagedFolder folder(rig::kAllOurs | rig::kDevDataFull);
+    rig::TestPrinter printer(L"ZQ8170 Startup Test", folder);
+    ASSERT_NE(printer.hPrinter, nullptr) << "error " << GetLastError();
+    std::wstring dir = printer.DriverFolder();
+    ASSERT_FALSE(dir.empty());
+    HMODULE host = LoadLibraryW((dir + L"ZQ8170UI.DLL").c_str());
+    ASSERT_NE(host, nullptr);
+    HMODULE lib = LoadLibraryW((dir + L"WUDX4QEU.DLL").c_str());
+    ASSERT_NE(lib, nullptr);
+    WUDXSTARTUPINFO info = {};
+    info.cbSize = sizeof(info);
+    auto get = (PFN_GetStartupInfo)(void*)GetProcAddress(lib, "Diag_GetStartupInfo");
+    ASSERT_TRUE(get && get(&info));
+    EXPECT_TRUE(info.bCapsBlock);
+    EXPECT_TRUE(info.bImageLibrary);
+    EXPECT_EQ(info.dwBoundMask, kAllBound);
+    FreeLibrary(lib);
+    FreeLibrary(host);
 }
 
 }  // namespace

@@ -1,0 +1,8 @@
+// Exports of the host stand-in that the demo and the tests call besides the
+// spooler's configuration-module entry points.
+#pragma once
+#include <windows.h>
+
+// Loads WUDX4QEU.DLL from the host's own folder, writes what its start-up
+// found to the standard output, and unloads it. FALSE when it cannot load.
+typedef BOOL (WINAPI *PFN_HostPrintStartupSummary)(void);

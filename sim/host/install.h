@@ -1,0 +1,15 @@
+// Installs a printer whose configuration module is the host stand-in, with
+// the files of a driver folder copied beside it, in the current Wine prefix.
+#pragma once
+#include <windows.h>
+
+// Copies the host and the given files into the spooler's driver folder,
+// registers the driver with the host as its configuration module and adds a
+// printer on "FILE:". An existing printer of that name is replaced.
+BOOL InstallDemoPrinter(const WCHAR* pszPrinter, const WCHAR* pszDriver, const WCHAR* pszHostDll,
+                        const WCHAR* const* ppszFiles, int nFiles);
+
+// Every file of a folder (path ending in a backslash), appended as full paths
+// into a double-NUL-terminated list; returns the count, -1 when it cannot list.
+int ListFolderFiles(const WCHAR* pszDir, WCHAR* pszOut, DWORD cchOut);
+BOOL RemoveDemoPrinter(const WCHAR* pszPrinter);

@@ -1,0 +1,41 @@
+#include "tests/support/testprinter.h"
+
+#include <vector>
+
+#include "sim/host/install.h"
+
+namespace rig {
+
+TestPrinter::TestPrinter(const wchar_t* printerName, const StagedFolder& folder) : name(printerName) {
+    hLock = CreateMutexW(NULL, FALSE, L"ZQ8170TestPrinterLock");
+    if (hLock) WaitForSingleObject(hLock, 60000);
+    std::vector<WCHAR> list(16384);
+    int n = ListFolderFiles(folder.dir.c_str(), list.data(), (DWORD)list.size());
+    std::vector<const WCHAR*> files;
+    for (const WCHAR* p = list.data(); n > 0 && *p; p += lstrlenW(p) + 1) files.push_back(p);
+    std::wstring driver = name + L" Driver";
+    if (n <= 0 || !InstallDemoPrinter(name.c_str(), driver.c_str(), SimFile(L"host\\ZQ8170UI.DLL").c_str(),
+                                      files.data(), (int)files.size()))
+        return;
+    PRINTER_DEFAULTSW pd = {NULL, NULL, PRINTER_ALL_ACCESS};
+    if (!OpenPrinterW((LPWSTR)name.c_str(), &hPrinter, &pd)) hPrinter = NULL;
+}
+
+TestPrinter::~TestPrinter() {
+    if (hPrinter) ClosePrinter(hPrinter);
+    RemoveDemoPrinter(name.c_str());
+    if (hLock) {
+        ReleaseMutex(hLock);
+        CloseHandle(hLock);
+    }
+}
+
+std::wstring TestPrinter::DriverFolder() const {
+    BYTE buf[4096];
+    DWORD cb = 0;
+    if (!hPrinter || !GetPrinterDriverW(hPrinter, NULL, 2, buf, sizeof(buf), &cb)) return L"";
+    std::wstring config = ((DRIVER_INFO_2W*)buf)->pConfigFile;
+    return config.substr(0, config.find_last_of(L'\\') + 1);
+}
+
+}  // namespace rig

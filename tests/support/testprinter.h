@@ -1,0 +1,24 @@
+// A printer in the test's Wine prefix whose driver folder is a staged folder
+// and whose configuration module is the host stand-in. Removed with the object.
+#pragma once
+#include <windows.h>
+#include <string>
+
+#include "tests/support/rig.h"
+
+namespace rig {
+
+struct TestPrinter {
+    std::wstring name;
+    HANDLE hPrinter = NULL;   // opened with full access, or NULL on failure
+    HANDLE hLock = NULL;      // test printers share the spooler's driver folder:
+                              // one exists at a time across test processes
+    TestPrinter(const wchar_t* printerName, const StagedFolder& folder);
+    ~TestPrinter();
+    TestPrinter(const TestPrinter&) = delete;
+    TestPrinter& operator=(const TestPrinter&) = delete;
+    // The spooler's copy of the driver folder (where the config module lies).
+    std::wstring DriverFolder() const;
+};
+
+}  // namespace rig
