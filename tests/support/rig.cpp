@@ -83,6 +83,11 @@ StagedFolder::StagedFolder(unsigned siblings) {
         CopyFileW(SimFile(L"devdata-full\\WUDX4QED.DLL").c_str(), Path(L"WUDX4QED.DLL").c_str(), FALSE);
     else if (siblings & kDevDataHookOnly)
         CopyFileW(SimFile(L"devdata-hookonly\\WUDX4QED.DLL").c_str(), Path(L"WUDX4QED.DLL").c_str(), FALSE);
+    const wchar_t* fonts = (siblings & kFontsFull) ? L"fonts-full\\WUDX4QEF.DLL"
+                         : (siblings & kFontsNoData) ? L"fonts-nodata\\WUDX4QEF.DLL"
+                         : (siblings & kFontsInitFail) ? L"fonts-initfail\\WUDX4QEF.DLL" : NULL;
+    if (fonts)
+        CopyFileW(SimFile(fonts).c_str(), Path(L"WUDX4QEF.DLL").c_str(), FALSE);
 }
 
 StagedFolder::~StagedFolder() { RemoveTree(dir); }

@@ -21,6 +21,7 @@ enum Sibling : unsigned {
     kImages = 1, kTemplates = 2, kModelDesc = 4, kConstraints = 8,
     kDriverVersion = 16, kCmdVersion = 32,
     kDevDataFull = 64, kDevDataHookOnly = 128,
+    kFontsFull = 256, kFontsNoData = 512, kFontsInitFail = 1024,
     kAllOurs = kImages | kTemplates | kModelDesc | kConstraints | kDriverVersion | kCmdVersion,
 };
 
