@@ -143,6 +143,13 @@ bool ParseSource(const std::string& text, const std::string& sourceName, File& f
                 return fail("@default needs a strings or records section");
             cur->bHasDefault = true;
             cur->defaultKey = Trim(line.substr(8));
+            size_t eq = cur->defaultKey.find('=');
+            if (eq != std::string::npos) {
+                int64_t v = 0;
+                if (!ParseInt(cur->defaultKey.substr(eq + 1), v)) return fail("bad default value");
+                cur->nDefaultValue = (uint32_t)v;
+                cur->defaultKey = Trim(cur->defaultKey.substr(0, eq));
+            }
             continue;
         }
         if (line.rfind("@record", 0) == 0) {

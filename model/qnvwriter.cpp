@@ -90,7 +90,10 @@ void WriteSection(Image& img, const File& f, const Section& s, uint32_t entry, u
                 prevStr = at;
             }
         }
-        if (s.bHasDefault) defRec = AppendStrRec(img, s.defaultKey, false, "");
+        if (s.bHasDefault) {
+            defRec = AppendStrRec(img, s.defaultKey, false, "");
+            img.Put32At(defRec + 12, s.nDefaultValue);
+        }
         img.Align();
         index = img.Here();
         for (uint32_t o : offsets) img.Append32(o);

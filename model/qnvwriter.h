@@ -32,6 +32,7 @@ struct Section {
     Layout layout = Layout::Strings;
     bool bHasDefault = false;
     std::string defaultKey;
+    uint32_t nDefaultValue = 0;   // the default record's value field (+12)
     int32_t nMin = 0, nMax = 0, nDefault = 0;               // Range
     std::vector<std::pair<std::string, std::string>> kv;    // KvArray
     uint32_t nValue = 0;                                    // Value
