@@ -58,10 +58,10 @@ bool ParseField(const std::string& line, Record& r, std::string& err) {
     in >> type >> offText >> lenText;
     int64_t off = 0, len = 0, num = 0;
     if (!ParseInt(offText, off) || off < 0) { err = "bad field offset"; return false; }
-    bool needsLen = type == "str8" || type == "str16";
+    bool needsLen = type == "str8" || type == "str16" || type == "refpairs";
     if (needsLen && (!ParseInt(lenText, len) || len <= 0)) { err = "string field needs a length"; return false; }
     uint64_t width = type == "u8" ? 1 : type == "u16" ? 2 : type == "u32" ? 4
-                   : type == "ref8" || type == "ref16" ? 4
+                   : type == "ref8" || type == "ref16" || type == "refpairs" ? 4
                    : type == "str8" ? (uint64_t)len : type == "str16" ? 2 * (uint64_t)len : 0;
     if (type == "hex") {
         std::vector<uint8_t> bytes;
@@ -82,6 +82,24 @@ bool ParseField(const std::string& line, Record& r, std::string& err) {
         PutStr8(r, (uint32_t)off, (uint32_t)len, value);
     } else if (type == "str16") {
         PutStr16(r, (uint32_t)off, (uint32_t)len, value);
+    } else if (type == "refpairs") {
+        // key:value, key:value ... as 8-bit fields of len bytes each
+        Ref ref{(uint32_t)off, false, ""};
+        ref.bRaw = true;
+        std::istringstream items(value);
+        std::string item;
+        while (std::getline(items, item, ',')) {
+            size_t colon = item.find(':');
+            if (colon == std::string::npos) { err = "refpairs needs key:value items"; return false; }
+            for (const std::string& part : {Trim(item.substr(0, colon)), Trim(item.substr(colon + 1))}) {
+                if (part.size() >= (size_t)len) { err = "refpairs item longer than its field"; return false; }
+                size_t at = ref.raw.size();
+                ref.raw.resize(at + (size_t)len, 0);
+                for (size_t i = 0; i < part.size(); i++) ref.raw[at + i] = (uint8_t)part[i];
+            }
+        }
+        if (ref.raw.empty()) ref.raw.resize((size_t)len * 2, 0);
+        r.refs.push_back(ref);
     } else {
         r.refs.push_back(Ref{(uint32_t)off, type == "ref16", value});
     }

@@ -60,7 +60,8 @@ uint32_t AppendStrRec(Image& img, const std::string& key, bool hasText, const st
 uint32_t AppendRaw(Image& img, const Record& r) {
     std::vector<uint32_t> refOffsets;
     for (const Ref& ref : r.refs)
-        refOffsets.push_back(ref.bWide ? img.AppendStr16(ref.text) : img.AppendStr8(ref.text));
+        refOffsets.push_back(ref.bRaw ? (img.Align(), img.Append(ref.raw.data(), ref.raw.size()))
+                             : ref.bWide ? img.AppendStr16(ref.text) : img.AppendStr8(ref.text));
     img.Align();
     uint32_t at = img.Append(r.bytes.data(), r.bytes.size());
     for (size_t i = 0; i < r.refs.size(); i++)

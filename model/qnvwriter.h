@@ -16,6 +16,8 @@ struct Ref {
     uint32_t nOffset;
     bool bWide;            // UTF-16 text, else 8-bit
     std::string text;      // UTF-8
+    bool bRaw = false;     // the bytes below instead of a text
+    std::vector<uint8_t> raw;
 };
 
 struct Record {
