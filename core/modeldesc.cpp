@@ -5,17 +5,6 @@
 
 CAPSBLOCK* g_CapsBlock;
 
-CAPSBLOCK* AllocCapsBlock(void)
-{
-    return (CAPSBLOCK*)HeapAlloc(GetProcessHeap(), HEAP_ZERO_MEMORY, sizeof(CAPSBLOCK));
-}
-
-void FreeCapsBlock(CAPSBLOCK* pCaps)
-{
-    if (pCaps)
-        HeapFree(GetProcessHeap(), 0, pCaps);
-}
-
 void LoadModelDescFile(HINSTANCE hDllInst)
 {
     (void)hDllInst;
@@ -25,8 +14,19 @@ void LoadModelDescFile(HINSTANCE hDllInst)
     QNVCTX* ctx = QNV_Open(szPath);
     if (!ctx)
         return;
-    g_CapsBlock = AllocCapsBlock();
-    if (g_CapsBlock)
+    g_CapsBlock = CreateCapsBlock(ctx);
+    if (g_CapsBlock) {
         LoadVersionRecords(ctx);
+        SetStaplePunchPos(g_CapsBlock);
+        LoadWMFontList(ctx);
+        LoadWatermarkList(ctx, g_CapsBlock);
+        LoadColorSettingList(ctx);
+        LoadColorProfileLists(ctx);
+        if (g_CapsBlock->Dlg_ColorSetting == 3) {
+            LoadDestinationList(ctx, 1);
+            LoadDestinationList(ctx, 2);
+            LoadDestinationList(ctx, 4);
+        }
+    }
     QNV_Close(ctx);
 }
