@@ -173,8 +173,12 @@ bool ParseSource(const std::string& text, const std::string& sourceName, File& f
         if (line.rfind("@record", 0) == 0) {
             int64_t size = 0;
             if (cur->layout != Layout::Records) return fail("@record needs a records section");
-            if (!ParseInt(line.substr(7), size) || size <= 0 || size > 65536) return fail("bad record size");
+            std::string sizeText = Trim(line.substr(7));
+            bool bDefault = sizeText.size() > 8 && sizeText.compare(sizeText.size() - 8, 8, " default") == 0;
+            if (bDefault) sizeText = sizeText.substr(0, sizeText.size() - 8);
+            if (!ParseInt(sizeText, size) || size <= 0 || size > 65536) return fail("bad record size");
             rec = &AddRaw(*cur, (uint32_t)size);
+            rec->bDefault = bDefault;
             continue;
         }
         std::string key, value;

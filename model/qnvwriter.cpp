@@ -86,6 +86,7 @@ void WriteSection(Image& img, const File& f, const Section& s, uint32_t entry, u
         for (const Record& r : s.records) {
             uint32_t at = r.bRaw ? AppendRaw(img, r) : AppendStrRec(img, r.key, r.bHasText, r.text);
             offsets.push_back(at);
+            if (r.bRaw && r.bDefault) defRec = at;
             if (!r.bRaw) {
                 if (prevStr) img.Put32At(prevStr + 12, at); else firstRec = at;
                 prevStr = at;

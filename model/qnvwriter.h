@@ -22,6 +22,7 @@ struct Ref {
 
 struct Record {
     bool bRaw = false;            // fixed-size record, else a QNVSTRREC
+    bool bDefault = false;        // raw record that the list header names as default
     std::string key;              // QNVSTRREC: 8-bit key
     bool bHasText = false;        // QNVSTRREC: text offset 0 when false
     std::string text;             // QNVSTRREC: UTF-8, stored as UTF-16
