@@ -1,0 +1,30 @@
+// The default private devmode g_DefaultOEMDev: a static image completed once
+// from the description file and the printer-font library, and the locale's
+// paper and units applied before each reset.
+#pragma once
+#include <windows.h>
+#include "core/qnv.h"
+#include "core/capsblock.h"
+#include "core/devmoderecs.h"
+#include "core/perpagerecs.h"
+#include "core/devoptionrecs.h"
+
+extern OEMDEV g_DefaultOEMDev;
+extern PERPAGEENTRY g_DefaultPerPageEntry;
+extern WORD g_DefaultTabPaperSize;
+
+void BuildDefaultOEMDev(QNVCTX* ctx, CAPSBLOCK* pCaps, BOOL bShortProfiles, const char* pszDefaultPaper,
+                        HINSTANCE hModule, const WCHAR* pszFontLibrary);
+void LoadXLFontDLL(HINSTANCE hModule, QNVCTX* ctx, const WCHAR* pszFontLibrary);
+void ApplyLocaleDefaults(const CAPSBLOCK* pCaps, BYTE* pbyUnit);
+// The image as it is before any description file is read.
+void ResetDefaultOEMDev(void);
+// 1 and a copy in pBuffer (when given) when the printer holds a 7,936-byte
+// "DefaultOEMDEV" value, else 0.
+int ReadDefaultOEMDev(HANDLE hPrinter, OEMDEV* pBuffer);
+// Fills pOut with the printer's 968-byte "DefaultDevOption" value, or with
+// g_DefaultDevOption when there is none of that size; TRUE when the printer's
+// value was taken.
+BOOL ReadPrinterDefDevOption(HANDLE hPrinter, DEVOPTION* pOut);
+int IsBookletRowUnmarked(void);
+int IsPosterRowUnmarked(void);

@@ -1,0 +1,214 @@
+// The default private devmode built from fixture models, the printer-font
+// stand-in builds, and the printers' stored defaults.
+#include <gtest/gtest.h>
+
+#include "core/defdevmode.h"
+#include "core/devoptionlist.h"
+#include "core/optionlists.h"
+#include "tests/devmode/fixtures.h"
+#include "tests/support/rig.h"
+#include "tests/support/testprinter.h"
+
+using namespace qnvw;
+
+namespace {
+
+struct Built {
+    rig::FixtureFile file;
+    QNVCTX* ctx;
+    CAPSBLOCK* caps;
+    explicit Built(const File& f, void (*setCaps)(CAPSBLOCK*) = nullptr)
+        : file(Build(f)), ctx(QNV_Open(file.path.c_str())), caps((CAPSBLOCK*)CapsAlloc(1, sizeof(CAPSBLOCK))) {
+        ResetDefaultOEMDev();
+        LoadModelLists(ctx, caps);
+        if (setCaps) setCaps(caps);
+        BuildDefaultOEMDev(ctx, caps, TRUE, NULL, NULL, L"NOFONTS.DLL");
+    }
+    ~Built() {
+        FreeCapsBlock(caps);
+        QNV_Close(ctx);
+        ResetDefaultOEMDev();
+    }
+};
+
+File OutPaperModel(uint32_t outId) {
+    File f;
+    Section& p = AddSection(f, "PaperSize", Layout::Records);
+    fx::Paper(p, "A5", 11, 1480, 2100, 40).bDefault = true;
+    Section& o = AddSection(f, "OutPaperSize", Layout::Records);
+    fx::OutPaper(o, "Out", outId, 2970, 4200).bDefault = true;
+    return f;
+}
+
+TEST(DefaultDevmode, FieldsFollowEachFeaturesDefault) {
+    struct Case {
+        const char* name;
+        File model;
+        void (*setCaps)(CAPSBLOCK*);
+        int (*field)(const OEMDEV&);
+        int expected;
+    };
+    File width;
+    fx::Range(width, "UserPaper_Width", 1000, 3000, 2100);
+    File binding;
+    fx::Range(binding, "BindShift_Front", 0, 30, 5);
+    Case cases[] = {
+        {"user width in 1/100 inch", width, nullptr,
+         [](const OEMDEV& d) { return (int)d.sizInUserDefPaperIN.cx; }, 827},
+        {"user width in 1/1000 inch with the MFP figure type", width,
+         [](CAPSBLOCK* c) { c->FigureTypeMFP = 1; },
+         [](const OEMDEV& d) { return (int)d.sizOutUserDefPaperIN.cx; }, 8268},
+        {"output paper 357 takes the document paper", OutPaperModel(357), nullptr,
+         [](const OEMDEV& d) { return (int)d.sizOutPaper.cx; }, 1480},
+        {"output paper 356 takes its record's size", OutPaperModel(356), nullptr,
+         [](const OEMDEV& d) { return (int)d.sizOutPaper.cx; }, 2970},
+        {"default paper from the section's default record", OutPaperModel(356), nullptr,
+         [](const OEMDEV& d) { return (int)d.nPaperSize; }, 11},
+        {"four binding edges force edge 0 in portrait", binding,
+         [](CAPSBLOCK* c) { c->BindingEdge = 1; },
+         [](const OEMDEV& d) { return (int)d.nBinding; }, 0},
+        {"without four edges the edge becomes automatic", binding, nullptr,
+         [](const OEMDEV& d) { return (int)d.nBinding; }, 14},
+        {"binding margin inch twin", binding, nullptr,
+         [](const OEMDEV& d) { return (int)d.nBindingUp_Inch; }, 20},
+        {"front and back margins differ", binding, nullptr,
+         [](const OEMDEV& d) { return (int)d.bBindingSame; }, 0},
+    };
+    for (Case& c : cases) {
+        if (c.name == cases[5].name) {
+            // A description file asking for another edge does not matter.
+            g_DefaultOEMDev.nBinding = 5;
+        }
+        Built b(c.model, c.setCaps);
+        EXPECT_EQ(c.field(g_DefaultOEMDev), c.expected) << c.name;
+    }
+}
+
+TEST(DefaultDevmode, TheStaticImageIsASensibleJob) {
+    ResetDefaultOEMDev();
+    const OEMDEV& d = g_DefaultOEMDev;
+    EXPECT_EQ(d.dwSize, 7936u);
+    EXPECT_EQ(memcmp(&d.dwSignature, "SPLX", 4), 0);
+    EXPECT_EQ(d.nPaperSize, 9);
+    EXPECT_EQ(d.nCopies, 1);
+    EXPECT_EQ(d.SubFontEntryNum, 9);
+    EXPECT_EQ(d.SubTTFontNameNumber[0], 489) << "byte sum of \"Arial\"";
+    EXPECT_EQ(((const BYTE*)&d)[7838], 128);
+}
+
+File FontModel(bool withList) {
+    File f;
+    if (withList) {
+        Section& s = AddSection(f, "XLFontSubList", Layout::Records);
+        const char* rows[][2] = {{"Arial", "arial"}, {"Courier New", "Courier"}, {"Nothing", "NoSuchFont"}};
+        for (auto& r : rows) {
+            Record& rec = AddRaw(s, 64);
+            PutStr8(rec, 0, 32, r[0]);
+            PutStr8(rec, 32, 32, r[1]);
+        }
+    } else {
+        AddString(AddSection(f, "Other"), "k", "v");
+    }
+    return f;
+}
+
+TEST(DefaultDevmode, FontTableFromEachFontLibraryBuild) {
+    struct Case {
+        const char* name;
+        unsigned sibling;
+        bool withList;
+        int rows;
+    } cases[] = {
+        {"complete library", rig::kFontsFull, true, 2},
+        {"complete library without XLFontSubList", rig::kFontsFull, false, 0},
+        {"GetXLFontData missing", rig::kFontsNoData, true, 9},
+        {"InitXLFontData fails", rig::kFontsInitFail, true, 9},
+        {"no library", 0, true, 9},
+    };
+    for (const Case& c : cases) {
+        rig::StagedFolder folder(c.sibling);
+        // Any module of the staged folder names the folder the library is loaded from.
+        HMODULE hLib = LoadLibraryW(folder.Path(L"WUDX4QEU.DLL").c_str());
+        ASSERT_NE(hLib, nullptr) << c.name;
+        rig::FixtureFile file(Build(FontModel(c.withList)));
+        QNVCTX* ctx = QNV_Open(file.path.c_str());
+        ResetDefaultOEMDev();
+        LoadXLFontDLL(hLib, ctx, L"WUDX4QEF.DLL");
+        EXPECT_EQ(g_DefaultOEMDev.SubFontEntryNum, c.rows) << c.name;
+        if (c.rows == 2) {
+            EXPECT_STREQ(g_DefaultOEMDev.SubTTFontName[1], "Courier New");
+            EXPECT_STREQ(g_DefaultOEMDev.SubPrnFontName[1], "Courier");
+            EXPECT_EQ(g_DefaultOEMDev.bySubPrnFontIndex[1], 11);
+            EXPECT_EQ(g_DefaultOEMDev.SubTTFontNameNumber[0], 489);
+        }
+        QNV_Close(ctx);
+        FreeLibrary(hLib);
+    }
+    ResetDefaultOEMDev();
+}
+
+TEST(DeviceOptions, DefaultsAndChoicesFromTheModel) {
+    File f;
+    Section& dev = AddSection(f, "DeviceOption", Layout::Records);
+    for (const char* k : {"DevFinisher", "DevUserAuthentication"}) fx::Key(AddRaw(dev, 28), k, k);
+    Section& fin = AddSection(f, "DevFinisher");
+    AddString(fin, "FinisherNone", "None");
+    AddString(fin, "FinisherA", "A");
+    fx::WithDefault(fin, "finishera");
+    Section& auth = AddSection(f, "DevUserAuthentication");
+    AddString(auth, "DevUserAuthentic_Off", "Off");
+    AddString(auth, "DevUserAuthentic_InterSV", "Interim");
+    AddString(auth, "DevUserAuthentic_On", "On");
+    fx::WithDefault(auth, "DevUserAuthentic_On");
+    Section& mt = AddSection(f, "MediaType", Layout::Records);
+    fx::WithDefault(mt, "Plain");
+    mt.nDefaultValue = 0;   // a default of 0 never replaces a tray field
+    rig::FixtureFile file(Build(f));
+    QNVCTX* ctx = QNV_Open(file.path.c_str());
+    CAPSBLOCK* caps = (CAPSBLOCK*)CapsAlloc(1, sizeof(CAPSBLOCK));
+    DEVOPTION saved = g_DefaultDevOption;
+
+    SetDefaultDevOptions(ctx, "A4-prefix");
+    DEVOPTIONROW* list = LoadDeviceOptionList(ctx, caps);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(g_DefaultDevOption.OptionCount, 2u);
+    EXPECT_EQ(g_DefaultDevOption.Option[0], 1u);
+    OPTTBLREC* choices = list[1].pChoices;
+    EXPECT_STREQ(choices[1].hdr.szKeyword, "DevUserAuthentic_On") << "the interim choice is dropped";
+    EXPECT_EQ(choices[1].hdr.dwValue, 1u);
+    EXPECT_EQ(g_DefaultDevOption.Option[1], 1u);
+    for (const DEVTRAYROW& row : g_DefaultDevOption.TrayRows) {
+        EXPECT_EQ(row.PaperType, 256);
+        EXPECT_EQ(row.PaperPrePunched, 0);
+        EXPECT_EQ(row.szTrayKey[0], 0);
+    }
+    FreeDeviceOptionList(list);
+    g_DefaultDevOption = saved;
+    FreeCapsBlock(caps);
+    QNV_Close(ctx);
+}
+
+TEST(DeviceOptions, PrinterDataIsTakenOnlyAtItsExactSize) {
+    rig::StagedFolder folder(rig::kAllOurs);
+    rig::TestPrinter printer(L"ZQ8170 devmode defaults", folder);
+    ASSERT_NE(printer.hPrinter, nullptr);
+    std::vector<BYTE> data(sizeof(DEVOPTION) - 1, 0x5A);
+    ASSERT_EQ(SetPrinterDataW(printer.hPrinter, (LPWSTR)L"DefaultDevOption", REG_BINARY, data.data(),
+                              (DWORD)data.size()), (DWORD)ERROR_SUCCESS);
+    DEVOPTION out;
+    EXPECT_FALSE(ReadPrinterDefDevOption(printer.hPrinter, &out)) << "967 bytes are ignored";
+    EXPECT_EQ(memcmp(&out, &g_DefaultDevOption, sizeof(out)), 0);
+    data.resize(sizeof(DEVOPTION), 0x5A);
+    SetPrinterDataW(printer.hPrinter, (LPWSTR)L"DefaultDevOption", REG_BINARY, data.data(), (DWORD)data.size());
+    EXPECT_TRUE(ReadPrinterDefDevOption(printer.hPrinter, &out));
+    EXPECT_EQ(((BYTE*)&out)[967], 0x5A);
+
+    EXPECT_EQ(ReadDefaultOEMDev(printer.hPrinter, NULL), 0);
+    std::vector<BYTE> dev(sizeof(OEMDEV), 1);
+    SetPrinterDataW(printer.hPrinter, (LPWSTR)L"DefaultOEMDEV", REG_BINARY, dev.data(), (DWORD)dev.size());
+    OEMDEV got;
+    EXPECT_EQ(ReadDefaultOEMDev(printer.hPrinter, &got), 1);
+    EXPECT_EQ(ReadDefaultOEMDev(NULL, &got), 0);
+}
+
+}  // namespace
