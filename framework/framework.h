@@ -15,18 +15,8 @@ void DeactivateLibraryContext(ULONG_PTR cookie);
 void ReleaseLibraryContext(void);
 HINSTANCE LoadLibraryInContext(const WCHAR* pszPath);
 
-// Message records: six blocks of 999 records of 290 UTF-16 units.
-constexpr int MSG_RECORDS = 999;
-constexpr int MSG_RECLEN = 290;
-struct MSGSTRREC {
-    WCHAR szText[MSG_RECLEN];
-};
-static_assert(sizeof(MSGSTRREC) == 580, "MSGSTRREC");
-enum MSGBLOCK { MessageStr, ChgMessageStr, CstMessageStr, ToolChipStr, ViewTipsStr, HintStr, MSGBLOCK_COUNT };
-void AllocMessageBlocks(void);
-void FreeMessageBlocks(void);
-HGLOBAL GetMessageBlockHandle(MSGBLOCK block);
-MSGSTRREC* GetMessageBlock(MSGBLOCK block);
+// Message records and message boxes.
+#include "framework/messages.h"
 
 // Hint lists and tooltip windows.
 constexpr DWORD HINTLIST_MAX = 100;
