@@ -146,13 +146,14 @@ bool ParseSource(const std::string& text, const std::string& sourceName, File& f
             Layout layout;
             if (kind.empty() || kind == "strings") layout = Layout::Strings;
             else if (kind == "range") layout = Layout::Range;
-            else if (kind == "kv") layout = Layout::KvArray;
+            else if (kind == "kv" || kind == "kv288") layout = Layout::KvArray;
             else if (kind == "value") layout = Layout::Value;
             else if (kind == "records") layout = Layout::Records;
             else return fail("unknown section kind '" + kind + "'");
             for (const Section& s : file.sections)
                 if (s.name == name) return fail("section '" + name + "' appears twice");
             cur = &AddSection(file, name, layout);
+            if (kind == "kv288") cur->nKvValueLen = 256;
             continue;
         }
         if (!cur) return fail("statement outside a section");
@@ -202,7 +203,8 @@ bool ParseSource(const std::string& text, const std::string& sourceName, File& f
             else return fail("range takes min, max and default");
             break;
         case Layout::KvArray:
-            if (key.size() > 31 || value.size() > 31) return fail("key and value hold at most 31 characters");
+            if (key.size() > 31 || value.size() > cur->nKvValueLen - 1)
+                return fail("key or value too long for the record");
             cur->kv.emplace_back(key, value);
             break;
         case Layout::Value:

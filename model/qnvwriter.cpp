@@ -107,10 +107,12 @@ void WriteSection(Image& img, const File& f, const Section& s, uint32_t entry, u
         count = 1;
         break;
     case Layout::KvArray: {
-        uint32_t first = img.AppendZeros((uint32_t)(64 * s.kv.size()));
+        const uint32_t recSize = 32 + s.nKvValueLen;
+        uint32_t first = img.AppendZeros((uint32_t)(recSize * s.kv.size()));
         for (size_t i = 0; i < s.kv.size(); i++) {
-            std::strncpy((char*)&img.bytes[first + 64 * i], s.kv[i].first.c_str(), 31);
-            std::strncpy((char*)&img.bytes[first + 64 * i + 32], s.kv[i].second.c_str(), 31);
+            std::strncpy((char*)&img.bytes[first + recSize * i], s.kv[i].first.c_str(), 31);
+            std::strncpy((char*)&img.bytes[first + recSize * i + 32], s.kv[i].second.c_str(),
+                         s.nKvValueLen - 1);
         }
         uint32_t desc = img.AppendZeros(12);
         img.Put32At(desc, (uint32_t)s.kv.size());

@@ -38,6 +38,7 @@ struct Section {
     uint32_t nDefaultValue = 0;   // the default record's value field (+12)
     int32_t nMin = 0, nMax = 0, nDefault = 0;               // Range
     std::vector<std::pair<std::string, std::string>> kv;    // KvArray
+    uint32_t nKvValueLen = 32;    // KvArray: 32 (64-byte records) or 256 (288-byte records)
     uint32_t nValue = 0;                                    // Value
     std::vector<Record> records;  // Strings/Records: index order; the chain
                                   // links the QNVSTRRECs among them
