@@ -2,6 +2,8 @@
 // Attach always completes: a missing sibling leaves its part absent.
 #include "core/oemdev.h"
 #include "framework/framework.h"
+#include "settings/errmsg.h"
+#include "device/authmsg.h"
 
 DWORD g_ModelIndexGlobals[MODEL_INDEX_COUNT];
 
@@ -22,6 +24,7 @@ void FreeModelData(void)
 {
     FreeCapsBlock(g_CapsBlock);
     g_CapsBlock = NULL;
+    FreeAuthMsgTexts();
 }
 
 void LibraryAttach(HINSTANCE hInst)
@@ -65,6 +68,7 @@ void LibraryDetach(void)
         HeapFree(GetProcessHeap(), 0, g_UIItemTable);
         g_UIItemTable = NULL;
     }
+    FreeZazodovErrMsgTable();
     UnbindDDProcFuncs();
     ReleaseLibraryContext();
 }

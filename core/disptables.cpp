@@ -1,0 +1,433 @@
+// Display-string tables in the order the model loader fills them. Row 0 of
+// a page or dialog table is its dialog row; "Property_0" has none.
+#include "core/modeldesc.h"
+
+DISPSTRREC g_DispProperty0[] = {
+    {{1130}, {}, "ViewPrinter"},
+    {{1130}, {}, "ViewPaper"},
+    {{1130}, {}, "ViewCover"},
+    {{1130}, {}, "ViewOverlay"},
+    {{1130}, {}, "ViewWatermark"},
+    {{1130}, {}, "ViewQuality"},
+    {{1201}, {}, "PrinterInfoBT"},
+    {{1131}, {}, "EasySet"},
+    {{DISPSTR_NOCTL}, {}, "EasySetDefaults"},
+    {{DISPSTR_NOCTL}, {}, "EasySetUntitled"},
+    {{1133}, {}, "SaveEasySet"},
+    {{1134}, {}, "EditEasySet"},
+    {{1}, {}, "OK"},
+    {{2}, {}, "Cancel"},
+    {{1032}, {}, "Default"},
+    {{9}, {}, "Help"},
+    {},
+};
+
+DISPSTRREC g_DispSaveEasySet[] = {
+    {{167}, {}, "Dlg_SaveEasySet"},
+    {},
+};
+
+DISPSTRREC g_DispEditEasySet[] = {
+    {{168}, {}, "Dlg_EditEasySet"},
+    {},
+};
+
+DISPSTRREC g_DispEasySetOpt[] = {
+    {{170}, {}, "Dlg_EasySetOpt"},
+    {},
+};
+
+DISPSTRREC g_DispImportEasySet[] = {
+    {{0}, {}, "Dlg_ImportEasySet"},
+    {{1900}, {}, "ImportEasyFile_Name"},
+    {{1905}, {}, "ImportEasyFile_Comment"},
+    {{DISPSTR_NOCTL}, {}, "ImportEasyFile_Filter"},
+    {},
+};
+
+DISPSTRREC g_DispExportEasySet[] = {
+    {{0}, {}, "Dlg_ExportEasySet"},
+    {{1900}, {}, "ExportEasyFile_Name"},
+    {{1905}, {}, "ExportEasyFile_Comment"},
+    {{DISPSTR_NOCTL}, {}, "ExportEasyFile_Filter"},
+    {},
+};
+
+DISPSTRREC g_DispPropBasic[] = {
+    {{100}, {}, "Prop_Basic"},
+    {{1001}, {}, "PaperSize"},
+    {{1036}, {}, "OutPaperSize"},
+    {{1178}, {}, "Zoom"},
+    {{1227}, {}, "ZoomAuto"},
+    {{1228}, {}, "ZoomManual"},
+    {{1063}, {}, "Orientation"},
+    {{1020}, {}, "Portrait"},
+    {{1023}, {}, "Landscape"},
+    {{1008}, {}, "InTray"},
+    {{1005}, {}, "MediaType"},
+    {{1898}, {}, "PaperSettingAuto"},
+    {{1287}, {}, "PaperSourceTraySetting"},
+    {{1064}, {}, "Copies"},
+    {{DISPSTR_NOCTL}, {}, "CopiesRange"},
+    {{1014}, {}, "Collate"},
+    {{1018}, {}, "JobOffset"},
+    {{1136}, {}, "JobRetention"},
+    {{1285}, {}, "UserSetting"},
+    {{2170}, {}, "AuthenticationSetting"},
+    {{1193}, {}, "PaperOption1"},
+    {{1194}, {}, "PaperOption2"},
+    {{2500}, {}, "FullBleed"},
+    {},
+};
+
+DISPSTRREC g_DispUserPaper[] = {
+    {{151}, {}, "Dlg_UserPaper"},
+    {},
+};
+
+DISPSTRREC g_DispMediaTypeAuto[] = {
+    {{164}, {}, "Dlg_MediaTypeAuto"},
+    {},
+};
+
+DISPSTRREC g_DispMediaType[] = {
+    {{130}, {}, "Dlg_MediaType"},
+    {},
+};
+
+DISPSTRREC g_DispUserSetting[] = {
+    {{131}, {}, "Dlg_UserSetting"},
+    {},
+};
+
+DISPSTRREC g_DispAuthenticationSetting[] = {
+    {{2171}, {}, "Dlg_AuthenticationSetting"},
+    {},
+};
+
+DISPSTRREC g_DispAuthenticationSVSetting[] = {
+    {{2178}, {}, "Dlg_AuthenticationSVSetting"},
+    {},
+};
+
+DISPSTRREC g_DispInterimAuthenticSetting[] = {
+    {{0}, {}, "Dlg_InterimAuthenticSetting"},
+    {},
+};
+
+DISPSTRREC g_DispPropLayout[] = {
+    {{101}, {}, "Prop_Layout"},
+    {},
+};
+
+DISPSTRREC g_DispSetNupStyle[] = {
+    {{116}, {}, "Dlg_SetNupStyle"},
+    {},
+};
+
+DISPSTRREC g_DispSetBookletStyle[] = {
+    {{134}, {}, "Dlg_SetBookletStyle"},
+    {},
+};
+
+DISPSTRREC g_DispSetBindShift[] = {
+    {{117}, {}, "Dlg_SetBindShift"},
+    {},
+};
+
+DISPSTRREC g_DispSetImgShiftPrn[] = {
+    {{135}, {}, "Dlg_SetImgShiftPrn"},
+    {},
+};
+
+DISPSTRREC g_DispPrintPosition[] = {
+    {{163}, {}, "Dlg_PrintPosition"},
+    {},
+};
+
+DISPSTRREC g_DispPropFinisher[] = {
+    {{110}, {}, "Prop_Finisher"},
+    {},
+};
+
+DISPSTRREC g_DispPerfectBinding[] = {
+    {{2308}, {}, "Dlg_PerfectBinding"},
+    {},
+};
+
+DISPSTRREC g_DispTABImageShift[] = {
+    {{2322}, {}, "Dlg_TABImageShift"},
+    {},
+};
+
+DISPSTRREC g_DispPropCoverPage[] = {
+    {{112}, {}, "Prop_CoverPage"},
+    {},
+};
+
+DISPSTRREC g_DispPerPageSetting[] = {
+    {{0}, {}, "Dlg_PerPageSetting"},
+    {},
+};
+
+DISPSTRREC g_DispPerPageListName[] = {
+    {{0}, {}, "Dlg_PerPageListName"},
+    {},
+};
+
+DISPSTRREC g_DispPerPagePunch[] = {
+    {{0}, {}, "Dlg_PerPagePunch"},
+    {},
+};
+
+DISPSTRREC g_DispPerPageStaple[] = {
+    {{0}, {}, "Dlg_PerPageStaple"},
+    {},
+};
+
+DISPSTRREC g_DispTabPaperSettings[] = {
+    {{0}, {}, "Dlg_TabPaperSettings"},
+    {},
+};
+
+DISPSTRREC g_DispTabTextDetails[] = {
+    {{0}, {}, "Dlg_TabTextDetails"},
+    {},
+};
+
+DISPSTRREC g_DispPropWatermarksForms[] = {
+    {{104}, {}, "Prop_WatermarksForms"},
+    {},
+};
+
+DISPSTRREC g_DispHeaderFooter1[] = {
+    {{0}, {}, "Dlg_HeaderFooter"},
+    {},
+};
+
+DISPSTRREC g_DispHeaderFooter2[] = {
+    {{0}, {}, "Dlg_HeaderFooter"},
+    {},
+};
+
+DISPSTRREC g_DispHeaderFooterEdit[] = {
+    {{185}, {}, "Dlg_HeaderFooterEdit"},
+    {},
+};
+
+DISPSTRREC g_DispNumberingEdit[] = {
+    {{193}, {}, "Dlg_NumberingEdit"},
+    {},
+};
+
+DISPSTRREC g_DispCopyProtect[] = {
+    {{0}, {}, "Dlg_CopyProtect"},
+    {},
+};
+
+DISPSTRREC g_DispCopyProtectEdit[] = {
+    {{2124}, {}, "Dlg_CopyProtectEdit"},
+    {},
+};
+
+DISPSTRREC g_DispCopyProtectEditT3[] = {
+    {{198}, {}, "Dlg_CopyProtectEdit"},
+    {},
+};
+
+DISPSTRREC g_DispCreateOvlForm[] = {
+    {{108}, {}, "Dlg_CreateOvlForm"},
+    {{1282}, {}, "OvlCreate_FormName"},
+    {},
+};
+
+DISPSTRREC g_DispImportOvlForm[] = {
+    {{108}, {}, "Dlg_ImportOvlForm"},
+    {},
+};
+
+DISPSTRREC g_DispManageOvlForm[] = {
+    {{127}, {}, "Dlg_ManageOvlForm"},
+    {},
+};
+
+DISPSTRREC g_DispOverlayInfo[] = {
+    {{119}, {}, "Dlg_OverlayInfo"},
+    {{DISPSTR_NOCTL}, {}, "OvlInfo_FormName"},
+    {{DISPSTR_NOCTL}, {}, "OvlInfo_FileName"},
+    {{DISPSTR_NOCTL}, {}, "OvlInfo_Folder"},
+    {{DISPSTR_NOCTL}, {}, "OvlInfo_Paper"},
+    {{DISPSTR_NOCTL}, {}, "OvlInfo_Orientation"},
+    {{DISPSTR_NOCTL}, {}, "OvlInfo_Color"},
+    {{DISPSTR_NOCTL}, {}, "OvlInfo_Resolution"},
+    {},
+};
+
+DISPSTRREC g_DispWatermark[] = {
+    {{111}, {}, "Dlg_Watermark"},
+    {},
+};
+
+DISPSTRREC g_DispDateTimeFormat[] = {
+    {{2083}, {}, "Dlg_DateTimeFormat"},
+    {},
+};
+
+DISPSTRREC g_DispDateTimePageEdit[] = {
+    {{2055}, {}, "Dlg_DateTimePageEdit"},
+    {},
+};
+
+DISPSTRREC g_DispCPECPColorSetting[] = {
+    {{2090}, {}, "Dlg_CPE_CP_ColorSetting"},
+    {},
+};
+
+DISPSTRREC g_DispCPESSColorSetting[] = {
+    {{2103}, {}, "Dlg_CPE_SS_ColorSetting"},
+    {},
+};
+
+DISPSTRREC g_DispDistributionNumEdit[] = {
+    {{183}, {}, "Dlg_DistributionNumEdit"},
+    {},
+};
+
+DISPSTRREC g_DispPropQuality[] = {
+    {{105}, {}, "Prop_Quality"},
+    {},
+};
+
+DISPSTRREC g_DispColorAdjust[] = {
+    {{0}, {}, "Dlg_ColorAdjust"},
+    {},
+};
+
+DISPSTRREC g_DispColAdjColMatching[] = {
+    {{147}, {}, "ColAdj_ColMatching"},
+    {{1742}, {}, "ColAdj_ColorMatchType"},
+    {{1452}, {}, "ColAdj_Brightness"},
+    {{1458}, {}, "ColAdj_Contrast"},
+    {{1470}, {}, "ColAdj_Saturation"},
+    {},
+};
+
+DISPSTRREC g_DispColAdjIccProf[] = {
+    {{189}, {}, "ColAdj_IccProf"},
+    {{2267}, {}, "ColAdj_RGBProf"},
+    {{2269}, {}, "ColAdj_DestinationProf"},
+    {{2272}, {}, "ColAdj_SimulationProf"},
+    {{2274}, {}, "ColAdj_MatchPaperColor"},
+    {{2275}, {}, "ColAdj_Simu_CMYKGray"},
+    {},
+};
+
+DISPSTRREC g_DispColAdjColBalance[] = {
+    {{148}, {}, "ColAdj_ColBalance"},
+    {{1754}, {}, "ColAdj_Cyan"},
+    {{1759}, {}, "ColAdj_Magenta"},
+    {{1766}, {}, "ColAdj_Yellow"},
+    {{1481}, {}, "ColAdj_Black"},
+    {},
+};
+
+DISPSTRREC g_DispColAdjColOther[] = {
+    {{149}, {}, "ColAdj_ColOther"},
+    {{1776}, {}, "ColAdj_PureBlack"},
+    {{1746}, {}, "ColAdj_Screen"},
+    {{1750}, {}, "ColAdj_Smoothing"},
+    {},
+};
+
+DISPSTRREC g_DispColAdjDummy[] = {
+    {{162}, {}, "Dummy"},
+    {{1883}, {}, "ColAdj_MatchBalance"},
+    {{1885}, {}, "ColAdj_ScreenSmooth"},
+    {},
+};
+
+DISPSTRREC g_DispColorAdjustT1[] = {
+    {{197}, {}, "Dlg_ColorAdjust_T1"},
+    {},
+};
+
+DISPSTRREC g_DispICM[] = {
+    {{129}, {}, "Dlg_ICM"},
+    {},
+};
+
+DISPSTRREC g_DispColorSetting[] = {
+    {{0}, {}, "Dlg_ColorSetting"},
+    {},
+};
+
+DISPSTRREC g_DispManageProfile[] = {
+    {{126}, {}, "Dlg_ManageProfile"},
+    {},
+};
+
+DISPSTRREC g_DispFontSetting[] = {
+    {{121}, {}, "Dlg_FontSetting"},
+    {{DISPSTR_NOCTL}, {}, "PrinterFontNotUse"},
+    {},
+};
+
+DISPSTRREC g_DispPropOther[] = {
+    {{187}, {}, "Prop_Other"},
+    {},
+};
+
+DISPSTRREC g_DispVersionInfo[] = {
+    {{186}, {}, "Dlg_VersionInfo"},
+    {{DISPSTR_NOCTL}, {}, "Version_Driver"},
+    {{DISPSTR_NOCTL}, {}, "Copyright1"},
+    {{DISPSTR_NOCTL}, {}, "Copyright2"},
+    {{DISPSTR_NOCTL}, {}, "Copyright3"},
+    {},
+};
+
+DISPSTRREC g_DispPropInitialize[] = {
+    {{161}, {}, "Prop_Initialize"},
+    {},
+};
+
+DISPSTRREC g_DispUserAuthenticationSetting[] = {
+    {{158}, {}, "Dlg_UserAuthenticationSetting"},
+    {},
+};
+
+DISPSTRREC g_DispAccountTrackSetting[] = {
+    {{160}, {}, "Dlg_AccountTrackSetting"},
+    {},
+};
+
+DISPSTRREC g_DispEmailAddressSetting[] = {
+    {{159}, {}, "Dlg_EmailAddressSetting"},
+    {},
+};
+
+DISPSTRREC g_DispPropConfigure[] = {
+    {{102}, {}, "Prop_Configure"},
+    {},
+};
+
+DISPSTRREC g_DispPaperSourceTraySetting[] = {
+    {{0}, {}, "Dlg_PaperSourceTraySetting"},
+    {},
+};
+
+DISPSTRREC g_DispAcquisitionSetting[] = {
+    {{154}, {}, "Dlg_AcquisitionSetting"},
+    {},
+};
+
+DISPSTRREC g_DispPropSettings[] = {
+    {{107}, {}, "Prop_Settings"},
+    {},
+};
+
+DISPSTRREC g_DispCustomPaper[] = {
+    {{115}, {}, "Dlg_CustomPaper"},
+    {},
+};
+

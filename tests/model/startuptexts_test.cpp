@@ -1,0 +1,114 @@
+// Loaders of the neighbouring areas run at start-up: credential encryption,
+// result-code texts of the settings functions and authentication messages.
+#include <gtest/gtest.h>
+
+#include "device/authmsg.h"
+#include "device/encinfo.h"
+#include "settings/errmsg.h"
+#include "tests/model/model_fixture.h"
+
+using namespace qnvw;
+using modeltest::OpenFixture;
+
+namespace {
+
+TEST(LoadUIEncryptionInfo, ModeKeyIdAndSubId) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<std::string, std::string>> kv;
+        bool section;
+        DWORD mode, keyId, subId;
+    } cases[] = {
+        {"no section", {}, false, UIENC_AES, 1, 0},
+        {"DES", {{"Encryption", "des"}, {"EncKeyID", "3"}, {"ModelID", "2"}}, true, UIENC_DES, 3, 2},
+        {"AES", {{"encryption", "AES"}, {"EncKeyID", "0"}}, true, UIENC_AES, 0, 0},
+        {"no cipher named", {{"Encryption", "None"}}, true, UIENC_AES, 1, 0},
+        {"later wins", {{"Encryption", "DES"}, {"Encryption", "AES"}, {"Unknown", "1"}}, true, UIENC_AES, 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        g_UIEncryptInfo = {UIENC_AES, 1, 0};
+        File f;
+        if (c.section)
+            AddSection(f, "UI_Encryption", Layout::KvArray).kv = c.kv;
+        else
+            AddString(AddSection(f, "Other"), "k", "v");
+        OpenFixture fx(f);
+        LoadUIEncryptionInfo(fx.ctx);
+        EXPECT_EQ(g_UIEncryptInfo.dwMode, c.mode);
+        EXPECT_EQ(g_UIEncryptInfo.dwKeyId, c.keyId);
+        EXPECT_EQ(g_UIEncryptInfo.dwSubId, c.subId);
+    }
+    g_UIEncryptInfo = {UIENC_AES, 1, 0};
+}
+
+Record& AddErrMsg(Section& s, const std::string& key, const std::string& text) {
+    Record& r = AddRaw(s, 16);
+    r.refs.push_back({0, false, key});
+    r.refs.push_back({8, false, text});
+    return r;
+}
+
+TEST(ZazodovErrMsg, CodesFallBackToTheCommonText) {
+    FreeZazodovErrMsgTable();
+    EXPECT_STREQ(ZAZODOV_GetErrorMsg(0), "") << "nothing loaded";
+    File f;
+    Section& s = AddSection(f, "DDFUM_ErrMsg", Layout::Records);
+    AddErrMsg(s, "ERMSG_00", "Done.");
+    AddErrMsg(s, "ermsg_00", "Not this one.");   // the first record of a key wins
+    AddErrMsg(s, "ERMSG_13", std::string(300, 'e').substr(0, 290));
+    AddErrMsg(s, "ERMSG_XX", "Unexpected.");
+    OpenFixture fx(f);
+    LoadZazodovErrMsgTable(fx.ctx);
+    EXPECT_STREQ(ZAZODOV_GetErrorMsg(0), "Done.");
+    EXPECT_EQ(strlen(ZAZODOV_GetErrorMsg(13)), 289u);
+    for (DWORD code : {1u, 14u, 15u, 0xFFFFFFFFu})
+        EXPECT_STREQ(ZAZODOV_GetErrorMsg(code), "Unexpected.") << code;
+    FreeZazodovErrMsgTable();
+    EXPECT_STREQ(ZAZODOV_GetErrorMsg(15), "");
+    LoadZazodovErrMsgTable(NULL);
+}
+
+std::wstring AuthText(DWORD message) {
+    for (const AUTHMSGREC& row : g_AuthMsgTable) {
+        if (row.dwMessage != message)
+            continue;
+        if (!row.hText)
+            return L"<none>";
+        std::wstring s = (const WCHAR*)GlobalLock(row.hText);
+        GlobalUnlock(row.hText);
+        return s;
+    }
+    return L"<no row>";
+}
+
+TEST(AuthMsgTexts, RowsKeepTheirRecordsWithLineBreaks) {
+    File f;
+    Section& s = AddSection(f, "MessageStr");
+    AddString(s, "MSG420", "Success.\\nWelcome");
+    AddString(s, "MSG431", "Server error");
+    AddString(s, "MSG431", "Server error, later");
+    AddString(s, "MSG424", "lone \\ backslash");
+    AddString(s, "MSG001", "not in the table");
+    OpenFixture fx(f);
+    ASSERT_TRUE(LoadAuthMsgTexts(fx.ctx));
+    EXPECT_EQ(AuthText(420), L"Success. \nWelcome");
+    EXPECT_EQ(AuthText(431), L"Server error, later");
+    EXPECT_EQ(AuthText(424), L"lone \\ backslash");
+    EXPECT_EQ(AuthText(422), L"<none>");
+    int withText = 0;
+    for (const AUTHMSGREC& row : g_AuthMsgTable)
+        withText += row.hText != NULL;
+    EXPECT_EQ(withText, 7) << "rows 0, 1, 2, 9, 11, 16, 17";
+    FreeAuthMsgTexts();
+    for (const AUTHMSGREC& row : g_AuthMsgTable)
+        EXPECT_EQ(row.hText, nullptr);
+
+    File none;
+    AddString(AddSection(none, "Other"), "k", "v");
+    OpenFixture fx2(none);
+    EXPECT_FALSE(LoadAuthMsgTexts(fx2.ctx));
+    EXPECT_FALSE(LoadAuthMsgTexts(NULL));
+}
+
+}  // namespace
