@@ -112,6 +112,7 @@ static void LoadFinishingAndCoverTables(QNVCTX* ctx)
 
     LoadDispStrTable(ctx, "Dlg_PerPageSetting", g_DispPerPageSetting);
     CopyDispTextsToOptRows(g_DispPerPageSetting, g_OptPerPageListNum, sizeof(OPTTBLREC));
+    CopyDispTextsToOptRows(g_DispPerPageSetting, g_CapsBlock->PerPageListPrintTypeList, sizeof(OPTROW240));
 
     LoadOptTableText(ctx, "PerPageSetting", g_OptPerPageSetting, sizeof(OPTTBLREC));
     LoadOptTableText(ctx, "PerPageListStapleEnd", g_OptPerPageListStapleEnd, sizeof(OPTTBLREC));

@@ -199,3 +199,25 @@ TEST(ColorAdjustTables, FollowTheModelSwitch) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CopyDispTextsToOptRows, OnlyCaptionLessRowsWithTextCopy) {
+    DISPSTRREC disp[] = {
+        {{0}, {}, "Dlg_PerPageSetting"},
+        {{DISPSTR_NOCTL}, {}, "PrintType_Simplex"},
+        {{1234}, {}, "PrintType_Duplex"},          // a control caption
+        {{DISPSTR_NOCTL}, {}, "PrintType_Tab"},    // no text
+        {},
+    };
+    lstrcpyW(disp[1].szText, L"One-sided printing of every page, always");
+    lstrcpyW(disp[2].szText, L"Two-sided");
+    OPTROW240 rows[] = {{{240, "PrintType_Simplex", 0}}, {{240, "PrintType_Duplex", 1}}, {{240, "PrintType_Tab", 2}}, {{240}}};
+    lstrcpyW(rows[2].szText, L"Tab");
+    CopyDispTextsToOptRows(disp, rows, sizeof(OPTROW240));
+    EXPECT_EQ(Narrow(rows[0].szText), "One-sided printing of every pag") << "cut to what a 240-byte row holds";
+    EXPECT_EQ(Narrow(rows[1].szText), "");
+    EXPECT_EQ(Narrow(rows[2].szText), "Tab");
+}
+
+}  // namespace
