@@ -6,6 +6,7 @@
 #include "settings/errmsg.h"
 #include "device/encinfo.h"
 #include "device/authmsg.h"
+#include "device/cipher.h"
 
 CAPSBLOCK* g_CapsBlock;
 
@@ -353,6 +354,7 @@ void LoadModelDescFile(HINSTANCE hDllInst)
 
     LoadZazodovErrMsgTable(ctx);
     LoadUIEncryptionInfo(ctx);
+    LoadCipherKeys(ctx);
     LoadAuthMsgTexts(ctx);
     QNV_Close(ctx);
 }

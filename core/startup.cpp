@@ -4,6 +4,7 @@
 #include "framework/framework.h"
 #include "settings/errmsg.h"
 #include "device/authmsg.h"
+#include "device/cipher.h"
 
 DWORD g_ModelIndexGlobals[MODEL_INDEX_COUNT];
 
@@ -25,6 +26,7 @@ void FreeModelData(void)
     FreeCapsBlock(g_CapsBlock);
     g_CapsBlock = NULL;
     FreeAuthMsgTexts();
+    FreeCipherKeys();
 }
 
 void LibraryAttach(HINSTANCE hInst)

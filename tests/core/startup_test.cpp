@@ -5,6 +5,7 @@
 #include "core/oemdev.h"
 #include "exports/diag.h"
 #include "framework/framework.h"
+#include "device/cipher.h"
 #include "tests/support/rig.h"
 #include "tests/support/testprinter.h"
 
@@ -89,6 +90,8 @@ TEST(Startup, DetachReleasesEverything) {
     EXPECT_NE(g_CapsBlock, nullptr);
     ASSERT_NE(g_DDProcInst, nullptr);
     ASSERT_NE(g_DDProcFuncs.DDProc_DlgProc, nullptr);
+    BYTE key[DES_KEYLEN];
+    EXPECT_TRUE(FindDesKey(1, 0, key)) << "the model's key tables are loaded at start-up";
 
     // The stand-in counts hook calls: the bound entry reaches it.
     auto calls = (LONG(WINAPI*)(int))(void*)GetProcAddress(g_DDProcInst, "SimDD_GetCallCount");
@@ -112,6 +115,7 @@ TEST(Startup, DetachReleasesEverything) {
         EXPECT_EQ(GetMessageBlockHandle((MSGBLOCK)i), nullptr) << "message block " << i;
     EXPECT_FALSE(HintListsAllocated());
     EXPECT_EQ(g_UIItemTable, nullptr);
+    EXPECT_FALSE(FindDesKey(1, 0, key)) << "and released at unload";
     FreeLibrary(staged);
 }
 
