@@ -28,5 +28,32 @@ extern "C" BOOL WINAPI Diag_GetStartupInfo(WUDXSTARTUPINFO* pInfo)
     lstrcpynW(pInfo->szDriverVersion, g_DriverVersion, 32);
     lstrcpynW(pInfo->szCmdVersion, g_CmdVersion, 32);
     lstrcpynW(pInfo->szCstVersion, g_CstVersion, 32);
+    pInfo->dwSwitchesOn = 0;
+    if (g_CapsBlock) {
+        const DWORD* pSwitches = (const DWORD*)g_CapsBlock;
+        for (int i = 0; i < CAPS_SWITCH_COUNT; i++)
+            pInfo->dwSwitchesOn += pSwitches[i] != 0;
+    }
+    return TRUE;
+}
+
+static int CaptureMessageBox(void* pContext, HWND, const WCHAR* pszText, const WCHAR* pszCaption, UINT uFlags)
+{
+    WUDXMSGBOXINFO* pInfo = (WUDXMSGBOXINFO*)pContext;
+    lstrcpynW(pInfo->szCaption, pszCaption, ARRAYSIZE(pInfo->szCaption));
+    lstrcpynW(pInfo->szText, pszText, ARRAYSIZE(pInfo->szText));
+    pInfo->uFlags = uFlags;
+    return IDOK;
+}
+
+extern "C" BOOL WINAPI Diag_RenderMessageBox(int nCaption, int nText, int nDetail, UINT uFlags,
+                                             int n1, int n2, WUDXMSGBOXINFO* pInfo)
+{
+    if (!pInfo || pInfo->cbSize != sizeof(WUDXMSGBOXINFO))
+        return FALSE;
+    pInfo->szCaption[0] = pInfo->szText[0] = 0;
+    SetMessageBoxSeam(CaptureMessageBox, pInfo);
+    ShowMessageStrBox(NULL, nCaption, nText, nDetail, uFlags, n1, n2);
+    SetMessageBoxSeam(NULL, NULL);
     return TRUE;
 }

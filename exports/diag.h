@@ -19,7 +19,19 @@ struct WUDXSTARTUPINFO {
     WCHAR szDriverVersion[32];
     WCHAR szCmdVersion[32];
     WCHAR szCstVersion[32];
+    DWORD dwSwitchesOn;       // feature switches of the capability block that are on
+};
+
+// A message box as the library would show it: caption record, text record and
+// detail record formatted with two numbers; the box is not shown.
+struct WUDXMSGBOXINFO {
+    DWORD cbSize;
+    WCHAR szCaption[290];
+    WCHAR szText[290];
+    UINT  uFlags;
 };
 #pragma pack(pop)
 
 typedef BOOL (WINAPI *PFN_GetStartupInfo)(WUDXSTARTUPINFO* pInfo);
+typedef BOOL (WINAPI *PFN_RenderMessageBox)(int nCaption, int nText, int nDetail, UINT uFlags,
+                                            int n1, int n2, WUDXMSGBOXINFO* pInfo);

@@ -67,11 +67,19 @@ extern "C" BOOL WINAPI HostPrintStartupSummary(void)
         return FALSE;
     }
     Out("Start-up of WUDX4QEU.DLL\n");
+    typedef int (WINAPI *PFN_SetDispStringSingle)(HMODULE, const char*, const char*, WCHAR*, DWORD);
+    PFN_SetDispStringSingle getText =
+        (PFN_SetDispStringSingle)(void*)GetProcAddress(hLib, "SetDispStringSingle");
+    WCHAR szModel[291] = L"(unknown)";
+    if (getText)
+        getText(hLib, "Dlg_VersionInfo", "Copyright1", szModel, 0);
+    OutW("  model:                           ", szModel);
     Out("  image library WUDX4QER.DLL:      %s\n", info.bImageLibrary ? "loaded" : "missing");
     Out("  template library WUDX4QES.DLL:   %s\n", info.bTemplateLibrary ? "loaded" : "missing");
     Out("  device-data library WUDX4QED.DLL: %s\n", info.bDeviceDataLibrary ? "loaded" : "missing");
     Out("  capability block:                %s\n", info.bCapsBlock ? "present" : "absent");
     Out("  constraint records:              %lu\n", info.dwConstraintCount);
+    Out("  feature switches on:             %lu\n", info.dwSwitchesOn);
     Out("  message blocks:                  %s\n", info.bMessageBlocks ? "allocated" : "missing");
     int bound = 0;
     for (int i = 0; i < DDPROC_COUNT; i++)
@@ -86,6 +94,14 @@ extern "C" BOOL WINAPI HostPrintStartupSummary(void)
     OutW("  driver:    ", info.szDriverVersion);
     OutW("  command:   ", info.szCmdVersion);
     OutW("  constraint:", info.szCstVersion);
+    PFN_RenderMessageBox render = (PFN_RenderMessageBox)(void*)GetProcAddress(hLib, "Diag_RenderMessageBox");
+    WUDXMSGBOXINFO box = {};
+    box.cbSize = sizeof(box);
+    if (render && render(1, 2, 11, MB_OK | MB_ICONEXCLAMATION, 1, 9999, &box)) {
+        Out("Message box for a copy count out of range\n");
+        OutW("  caption: ", box.szCaption);
+        OutW("  text:    ", box.szText);
+    }
     FreeLibrary(hLib);
     Out("WUDX4QEU.DLL unloaded\n");
     return TRUE;
