@@ -1,0 +1,146 @@
+// Reports, in one run, what attaching and detaching the library with the
+// whole ZQ8170 model costs against only reading its four description files:
+// a copy of the driver folder is staged in a temporary folder, the library
+// is loaded and freed from there many times, and the four files are read
+// into memory as many times.
+#include <windows.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int ITERATIONS = 200;
+
+const wchar_t* const kDriverFiles[] = {
+    L"WUDX4QEU.DLL", L"WUDX4QER.DLL", L"WUDX4QES.DLL",
+    L"WUDX4QED.QNV", L"WUDX4QEC.QNV", L"WUDX4QE_.QNV", L"WUDX4QEM.QNV",
+};
+const wchar_t* const kDescriptionFiles[] = {
+    L"WUDX4QED.QNV", L"WUDX4QEC.QNV", L"WUDX4QE_.QNV", L"WUDX4QEM.QNV",
+};
+// The stand-ins of the modules beside ours that start-up loads, from the
+// build's sim folder next to its driver folder.
+const wchar_t* const kStandIns[] = {L"devdata-full\\WUDX4QED.DLL", L"fonts-full\\WUDX4QEF.DLL"};
+
+double NowMs() {
+    static LARGE_INTEGER freq;
+    if (!freq.QuadPart) QueryPerformanceFrequency(&freq);
+    LARGE_INTEGER t;
+    QueryPerformanceCounter(&t);
+    return (double)t.QuadPart * 1000.0 / (double)freq.QuadPart;
+}
+
+std::wstring WinPath(const char* unixPath) {
+    std::wstring out = L"Z:";
+    for (const char* p = unixPath; *p; ++p) out += (*p == '/') ? L'\\' : (wchar_t)(unsigned char)*p;
+    return out;
+}
+
+std::wstring BaseName(const std::wstring& path) {
+    size_t at = path.find_last_of(L'\\');
+    return at == std::wstring::npos ? path : path.substr(at + 1);
+}
+
+struct Stage {
+    std::wstring dir;
+    std::vector<std::wstring> files;
+    ~Stage() {
+        for (const std::wstring& f : files) DeleteFileW(f.c_str());
+        if (!dir.empty()) RemoveDirectoryW(dir.c_str());
+    }
+    bool Copy(const std::wstring& from) {
+        std::wstring to = dir + BaseName(from);
+        if (!CopyFileW(from.c_str(), to.c_str(), FALSE)) return false;
+        files.push_back(to);
+        return true;
+    }
+};
+
+// One pass over the four files: open, read whole, close. FALSE on a failure.
+bool ReadDescriptionFiles(const Stage& stage, std::vector<BYTE>& buffer, DWORD* pdwBytes) {
+    *pdwBytes = 0;
+    for (const wchar_t* name : kDescriptionFiles) {
+        HANDLE h = CreateFileW((stage.dir + name).c_str(), GENERIC_READ, FILE_SHARE_READ, NULL, OPEN_EXISTING,
+                               FILE_ATTRIBUTE_NORMAL, NULL);
+        if (h == INVALID_HANDLE_VALUE) return false;
+        DWORD size = GetFileSize(h, NULL), got = 0;
+        if (buffer.size() < size) buffer.resize(size);
+        BOOL ok = size == 0 || (ReadFile(h, buffer.data(), size, &got, NULL) && got == size);
+        CloseHandle(h);
+        if (!ok) return false;
+        *pdwBytes += size;
+    }
+    return true;
+}
+
+}  // namespace
+
+int main() {
+    Stage stage;
+    WCHAR tempDir[MAX_PATH], name[MAX_PATH];
+    if (!GetTempPathW(MAX_PATH, tempDir)) {
+        printf("no temporary folder (error %lu)\n", GetLastError());
+        return 1;
+    }
+    swprintf(name, MAX_PATH, L"%lszqbench%lu\\", tempDir, GetCurrentProcessId());
+    if (!CreateDirectoryW(name, NULL)) {
+        printf("cannot make the staging folder (error %lu)\n", GetLastError());
+        return 1;
+    }
+    stage.dir = name;
+
+    const std::wstring driverDir = WinPath(DRIVER_DIR) + L"\\";
+    for (const wchar_t* f : kDriverFiles) {
+        if (!stage.Copy(driverDir + f)) {
+            printf("cannot stage %ls (error %lu)\n", f, GetLastError());
+            return 1;
+        }
+    }
+    int standIns = 0;
+    for (const wchar_t* f : kStandIns) standIns += stage.Copy(driverDir + L"..\\sim\\" + f) ? 1 : 0;
+
+    const std::wstring library = stage.dir + L"WUDX4QEU.DLL";
+    // One attach outside the timing: the first load also maps system DLLs.
+    HMODULE h = LoadLibraryW(library.c_str());
+    if (!h) {
+        printf("cannot load the staged library (error %lu)\n", GetLastError());
+        return 1;
+    }
+    FreeLibrary(h);
+
+    double t0 = NowMs();
+    for (int i = 0; i < ITERATIONS; i++) {
+        h = LoadLibraryW(library.c_str());
+        if (!h) {
+            printf("load %d failed (error %lu)\n", i, GetLastError());
+            return 1;
+        }
+        FreeLibrary(h);
+    }
+    double attachMs = (NowMs() - t0) / ITERATIONS;
+
+    std::vector<BYTE> buffer;
+    DWORD bytes = 0;
+    if (!ReadDescriptionFiles(stage, buffer, &bytes)) {
+        printf("cannot read the description files (error %lu)\n", GetLastError());
+        return 1;
+    }
+    t0 = NowMs();
+    for (int i = 0; i < ITERATIONS; i++) {
+        if (!ReadDescriptionFiles(stage, buffer, &bytes)) {
+            printf("read %d failed (error %lu)\n", i, GetLastError());
+            return 1;
+        }
+    }
+    double readMs = (NowMs() - t0) / ITERATIONS;
+
+    printf("iterations: %d\n", ITERATIONS);
+    printf("staged: %d files of the driver folder, %d stand-ins\n", (int)ARRAYSIZE(kDriverFiles), standIns);
+    printf("description files: %lu bytes\n", bytes);
+    printf("attach+detach: %.3f ms\n", attachMs);
+    printf("read files: %.3f ms\n", readMs);
+    printf("ratio: %.1f\n", readMs > 0 ? attachMs / readMs : 0.0);
+    return 0;
+}
