@@ -1,6 +1,7 @@
 // The model's option lists of the capability block. Each section's records
-// become fixed-size rows of one kind, ended by an empty row; counts are
-// bounded by what the file can hold before anything is allocated.
+// become fixed-size rows of one kind, ended by an empty row. A section that
+// counts more records than the file can hold is damaged: its list stays
+// empty rather than being cut down to a guess.
 #include "core/capsblock.h"
 
 // Input trays by keyword, with the names the seven tray features give them
@@ -54,6 +55,12 @@ void SetTrayMapEntry(const char* pszInTray, WORD wTrayId, const char* pszText)
             return;
         }
     }
+}
+
+// Whether the file can hold that many records of that size.
+static BOOL CountFits(QNVCTX* ctx, DWORD dwCount, DWORD dwRecSize)
+{
+    return dwCount <= QNV_MaxRecords(ctx, dwRecSize);
 }
 
 static DWORD RecDword(const BYTE* pRec, DWORD dwAt)
@@ -236,16 +243,16 @@ static constexpr LISTKIND kDigit = {16, 144, FillDigitRow, FALSE};
  *  LoadList
  *
  * Reads a section into count + 1 zero-filled rows of the kind. Returns the
- * rows and their count, NULL when the section is missing or the rows cannot
- * be allocated.
+ * rows and their count, NULL when the section is missing, counts more
+ * records than the file can hold, or the rows cannot be allocated.
  */
 static BYTE* LoadList(QNVCTX* ctx, const char* pszSection, const LISTKIND* pKind, DWORD* pdwCount)
 {
     QNVLISTHDR hdr;
     *pdwCount = 0;
-    if (!CapsOpenSection(ctx, pszSection, &hdr))
+    if (!CapsOpenSection(ctx, pszSection, &hdr) || !CountFits(ctx, hdr.dwCount, pKind->dwRecSize))
         return NULL;
-    DWORD dwCount = CapsBoundCount(ctx, hdr.dwCount, pKind->dwRecSize);
+    DWORD dwCount = hdr.dwCount;
     BYTE* pRows = (BYTE*)CapsAlloc(dwCount + 1, pKind->dwRowSize);
     if (!pRows)
         return NULL;
@@ -324,9 +331,9 @@ static void LoadPaperSizeList(QNVCTX* ctx, CAPSBLOCK* pCaps)
 static void LoadAllInTray(QNVCTX* ctx)
 {
     QNVLISTHDR hdr;
-    if (!CapsOpenSection(ctx, "ALL_InTray", &hdr))
+    if (!CapsOpenSection(ctx, "ALL_InTray", &hdr) || !CountFits(ctx, hdr.dwCount, 156))
         return;
-    DWORD dwCount = CapsBoundCount(ctx, hdr.dwCount, 156);
+    DWORD dwCount = hdr.dwCount;
     for (DWORD i = 0; i < dwCount; i++) {
         BYTE rec[156];
         ZeroMemory(rec, sizeof(rec));
@@ -359,9 +366,9 @@ static void LoadTrayMediaTypeList(QNVCTX* ctx, CAPSBLOCK* pCaps)
         pRows[t].hdr.dwSize = sizeof(TRAYMEDIAROW);
     }
     QNVLISTHDR hdr;
-    if (!CapsOpenSection(ctx, "MediaTypeList_Tray", &hdr))
+    if (!CapsOpenSection(ctx, "MediaTypeList_Tray", &hdr) || !CountFits(ctx, hdr.dwCount, sizeof(QNVSTRREC)))
         return;
-    DWORD dwCount = CapsBoundCount(ctx, hdr.dwCount, sizeof(QNVSTRREC));
+    DWORD dwCount = hdr.dwCount;
     for (DWORD i = 0; i < dwCount; i++) {
         QNVSTRREC rec;
         char szKey[QNV_MAXSTR + 1];

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "core/optionlists.h"
 #include "tests/devmode/fixtures.h"
@@ -78,6 +80,44 @@ TEST(OptionLists, AMissingSectionLeavesTheMemberAsItWas) {
     LoadModelLists(m.ctx, m.caps);
     EXPECT_EQ(m.caps->MediaWeightList, nullptr);
     EXPECT_EQ(m.caps->FigureTypeMFP, 0u);
+}
+
+// A built file with the record count of one section replaced.
+std::vector<uint8_t> WithCount(std::vector<uint8_t> bytes, const std::string& section, uint32_t count) {
+    for (size_t at = 0; at + 56 <= bytes.size(); at++) {
+        if (memcmp(&bytes[at], section.c_str(), section.size() + 1) != 0) continue;
+        memcpy(&bytes[at + 52], &count, sizeof(count));   // the list header behind the entry
+        break;
+    }
+    return bytes;
+}
+
+TEST(OptionLists, ACountTheFileCannotHoldLeavesTheListEmpty) {
+    File f;
+    Section& w = AddSection(f, "MediaWeight", Layout::Records);
+    for (uint32_t i = 0; i < 3; i++) fx::Option(w, "Weight" + std::to_string(i), i, "w");
+    Section& t = AddSection(f, "InTray", Layout::Records);
+    fx::Tray(t, "InTray1", 257);
+    AddString(AddSection(f, "MediaTypeList_Tray"), "Media_InTray1", "Tray 1 media");
+    Section& all = AddSection(f, "ALL_InTray", Layout::Records);
+    fx::Tray(all, "InTray2", 999, 1, "", "SECOND");
+    std::vector<uint8_t> bytes = Build(f);
+    const uint32_t tooMany = (uint32_t)bytes.size();   // more records than bytes
+    bytes = WithCount(bytes, "MediaWeight", tooMany);
+    bytes = WithCount(bytes, "MediaTypeList_Tray", tooMany);
+    bytes = WithCount(bytes, "ALL_InTray", tooMany);
+    rig::FixtureFile file(bytes);
+    QNVCTX* ctx = QNV_Open(file.path.c_str());
+    CAPSBLOCK* caps = (CAPSBLOCK*)CapsAlloc(1, sizeof(CAPSBLOCK));
+    TRAYMAPREC saved = g_TrayMapTable[3];
+    LoadModelLists(ctx, caps);
+    EXPECT_EQ(caps->MediaWeightList, nullptr) << "not cut down to what the file holds";
+    ASSERT_NE(caps->MediaTypeList_TrayList, nullptr);
+    EXPECT_STREQ(caps->MediaTypeList_TrayList[0].szText, L"") << "tray media records are not walked";
+    EXPECT_EQ(g_TrayMapTable[3].nTrayId, 258) << "the tray map keeps its built-in ids";
+    g_TrayMapTable[3] = saved;
+    FreeCapsBlock(caps);
+    QNV_Close(ctx);
 }
 
 TEST(OptionLists, OptionRowsOfEachKindCarryValueTextAndExtraText) {
