@@ -722,6 +722,15 @@ static const char* PaperKeywordOf(const CAPSBLOCK* pCaps, DWORD dwId)
     return NULL;
 }
 
+const char* GetLocaleDefPaperName(const CAPSBLOCK* pCaps)
+{
+    if (!pCaps)
+        return "";
+    int nCountry = GetUserCountryCode();
+    const char* pszName = PaperKeywordOf(pCaps, (nCountry == 1 || nCountry == 2) ? 1 : 9);
+    return pszName ? pszName : "";
+}
+
 /***********************************************************************
  *  ApplyLocaleDefaults
  *
@@ -732,9 +741,8 @@ void ApplyLocaleDefaults(const CAPSBLOCK* pCaps, BYTE* pbyUnit)
 {
     OEMDEV* d = &g_DefaultOEMDev;
     if (pCaps) {
-        int nCountry = GetUserCountryCode();
-        const char* pszName = PaperKeywordOf(pCaps, (nCountry == 1 || nCountry == 2) ? 1 : 9);
-        for (const PAPERSIZEROW* p = pCaps->PaperSizeList; pszName && p->hdr.szKeyword[0]; p++) {
+        const char* pszName = GetLocaleDefPaperName(pCaps);
+        for (const PAPERSIZEROW* p = pCaps->PaperSizeList; pszName[0] && p && p->hdr.szKeyword[0]; p++) {
             if (lstrcmpA(p->hdr.szKeyword, pszName) != 0)
                 continue;
             d->nPaperSize = (SHORT)p->hdr.dwValue;

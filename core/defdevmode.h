@@ -17,6 +17,9 @@ void BuildDefaultOEMDev(QNVCTX* ctx, CAPSBLOCK* pCaps, BOOL bShortProfiles, cons
                         HINSTANCE hModule, const WCHAR* pszFontLibrary);
 void LoadXLFontDLL(HINSTANCE hModule, QNVCTX* ctx, const WCHAR* pszFontLibrary);
 void ApplyLocaleDefaults(const CAPSBLOCK* pCaps, BYTE* pbyUnit);
+// The keyword of the model paper with id 1 (Letter) where the user's country
+// is 1 or 2, else with id 9 (A4); "" without a block or such a paper.
+const char* GetLocaleDefPaperName(const CAPSBLOCK* pCaps);
 // The image as it is before any description file is read.
 void ResetDefaultOEMDev(void);
 // 1 and a copy in pBuffer (when given) when the printer holds a 7,936-byte

@@ -3,6 +3,8 @@
 // followed by an "unknown" row when the description file names one.
 #include "core/optionlists.h"
 
+OPTTBLREC** g_MediaTypeLists;
+
 void InitOptionRow(OPTTBLREC* pRow)
 {
     ZeroMemory(pRow, sizeof(*pRow));

@@ -7,6 +7,9 @@
 #include "device/encinfo.h"
 #include "device/authmsg.h"
 #include "device/cipher.h"
+#include "core/defdevmode.h"
+#include "core/devoptionlist.h"
+#include "core/optionlists.h"
 
 CAPSBLOCK* g_CapsBlock;
 
@@ -292,6 +295,7 @@ static void LoadPrinterPageTables(QNVCTX* ctx)
 
 static void LoadSettingsPageTables(QNVCTX* ctx)
 {
+    g_DeviceOptionList = LoadDeviceOptionList(ctx, g_CapsBlock);
     LoadOptTableText(ctx, "Vistaline", g_OptVistaline, sizeof(OPTTBLREC));
     LoadDispStrTable(ctx, "Property_11", g_DispPropSettings);
     LoadDispStrTable(ctx, "Dlg_CustomPaper", g_DispCustomPaper);
@@ -322,7 +326,6 @@ static void LoadMessageBlocks(QNVCTX* ctx)
  */
 void LoadModelDescFile(HINSTANCE hDllInst)
 {
-    (void)hDllInst;
     WCHAR szPath[MAX_PATH];
     if (!GetSiblingPath(L"WUDX4QED.QNV", szPath, MAX_PATH))
         return;
@@ -335,6 +338,9 @@ void LoadModelDescFile(HINSTANCE hDllInst)
         return;
     }
     LoadVersionRecords(ctx);
+    const char* pszDefaultPaper = GetLocaleDefPaperName(g_CapsBlock);
+    BuildDefaultOEMDev(ctx, g_CapsBlock, TRUE, pszDefaultPaper, hDllInst, L"WUDX4QEF.DLL");
+    SetDefaultDevOptions(ctx, pszDefaultPaper);
     SetStaplePunchPos(g_CapsBlock);
 
     LoadBasicAndLayoutTables(ctx);
@@ -355,6 +361,7 @@ void LoadModelDescFile(HINSTANCE hDllInst)
     LoadZazodovErrMsgTable(ctx);
     LoadUIEncryptionInfo(ctx);
     LoadCipherKeys(ctx);
+    g_MediaTypeLists = LoadMediaTypeLists(ctx, g_CapsBlock);
     LoadAuthMsgTexts(ctx);
     QNV_Close(ctx);
 }

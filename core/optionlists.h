@@ -28,6 +28,7 @@ void InitTrayMediaDefaults(const CAPSBLOCK* pCaps, OEMDEV* pDev);
 // The media-type lists: size, orientation, type, weight, colour, hole.
 constexpr int MEDIATYPE_LIST_COUNT = 6;
 enum { MTL_SIZE, MTL_ORIENT, MTL_TYPE, MTL_WEIGHT, MTL_COLOR, MTL_HOLE };
+extern OPTTBLREC** g_MediaTypeLists;   // built at load; NULL without a model
 OPTTBLREC** LoadMediaTypeLists(QNVCTX* ctx, const CAPSBLOCK* pCaps);
 void FreeMediaTypeLists(OPTTBLREC** ppLists);
 void FillMediaSizeList(QNVCTX* ctx, OPTTBLREC* pDest, const PAPERSIZEROW* pSrc);

@@ -5,6 +5,8 @@
 #include "settings/errmsg.h"
 #include "device/authmsg.h"
 #include "device/cipher.h"
+#include "core/devoptionlist.h"
+#include "core/optionlists.h"
 
 DWORD g_ModelIndexGlobals[MODEL_INDEX_COUNT];
 
@@ -25,6 +27,10 @@ void FreeModelData(void)
 {
     FreeCapsBlock(g_CapsBlock);
     g_CapsBlock = NULL;
+    FreeDeviceOptionList(g_DeviceOptionList);
+    g_DeviceOptionList = NULL;
+    FreeMediaTypeLists(g_MediaTypeLists);
+    g_MediaTypeLists = NULL;
     FreeAuthMsgTexts();
     FreeCipherKeys();
 }

@@ -1,0 +1,114 @@
+// The default private devmode of the ZQ8170 model, built by the real start-up
+// path from a staged driver folder, against a reviewed dump of it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "core/defdevmode.h"
+#include "core/devoptionlist.h"
+#include "core/oemdev.h"
+#include "core/optionlists.h"
+#include "tests/support/rig.h"
+
+namespace {
+
+std::vector<std::string> SplitLines(const std::string& text) {
+    std::vector<std::string> lines;
+    size_t at = 0;
+    while (at < text.size()) {
+        size_t end = text.find('\n', at);
+        if (end == std::string::npos) end = text.size();
+        std::string line = text.substr(at, end - at);
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(line);
+        at = end + 1;
+    }
+    return lines;
+}
+
+std::vector<std::string> DumpLines(const OEMDEV& d) {
+    std::vector<std::string> lines;
+    DumpOEMDev(&d, [](const char* line, void* p) { ((std::vector<std::string>*)p)->push_back(line); }, &lines);
+    return lines;
+}
+
+// The default image after the attach sequence linked into this test has run
+// against the folder; the user's country code is nCountry, or the system's.
+std::vector<std::string> DefaultAfterAttach(const rig::StagedFolder& folder, USERCOUNTRYPROC pfnCountry) {
+    std::vector<std::string> lines;
+    HMODULE staged = LoadLibraryW(folder.Path(L"WUDX4QEU.DLL").c_str());
+    EXPECT_NE(staged, nullptr);
+    if (!staged) return lines;
+    SetUserCountryProc(pfnCountry);
+    ResetDefaultOEMDev();
+    LibraryAttach(staged);
+    EXPECT_NE(g_CapsBlock, nullptr);
+    EXPECT_NE(g_DeviceOptionList, nullptr);
+    EXPECT_NE(g_MediaTypeLists, nullptr);
+    lines = DumpLines(g_DefaultOEMDev);
+    LibraryDetach();
+    EXPECT_EQ(g_DeviceOptionList, nullptr);
+    EXPECT_EQ(g_MediaTypeLists, nullptr);
+    SetUserCountryProc(NULL);
+    ResetDefaultOEMDev();
+    FreeLibrary(staged);
+    return lines;
+}
+
+std::string FieldOf(const std::string& line) { return line.substr(0, line.find(" = ")); }
+
+constexpr unsigned kDriverFolder = rig::kAllOurs | rig::kDevDataFull | rig::kFontsFull;
+
+TEST(DefaultDevmodeGolden, TheZQ8170DefaultIsTheReviewedJob) {
+    rig::StagedFolder folder(kDriverFolder);
+    // A country outside the U.S. and Canada: A4.
+    std::vector<std::string> actual = DefaultAfterAttach(folder, [] { return 44; });
+    std::wstring goldenPath = rig::WinPath(TEST_DATA_DIR) + L"\\devmode\\golden\\zq8170_default.txt";
+    std::vector<uint8_t> bytes = rig::ReadFileBytes(goldenPath);
+    ASSERT_FALSE(bytes.empty()) << "tests/devmode/golden/zq8170_default.txt is missing";
+    std::vector<std::string> golden = SplitLines(std::string(bytes.begin(), bytes.end()));
+
+    size_t n = std::min(actual.size(), golden.size());
+    size_t first = n;
+    for (size_t i = 0; i < n && first == n; i++)
+        if (actual[i] != golden[i]) first = i;
+    if (first == n && actual.size() == golden.size()) return;
+
+    // Keep what came out, to compare and review by hand.
+    std::string text;
+    for (const std::string& l : actual) text += l + "\n";
+    std::wstring out = rig::MakeTempDir(L"zqgolden") + L"zq8170_default.txt";
+    rig::WriteFileBytes(out, std::vector<uint8_t>(text.begin(), text.end()));
+    std::string where(out.begin(), out.end());
+    if (first < n)
+        ADD_FAILURE() << "first differing field: " << FieldOf(golden[first]) << " (line " << first + 1 << ")\n"
+                      << "  expected: " << golden[first] << "\n  actual:   " << actual[first]
+                      << "\nthe whole dump is in " << where;
+    else
+        ADD_FAILURE() << "the dump has " << actual.size() << " lines, the reviewed one " << golden.size()
+                      << "; first line beyond the shorter: " << (actual.size() > n ? actual[n] : golden[n])
+                      << "\nthe whole dump is in " << where;
+}
+
+TEST(DefaultDevmodeGolden, TheLocaleChoosesLetterOrA4) {
+    rig::StagedFolder folder(kDriverFolder);
+    struct Case {
+        const char* what;
+        USERCOUNTRYPROC country;
+        int paper, width;
+    } cases[] = {
+        {"United States", [] { return 1; }, 1, 2159},
+        {"Canada", [] { return 2; }, 1, 2159},
+        {"Germany", [] { return 49; }, 9, 2100},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> lines = DefaultAfterAttach(folder, c.country);
+        for (std::string want : {"nPaperSize = " + std::to_string(c.paper), "sizPaper.cx = " + std::to_string(c.width),
+                                 "sizOutPaper.cx = " + std::to_string(c.width)})
+            EXPECT_NE(std::find(lines.begin(), lines.end(), want), lines.end()) << c.what << ": " << want;
+    }
+}
+
+}  // namespace
