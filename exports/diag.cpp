@@ -1,6 +1,7 @@
 // Reports what start-up found.
 #include "exports/diag.h"
 #include "core/oemdev.h"
+#include "core/defdevmode.h"
 #include "framework/framework.h"
 
 extern "C" BOOL WINAPI Diag_GetStartupInfo(WUDXSTARTUPINFO* pInfo)
@@ -56,4 +57,31 @@ extern "C" BOOL WINAPI Diag_RenderMessageBox(int nCaption, int nText, int nDetai
     ShowMessageStrBox(NULL, nCaption, nText, nDetail, uFlags, n1, n2);
     SetMessageBoxSeam(NULL, NULL);
     return TRUE;
+}
+
+// Counts the bytes of the lines and copies them while they fit.
+struct DUMPTEXT {
+    char* pOut;
+    DWORD cbOut;
+    DWORD cbNeeded;   // without the final NUL
+};
+
+static void AppendDumpLine(const char* pszLine, void* pParam)
+{
+    DUMPTEXT* t = (DUMPTEXT*)pParam;
+    DWORD n = (DWORD)lstrlenA(pszLine);
+    if (t->pOut && t->cbNeeded + n + 1 < t->cbOut) {
+        CopyMemory(t->pOut + t->cbNeeded, pszLine, n);
+        t->pOut[t->cbNeeded + n] = '\n';
+    }
+    t->cbNeeded += n + 1;
+}
+
+extern "C" DWORD WINAPI Diag_DumpDefaultDevmode(char* pBuffer, DWORD cbBuffer)
+{
+    DUMPTEXT t = {pBuffer, cbBuffer, 0};
+    DumpOEMDev(&g_DefaultOEMDev, AppendDumpLine, &t);
+    if (pBuffer && cbBuffer)
+        pBuffer[t.cbNeeded < cbBuffer ? t.cbNeeded : 0] = 0;
+    return t.cbNeeded + 1;
 }

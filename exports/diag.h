@@ -33,5 +33,9 @@ struct WUDXMSGBOXINFO {
 #pragma pack(pop)
 
 typedef BOOL (WINAPI *PFN_GetStartupInfo)(WUDXSTARTUPINFO* pInfo);
+// The default private devmode as "name = value" lines, each ended by "\n",
+// then a NUL. Returns the bytes that takes; writes only when cbBuffer is
+// large enough (else the buffer, when given, holds the empty text).
+typedef DWORD (WINAPI *PFN_DumpDefaultDevmode)(char* pBuffer, DWORD cbBuffer);
 typedef BOOL (WINAPI *PFN_RenderMessageBox)(int nCaption, int nText, int nDetail, UINT uFlags,
                                             int n1, int n2, WUDXMSGBOXINFO* pInfo);

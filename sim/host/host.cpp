@@ -3,6 +3,7 @@
 #include <windows.h>
 #include <winddiui.h>
 #include <cstdio>
+#include <cstring>
 
 #include "core/ddproc.h"
 #include "exports/diag.h"
@@ -102,6 +103,21 @@ extern "C" BOOL WINAPI HostPrintStartupSummary(void)
         OutW("  caption: ", box.szCaption);
         OutW("  text:    ", box.szText);
     }
+    PFN_DumpDefaultDevmode dump = (PFN_DumpDefaultDevmode)(void*)GetProcAddress(hLib, "Diag_DumpDefaultDevmode");
+    DWORD cb = dump ? dump(NULL, 0) : 0;
+    char* pText = cb ? (char*)HeapAlloc(GetProcessHeap(), 0, cb) : NULL;
+    if (pText && dump(pText, cb) == cb) {
+        Out("Default private devmode\n");
+        for (char* pLine = pText; *pLine;) {
+            char* pEnd = strchr(pLine, '\n');
+            if (pEnd)
+                *pEnd = 0;
+            Out("  %s\n", pLine);
+            pLine = pEnd ? pEnd + 1 : pLine + lstrlenA(pLine);
+        }
+    }
+    if (pText)
+        HeapFree(GetProcessHeap(), 0, pText);
     FreeLibrary(hLib);
     Out("WUDX4QEU.DLL unloaded\n");
     return TRUE;

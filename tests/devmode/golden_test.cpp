@@ -10,6 +10,7 @@
 #include "core/devoptionlist.h"
 #include "core/oemdev.h"
 #include "core/optionlists.h"
+#include "exports/diag.h"
 #include "tests/support/rig.h"
 
 namespace {
@@ -109,6 +110,26 @@ TEST(DefaultDevmodeGolden, TheLocaleChoosesLetterOrA4) {
                                  "sizOutPaper.cx = " + std::to_string(c.width)})
             EXPECT_NE(std::find(lines.begin(), lines.end(), want), lines.end()) << c.what << ": " << want;
     }
+}
+
+// The library's own default, read through its export, is the one the same
+// start-up path builds under this system's locale.
+TEST(DefaultDevmodeGolden, TheLibrarysExportGivesItsOwnDefault) {
+    rig::StagedFolder folder(kDriverFolder);
+    std::vector<std::string> inProcess = DefaultAfterAttach(folder, NULL);
+    rig::LoadedLibrary lib(folder);
+    ASSERT_NE(lib.h, nullptr);
+    auto dump = lib.Get<PFN_DumpDefaultDevmode>("Diag_DumpDefaultDevmode");
+    ASSERT_NE(dump, nullptr);
+    DWORD cb = dump(NULL, 0);
+    ASSERT_GT(cb, 1u);
+    std::vector<char> small(16, 'x');
+    EXPECT_EQ(dump(small.data(), (DWORD)small.size()), cb);
+    EXPECT_EQ(small[0], 0) << "a buffer too small holds the empty text";
+    std::vector<char> text(cb, 'x');
+    ASSERT_EQ(dump(text.data(), cb), cb);
+    EXPECT_EQ(text[cb - 1], 0);
+    EXPECT_EQ(SplitLines(std::string(text.data())), inProcess);
 }
 
 }  // namespace
