@@ -18,6 +18,9 @@ HINSTANCE LoadLibraryInContext(const WCHAR* pszPath);
 // Message records and message boxes.
 #include "framework/messages.h"
 
+// Common system helpers.
+#include "framework/syshelpers.h"
+
 // Hint lists and tooltip windows.
 constexpr DWORD HINTLIST_MAX = 100;
 struct HINTLAYOUT {

@@ -1,0 +1,24 @@
+// Helpers over the sheet context that the pages share: the sheet's default
+// private devmode and its device address.
+#include "framework/framework.h"
+
+// The pages' Default buttons read this.
+OEMDEV* GetCtxDefOEMDev(const PAGECTX* pCtx)
+{
+    return InitCtxDefOEMDev(g_CapsBlock, pCtx);
+}
+
+/***********************************************************************
+ *  StoreDeviceAddress
+ *
+ * Fills the sheet's device address from the sheet's printer and device
+ * options (the printer port's address or the typed one).
+ */
+void StoreDeviceAddress(HWND hDlg, const PAGECTX* pCtx)
+{
+    PAGEDATA* pData = GetCtxPageData(pCtx);
+    if (!pData)
+        return;
+    GetDeviceAddressA(hDlg, GetCtxPrinterHandle(pCtx), GetCtxDevOption(pCtx), pData->szDeviceAddress,
+                      sizeof(pData->szDeviceAddress));
+}
