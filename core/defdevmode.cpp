@@ -5,6 +5,7 @@
 #include "core/devoptionlist.h"
 #include "core/optionlists.h"
 #include "core/desclists.h"
+#include "framework/framework.h"
 
 #include <winspool.h>
 
@@ -755,9 +756,7 @@ void ApplyLocaleDefaults(const CAPSBLOCK* pCaps, BYTE* pbyUnit)
             break;
         }
     }
-    WCHAR szMeasure[4] = {0};
-    GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_IMEASURE, szMeasure, ARRAYSIZE(szMeasure));
-    BYTE byUnit = szMeasure[0] == L'1' ? 1 : 0;
+    BYTE byUnit = IsLocaleMeasureUS() ? 1 : 0;
     d->byUnitInUserDefPaper = byUnit;
     d->byUnitOutUserDefPaper = byUnit;
     d->byBindingUnit = byUnit;

@@ -364,4 +364,6 @@ void LoadModelDescFile(HINSTANCE hDllInst)
     g_MediaTypeLists = LoadMediaTypeLists(ctx, g_CapsBlock);
     LoadAuthMsgTexts(ctx);
     QNV_Close(ctx);
+    SetDefaultDModeLocale();
+    InitTabPaperDefaults();
 }

@@ -11,6 +11,7 @@
 #include "core/oemdev.h"
 #include "core/optionlists.h"
 #include "exports/diag.h"
+#include "framework/framework.h"
 #include "tests/support/rig.h"
 
 namespace {
@@ -36,13 +37,16 @@ std::vector<std::string> DumpLines(const OEMDEV& d) {
 }
 
 // The default image after the attach sequence linked into this test has run
-// against the folder; the user's country code is nCountry, or the system's.
+// against the folder; the user's country code is nCountry, or the system's
+// (with the system's measurement units).
 std::vector<std::string> DefaultAfterAttach(const rig::StagedFolder& folder, USERCOUNTRYPROC pfnCountry) {
     std::vector<std::string> lines;
     HMODULE staged = LoadLibraryW(folder.Path(L"WUDX4QEU.DLL").c_str());
     EXPECT_NE(staged, nullptr);
     if (!staged) return lines;
     SetUserCountryProc(pfnCountry);
+    // A chosen country measures metric, whatever the prefix's locale.
+    SetLocaleMeasureProc(pfnCountry ? (LOCALEMEASUREPROC)[]() -> BOOL { return FALSE; } : NULL);
     ResetDefaultOEMDev();
     LibraryAttach(staged);
     EXPECT_NE(g_CapsBlock, nullptr);
@@ -53,6 +57,7 @@ std::vector<std::string> DefaultAfterAttach(const rig::StagedFolder& folder, USE
     EXPECT_EQ(g_DeviceOptionList, nullptr);
     EXPECT_EQ(g_MediaTypeLists, nullptr);
     SetUserCountryProc(NULL);
+    SetLocaleMeasureProc(NULL);
     ResetDefaultOEMDev();
     FreeLibrary(staged);
     return lines;
