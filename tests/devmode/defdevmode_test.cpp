@@ -2,6 +2,9 @@
 // stand-in builds, and the printers' stored defaults.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "core/defdevmode.h"
 #include "core/devoptionlist.h"
 #include "core/optionlists.h"
@@ -64,24 +67,90 @@ TEST(DefaultDevmode, FieldsFollowEachFeaturesDefault) {
          [](const OEMDEV& d) { return (int)d.sizOutPaper.cx; }, 2970},
         {"default paper from the section's default record", OutPaperModel(356), nullptr,
          [](const OEMDEV& d) { return (int)d.nPaperSize; }, 11},
-        {"four binding edges force edge 0 in portrait", binding,
-         [](CAPSBLOCK* c) { c->BindingEdge = 1; },
-         [](const OEMDEV& d) { return (int)d.nBinding; }, 0},
-        {"without four edges the edge becomes automatic", binding, nullptr,
-         [](const OEMDEV& d) { return (int)d.nBinding; }, 14},
         {"binding margin inch twin", binding, nullptr,
          [](const OEMDEV& d) { return (int)d.nBindingUp_Inch; }, 20},
         {"front and back margins differ", binding, nullptr,
          [](const OEMDEV& d) { return (int)d.bBindingSame; }, 0},
     };
     for (Case& c : cases) {
-        if (c.name == cases[5].name) {
-            // A description file asking for another edge does not matter.
-            g_DefaultOEMDev.nBinding = 5;
-        }
         Built b(c.model, c.setCaps);
         EXPECT_EQ(c.field(g_DefaultOEMDev), c.expected) << c.name;
     }
+}
+
+// The edge the image holds before the build, in each orientation, with and
+// without the model's four binding edges.
+TEST(DefaultDevmode, BindingEdgeFollowsTheModelsEdgeSwitchAndTheOrientation) {
+    struct Case {
+        bool fourEdges;
+        BYTE orientation, before, after;
+    } cases[] = {
+        {true, 1, 5, 0}, {true, 2, 5, 2}, {true, 1, 16, 0}, {true, 2, 200, 2},
+        {false, 1, 5, 14}, {false, 1, 0, 14}, {false, 1, 16, 16}, {false, 2, 17, 17}, {false, 1, 18, 14},
+    };
+    File f;
+    fx::Range(f, "Copies", 1, 999, 1);
+    rig::FixtureFile file(Build(f));
+    QNVCTX* ctx = QNV_Open(file.path.c_str());
+    CAPSBLOCK* caps = (CAPSBLOCK*)CapsAlloc(1, sizeof(CAPSBLOCK));
+    for (const Case& c : cases) {
+        ResetDefaultOEMDev();
+        caps->BindingEdge = c.fourEdges;
+        g_DefaultOEMDev.nOrientation = c.orientation;
+        g_DefaultOEMDev.nBinding = c.before;
+        BuildDefaultOEMDev(ctx, caps, TRUE, NULL, NULL, L"NOFONTS.DLL");
+        EXPECT_EQ(g_DefaultOEMDev.nBinding, c.after)
+            << (c.fourEdges ? "four edges" : "automatic edges") << ", orientation " << (int)c.orientation
+            << ", edge " << (int)c.before << " before";
+    }
+    ResetDefaultOEMDev();
+    FreeCapsBlock(caps);
+    QNV_Close(ctx);
+}
+
+// The locale's paper name picks a paper record only by its whole keyword.
+TEST(DefaultDevmode, ThePaperNameMatchesWholeKeywordsOnly) {
+    File f;
+    Section& p = AddSection(f, "PaperSize", Layout::Records);
+    fx::Paper(p, "A4Plus", 99, 2230, 3040, 40);
+    fx::Paper(p, "Letter", 1, 2159, 2794, 42).bDefault = true;
+    struct Case {
+        const char* name;
+        SHORT paper;
+    } cases[] = {
+        {"a4plus", 99}, {"A4", 1}, {"Legal", 1}, {"", 1},
+    };
+    DEVOPTION saved = g_DefaultDevOption;
+    for (const Case& c : cases) {
+        rig::FixtureFile file(Build(f));
+        QNVCTX* ctx = QNV_Open(file.path.c_str());
+        CAPSBLOCK* caps = (CAPSBLOCK*)CapsAlloc(1, sizeof(CAPSBLOCK));
+        ResetDefaultOEMDev();
+        BuildDefaultOEMDev(ctx, caps, TRUE, c.name, NULL, L"NOFONTS.DLL");
+        SetDefaultDevOptions(ctx, c.name);
+        EXPECT_EQ(g_DefaultOEMDev.nPaperSize, c.paper) << "\"" << c.name << "\"";
+        EXPECT_EQ(g_DefaultDevOption.TrayRows[9].PaperSize, c.paper) << "\"" << c.name << "\"";
+        g_DefaultDevOption = saved;
+        FreeCapsBlock(caps);
+        QNV_Close(ctx);
+    }
+    ResetDefaultOEMDev();
+}
+
+TEST(DefaultDevmode, NoWatermarkSelectsItsPlaceButKeepsTheWatermark) {
+    File f;
+    Section& s = AddSection(f, "Watermark", Layout::Records);
+    for (const char* k : {"WM_001", "wm_none"}) {
+        Record& r = AddRaw(s, 80);
+        r.refs.push_back({0, false, k});
+        r.refs.push_back({20, true, "Title"});
+        PutU16(r, 52, 200);
+    }
+    fx::WithDefault(s, "WM_None");
+    Built b(f);
+    EXPECT_EQ(g_DefaultOEMDev.wWmkListPos, 1);
+    EXPECT_EQ(g_DefaultOEMDev.WmkInfo.wSize, 72);
+    EXPECT_STREQ(g_DefaultOEMDev.WmkInfo.szWmkTitle, L"");
 }
 
 TEST(DefaultDevmode, TheStaticImageIsASensibleJob) {
@@ -185,6 +254,34 @@ TEST(DeviceOptions, DefaultsAndChoicesFromTheModel) {
     FreeDeviceOptionList(list);
     g_DefaultDevOption = saved;
     FreeCapsBlock(caps);
+    QNV_Close(ctx);
+}
+
+TEST(DeviceOptions, OnlyTheFirst64OptionsHaveDefaultSelections) {
+    File f;
+    Section& dev = AddSection(f, "DeviceOption", Layout::Records);
+    for (int i = 0; i < 65; i++)
+        fx::Key(AddRaw(dev, 28), "DevOption" + std::to_string(i), "Option");
+    for (int i = 0; i < 65; i++) {
+        Section& choices = AddSection(f, "DevOption" + std::to_string(i));
+        AddString(choices, "Off", "Off");
+        AddString(choices, "On", "On");
+        fx::WithDefault(choices, "On");
+    }
+    rig::FixtureFile file(Build(f));
+    QNVCTX* ctx = QNV_Open(file.path.c_str());
+    DEVOPTION saved = g_DefaultDevOption;
+    DEVOPTIONROW* list = LoadDeviceOptionList(ctx, NULL);
+    ASSERT_NE(list, nullptr);
+    EXPECT_STREQ(list[64].hdr.szKeyword, "DevOption64") << "every option keeps its row";
+    EXPECT_NE(list[64].pChoices, nullptr);
+    EXPECT_EQ(list[65].hdr.szKeyword[0], 0);
+    EXPECT_EQ(list[65].hdr.dwSize, 148u);
+    EXPECT_EQ(g_DefaultDevOption.OptionCount, 64u);
+    EXPECT_EQ(g_DefaultDevOption.Option[63], 1u);
+    EXPECT_EQ(g_DefaultDevOption.EMFSpool, saved.EMFSpool) << "nothing is written past the selections";
+    FreeDeviceOptionList(list);
+    g_DefaultDevOption = saved;
     QNV_Close(ctx);
 }
 

@@ -165,6 +165,7 @@ TEST(OptionLists, TrayMediaKeysFillTheTrayTheyEndWith) {
     Section& media = AddSection(f, "MediaTypeList_Tray");
     AddString(media, "InTray2", "only equal");   // not longer than the keyword: fills nothing
     AddString(media, "MediaTypeList_intray1", "Tray 1 media");
+    AddString(media, "InTray1", "only equal");
     Model m(f);
     LoadModelLists(m.ctx, m.caps);
     TRAYMEDIAROW* rows = m.caps->MediaTypeList_TrayList;
