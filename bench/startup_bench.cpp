@@ -103,6 +103,14 @@ int main() {
 
     const std::wstring library = stage.dir + L"WUDX4QEU.DLL";
     // One attach outside the timing: the first load also maps system DLLs.
+    // A host process has the system libraries loaded already; hold them so
+    // each round measures the library, not their start-up and shutdown.
+    const wchar_t* const kSystemDlls[] = {
+        L"user32.dll", L"gdi32.dll", L"comctl32.dll", L"comdlg32.dll", L"winspool.drv",
+        L"advapi32.dll", L"shell32.dll", L"ole32.dll", L"setupapi.dll", L"version.dll",
+    };
+    for (const wchar_t* dll : kSystemDlls)
+        LoadLibraryW(dll);
     HMODULE h = LoadLibraryW(library.c_str());
     if (!h) {
         printf("cannot load the staged library (error %lu)\n", GetLastError());
