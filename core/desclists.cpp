@@ -19,9 +19,11 @@
     OPTROW("Color_ICM", 7, L"ICM"), \
     OPTROW("Color_Custom", 8, L"Custom"), \
     ENDROW
+// A row's value is its position, which is also the devmode's profile code:
+// 0 device RGB, 1 sRGB.
 #define RGBPROF_INIT \
-    OPTROW("RGBProf_sRGB", 0, L"sRGB"), \
-    OPTROW("RGBProf_DeviceRGB", 1, L"Device RGB"), \
+    OPTROW("RGBProf_DeviceRGB", 0, L"Device RGB"), \
+    OPTROW("RGBProf_sRGB", 1, L"sRGB"), \
     ENDROW
 #define OBJRGBPROF_SHORT_INIT(P) \
     OPTROW(P "DeviceRGB", 0, L"Device RGB"), \
