@@ -64,7 +64,7 @@ TEST(Model, TheZQ8170Block) {
     EXPECT_STREQ(p->PaperSizeList[0].hdr.szKeyword, "A4");
     EXPECT_EQ(p->PaperSizeList[0].hdr.dwValue, 9u);
     EXPECT_STREQ(p->InTrayList[1].hdr.szKeyword, "InTray1");
-    EXPECT_EQ(p->ResolutionList[1].wKeywordNumber, 1200);
+    EXPECT_EQ(p->ResolutionList[1].wKeywordNumber, 1) << "bit depth of the 1200 dpi row";
     ASSERT_TRUE(p->FCoverTrayList);
     EXPECT_EQ(p->FCoverTrayList[1].hdr.dwValue, 257u) << "FCover_Tray1 through the tray map";
     ASSERT_TRUE(p->MediaTypeList_TrayList);
