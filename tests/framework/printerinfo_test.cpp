@@ -31,45 +31,49 @@ struct PrinterFixture : ::testing::Test {
 rig::StagedFolder* PrinterFixture::folder;
 rig::TestPrinter* PrinterFixture::printer;
 
-TEST_F(PrinterFixture, NamesOfPrinterAndDriver) {
-    WCHAR buf[MAX_PATH];
-    ASSERT_TRUE(GetPrnName(h(), buf, MAX_PATH));
-    EXPECT_STREQ(buf, kPrinter);
-    ASSERT_TRUE(GetPrnDriverName(h(), buf, MAX_PATH));
-    EXPECT_EQ(std::wstring(buf), std::wstring(kPrinter) + L" Driver");
-    EXPECT_EQ(std::wstring(GetPrinterDriverName(h())), std::wstring(kPrinter) + L" Driver");
-    // The host stand-in's driver is installed as version 3.
-    ASSERT_TRUE(GetDriverEnvName(h()));
-    EXPECT_STREQ(GetDriverEnvName(h()), L"Windows NT x86 Version-3");
-}
-
-TEST_F(PrinterFixture, NamesAreCutToTheBuffer) {
-    WCHAR buf[6];
-    for (WCHAR& c : buf) c = L'#';
-    ASSERT_TRUE(GetPrnName(h(), buf, 6));
-    EXPECT_STREQ(buf, L"ZQ817");
-    ASSERT_TRUE(GetPrnDriverName(h(), buf, 3));
-    EXPECT_STREQ(buf, L"ZQ");
-    EXPECT_FALSE(GetPrnName(h(), buf, 0));
-}
-
-TEST_F(PrinterFixture, FailuresGiveEmptyResults) {
-    WCHAR buf[16] = L"old";
-    EXPECT_FALSE(GetPrnDriverName(NULL, buf, 16));
-    EXPECT_STREQ(buf, L"");
-    EXPECT_STREQ(GetPrinterDriverName(NULL), L"");
-    EXPECT_EQ(GetDriverEnvName(NULL), nullptr);
-    EXPECT_FALSE(IsPrinterRawOnly(NULL));
-    EXPECT_FALSE(IsPrinterKeyAbsent(NULL));
-}
-
-TEST_F(PrinterFixture, AccessRawOnlyAndRegistryKey) {
-    // Wine grants administer access to everyone; a missing printer fails.
-    EXPECT_TRUE(IsPrinterAdminAccess(kPrinter));
-    EXPECT_FALSE(IsPrinterAdminAccess(L"ZQ8170 No Such Printer"));
-    EXPECT_FALSE(IsPrinterAdminAccess(NULL));
-    EXPECT_FALSE(IsPrinterRawOnly(h()));
-    EXPECT_FALSE(IsPrinterKeyAbsent(h())) << "the spooler keeps a key for an installed printer";
+// One test holds the printer: test printers are installed one at a time.
+TEST_F(PrinterFixture, NamesAndAttributesOfARealPrinter) {
+    {
+        SCOPED_TRACE("NamesOfPrinterAndDriver");
+        WCHAR buf[MAX_PATH];
+        ASSERT_TRUE(GetPrnName(h(), buf, MAX_PATH));
+        EXPECT_STREQ(buf, kPrinter);
+        ASSERT_TRUE(GetPrnDriverName(h(), buf, MAX_PATH));
+        EXPECT_EQ(std::wstring(buf), std::wstring(kPrinter) + L" Driver");
+        EXPECT_EQ(std::wstring(GetPrinterDriverName(h())), std::wstring(kPrinter) + L" Driver");
+        // The host stand-in's driver is installed as version 3.
+        ASSERT_TRUE(GetDriverEnvName(h()));
+        EXPECT_STREQ(GetDriverEnvName(h()), L"Windows NT x86 Version-3");
+    }
+    {
+        SCOPED_TRACE("NamesAreCutToTheBuffer");
+        WCHAR buf[6];
+        for (WCHAR& c : buf) c = L'#';
+        ASSERT_TRUE(GetPrnName(h(), buf, 6));
+        EXPECT_STREQ(buf, L"ZQ817");
+        ASSERT_TRUE(GetPrnDriverName(h(), buf, 3));
+        EXPECT_STREQ(buf, L"ZQ");
+        EXPECT_FALSE(GetPrnName(h(), buf, 0));
+    }
+    {
+        SCOPED_TRACE("FailuresGiveEmptyResults");
+        WCHAR buf[16] = L"old";
+        EXPECT_FALSE(GetPrnDriverName(NULL, buf, 16));
+        EXPECT_STREQ(buf, L"");
+        EXPECT_STREQ(GetPrinterDriverName(NULL), L"");
+        EXPECT_EQ(GetDriverEnvName(NULL), nullptr);
+        EXPECT_FALSE(IsPrinterRawOnly(NULL));
+        EXPECT_FALSE(IsPrinterKeyAbsent(NULL));
+    }
+    {
+        SCOPED_TRACE("AccessRawOnlyAndRegistryKey");
+        // Wine grants administer access to everyone; a missing printer fails.
+        EXPECT_TRUE(IsPrinterAdminAccess(kPrinter));
+        EXPECT_FALSE(IsPrinterAdminAccess(L"ZQ8170 No Such Printer"));
+        EXPECT_FALSE(IsPrinterAdminAccess(NULL));
+        EXPECT_FALSE(IsPrinterRawOnly(h()));
+        EXPECT_FALSE(IsPrinterKeyAbsent(h())) << "the spooler keeps a key for an installed printer";
+    }
 }
 
 TEST(PrinterKeyPath, BackslashesBecomeCommas) {
@@ -114,51 +118,58 @@ struct ExcelJobCtrlTest : PrinterFixture {
     }
 };
 
-TEST_F(ExcelJobCtrlTest, MissingKeyGivesModelDefaultAndIsNotCreated) {
-    DWORD v = 0;
-    EXPECT_FALSE(ReadExcelJobCtrl(h(), &v, g_VendorName));
-    EXPECT_EQ(v, 7u);
-    EXPECT_EQ(GetExcelJobCtrl(h(), g_VendorName), 7u);
-    EXPECT_FALSE(WriteExcelJobCtrl(h(), 0, g_VendorName));
-    HKEY k;
-    EXPECT_NE(RegOpenKeyW(HKEY_CURRENT_USER, UserKey().c_str(), &k), ERROR_SUCCESS) << "no key was created";
-}
-
-TEST_F(ExcelJobCtrlTest, WrittenValueIsReadBack) {
-    HKEY k;
-    ASSERT_EQ(RegCreateKeyW(HKEY_CURRENT_USER, UserKey().c_str(), &k), ERROR_SUCCESS);
-    RegCloseKey(k);
-    ASSERT_TRUE(WriteExcelJobCtrl(h(), 0, g_VendorName));
-    DWORD v = 99;
-    EXPECT_TRUE(ReadExcelJobCtrl(h(), &v, g_VendorName));
-    EXPECT_EQ(v, 0u);
-    EXPECT_EQ(GetExcelJobCtrl(h(), g_VendorName), 0u);
-}
-
-TEST_F(ExcelJobCtrlTest, HostileValuesStayBounded) {
-    HKEY k;
-    ASSERT_EQ(RegCreateKeyW(HKEY_CURRENT_USER, UserKey().c_str(), &k), ERROR_SUCCESS);
-    const wchar_t text[] = L"a long text value that does not fit a dword";
-    RegSetValueExW(k, L"ExcelJobCtrl", 0, REG_SZ, (const BYTE*)text, sizeof(text));
-    DWORD v = 0;
-    EXPECT_FALSE(ReadExcelJobCtrl(h(), &v, g_VendorName)) << "a value longer than 4 bytes is not read";
-    EXPECT_EQ(v, 7u);
-    BYTE one = 1;
-    RegSetValueExW(k, L"ExcelJobCtrl", 0, REG_BINARY, &one, 1);
-    RegCloseKey(k);
-    EXPECT_TRUE(ReadExcelJobCtrl(h(), &v, g_VendorName));
-    EXPECT_EQ(v, 1u) << "a short value fills the low bytes only";
-}
-
-TEST_F(ExcelJobCtrlTest, OverlongKeyIsRefusedNotCut) {
-    std::wstring vendor(500, L'v');
-    WCHAR key[520];
-    EXPECT_FALSE(MakePrinterUserKeyPath(h(), vendor.c_str(), key, 520));
-    EXPECT_STREQ(key, L"");
-    DWORD v = 0;
-    EXPECT_FALSE(ReadExcelJobCtrl(h(), &v, vendor.c_str()));
-    EXPECT_EQ(v, 7u);
-    EXPECT_FALSE(WriteExcelJobCtrl(h(), 1, vendor.c_str()));
+TEST_F(ExcelJobCtrlTest, PerUserValueOfARealPrinter) {
+    {
+        SCOPED_TRACE("MissingKeyGivesModelDefaultAndIsNotCreated");
+        RegDeleteTreeW(HKEY_CURRENT_USER, UserKey().c_str());
+        DWORD v = 0;
+        EXPECT_FALSE(ReadExcelJobCtrl(h(), &v, g_VendorName));
+        EXPECT_EQ(v, 7u);
+        EXPECT_EQ(GetExcelJobCtrl(h(), g_VendorName), 7u);
+        EXPECT_FALSE(WriteExcelJobCtrl(h(), 0, g_VendorName));
+        HKEY k;
+        EXPECT_NE(RegOpenKeyW(HKEY_CURRENT_USER, UserKey().c_str(), &k), ERROR_SUCCESS) << "no key was created";
+    }
+    {
+        SCOPED_TRACE("WrittenValueIsReadBack");
+        RegDeleteTreeW(HKEY_CURRENT_USER, UserKey().c_str());
+        HKEY k;
+        ASSERT_EQ(RegCreateKeyW(HKEY_CURRENT_USER, UserKey().c_str(), &k), ERROR_SUCCESS);
+        RegCloseKey(k);
+        ASSERT_TRUE(WriteExcelJobCtrl(h(), 0, g_VendorName));
+        DWORD v = 99;
+        EXPECT_TRUE(ReadExcelJobCtrl(h(), &v, g_VendorName));
+        EXPECT_EQ(v, 0u);
+        EXPECT_EQ(GetExcelJobCtrl(h(), g_VendorName), 0u);
+    }
+    {
+        SCOPED_TRACE("HostileValuesStayBounded");
+        RegDeleteTreeW(HKEY_CURRENT_USER, UserKey().c_str());
+        HKEY k;
+        ASSERT_EQ(RegCreateKeyW(HKEY_CURRENT_USER, UserKey().c_str(), &k), ERROR_SUCCESS);
+        const wchar_t text[] = L"a long text value that does not fit a dword";
+        RegSetValueExW(k, L"ExcelJobCtrl", 0, REG_SZ, (const BYTE*)text, sizeof(text));
+        DWORD v = 0;
+        EXPECT_FALSE(ReadExcelJobCtrl(h(), &v, g_VendorName)) << "a value longer than 4 bytes is not read";
+        EXPECT_EQ(v, 7u);
+        BYTE one = 1;
+        RegSetValueExW(k, L"ExcelJobCtrl", 0, REG_BINARY, &one, 1);
+        RegCloseKey(k);
+        EXPECT_TRUE(ReadExcelJobCtrl(h(), &v, g_VendorName));
+        EXPECT_EQ(v, 1u) << "a short value fills the low bytes only";
+    }
+    {
+        SCOPED_TRACE("OverlongKeyIsRefusedNotCut");
+        RegDeleteTreeW(HKEY_CURRENT_USER, UserKey().c_str());
+        std::wstring vendor(500, L'v');
+        WCHAR key[520];
+        EXPECT_FALSE(MakePrinterUserKeyPath(h(), vendor.c_str(), key, 520));
+        EXPECT_STREQ(key, L"");
+        DWORD v = 0;
+        EXPECT_FALSE(ReadExcelJobCtrl(h(), &v, vendor.c_str()));
+        EXPECT_EQ(v, 7u);
+        EXPECT_FALSE(WriteExcelJobCtrl(h(), 1, vendor.c_str()));
+    }
 }
 
 TEST(ExcelProcess, ImageNameComparedIgnoringCase) {
