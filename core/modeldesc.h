@@ -125,24 +125,6 @@ struct RANGELIMIT {
 };
 extern RANGELIMIT g_RangeLimits[RANGE_COUNT];
 
-// Walking the records of a section: by the chain or by the record index.
-// Both stop at the count, at what the file can hold, and where an offset
-// does not move forward.
-struct QNVWALK {
-    DWORD dwEntry;
-    QNVLISTHDR hdr;
-    DWORD dwLeft;
-    DWORD dwNext;      // chain: next record offset; index: next slot
-    DWORD dwLast;
-};
-BOOL QNV_BeginChain(QNVCTX* ctx, const char* pszSection, QNVWALK* pWalk);
-BOOL QNV_NextChain(QNVCTX* ctx, QNVWALK* pWalk, QNVSTRREC* pRec);
-BOOL QNV_BeginIndex(QNVCTX* ctx, const char* pszSection, QNVWALK* pWalk);
-BOOL QNV_NextIndex(QNVCTX* ctx, QNVWALK* pWalk, DWORD* pRecOffset);
-// The records of a key/value array ("FeatureSetting" style): first record
-// offset and count, bounded by what the file holds for records of that size.
-BOOL QNV_ReadArrayDesc(QNVCTX* ctx, const char* pszSection, DWORD dwRecSize,
-                       DWORD* pFirst, DWORD* pCount);
 BOOL KeysEqualNoCase(const char* a, const char* b);
 
 // Loaders.

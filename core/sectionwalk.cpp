@@ -48,6 +48,18 @@ BOOL QNV_BeginChain(QNVCTX* ctx, const char* pszSection, QNVWALK* pWalk)
     return TRUE;
 }
 
+BOOL QNV_BeginChainAt(QNVCTX* ctx, DWORD dwFirst, DWORD dwCount, QNVWALK* pWalk)
+{
+    if (!pWalk)
+        return FALSE;
+    ZeroMemory(pWalk, sizeof(*pWalk));
+    DWORD dwMax = QNV_MaxRecords(ctx, sizeof(QNVSTRREC));
+    pWalk->hdr.dwCount = dwCount;
+    pWalk->dwLeft = dwCount < dwMax ? dwCount : dwMax;
+    pWalk->dwNext = dwFirst;
+    return TRUE;
+}
+
 BOOL QNV_NextChain(QNVCTX* ctx, QNVWALK* pWalk, QNVSTRREC* pRec)
 {
     if (!pWalk || !pRec || pWalk->dwLeft == 0)

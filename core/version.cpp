@@ -15,39 +15,25 @@ struct VERSIONKEY {
     WCHAR* pszText;
 };
 
-// Follows a string-record chain of dwCount records and fills the texts whose
-// keys match. The walk stops where the chain leaves the file or loops back.
-static void ReadVersionChain(QNVCTX* ctx, DWORD dwFirst, DWORD dwCount,
-                             const VERSIONKEY* pKeys, int nKeys)
+// Fills the texts whose keys match along a record chain; the walk stops at
+// its count and where the chain leaves the file or does not move forward.
+static void ReadVersionChain(QNVCTX* ctx, QNVWALK* pWalk, const VERSIONKEY* pKeys, int nKeys)
 {
-    DWORD dwMax = QNV_MaxRecords(ctx, sizeof(QNVSTRREC));
-    if (dwCount > dwMax)
-        dwCount = dwMax;
-    DWORD dwRec = dwFirst;
-    for (DWORD i = 0; i < dwCount && dwRec; i++) {
-        QNVSTRREC rec = {};
-        if (!QNV_ReadRec16(ctx, dwRec, &rec))
-            break;
+    QNVSTRREC rec;
+    while (QNV_NextChain(ctx, pWalk, &rec)) {
         char szKey[260];
         QNV_ReadStrAMax(ctx, sizeof(szKey), szKey, rec.dwKey);
         for (int k = 0; k < nKeys; k++)
             if (lstrcmpiA(szKey, pKeys[k].pszKey) == 0)
                 QNV_ReadStrWMax(ctx, VERSION_LEN, pKeys[k].pszText, rec.dwText);
-        if (rec.dwNext <= dwRec)
-            break;
-        dwRec = rec.dwNext;
     }
 }
 
 static void ReadVersionSection(QNVCTX* ctx, const VERSIONKEY* pKeys, int nKeys)
 {
-    QNVENTRY entry;
-    QNVLISTHDR hdr;
-    DWORD dwEntry = QNV_FindSection(ctx, "Version");
-    if (!QNV_ReadEntry(ctx, dwEntry, &entry) ||
-        !QNV_ReadListHeader(ctx, dwEntry + QNV_LISTHDR_OFS, &hdr))
-        return;
-    ReadVersionChain(ctx, entry.dwFirstRec, hdr.dwCount, pKeys, nKeys);
+    QNVWALK walk;
+    if (QNV_BeginChain(ctx, "Version", &walk))
+        ReadVersionChain(ctx, &walk, pKeys, nKeys);
 }
 
 void LoadVersionRecords(QNVCTX* ctx)
@@ -101,9 +87,11 @@ void LoadCmdVersion(HINSTANCE hDllInst)
             szName[sizeof(entry.szName)] = 0;
             if (lstrcmpiA(szName, "Version") == 0) {
                 DWORD dwCount = 0;
-                if (QNV_ReadDword(ctx, dwOffset + QNV_SHORT_LISTHDR_OFS, &dwCount)) {
+                QNVWALK walk;
+                if (QNV_ReadDword(ctx, dwOffset + QNV_SHORT_LISTHDR_OFS, &dwCount) &&
+                    QNV_BeginChainAt(ctx, entry.dwFirstRec, dwCount, &walk)) {
                     const VERSIONKEY keys[] = {{"Ver_Command", g_CmdVersion}};
-                    ReadVersionChain(ctx, entry.dwFirstRec, dwCount, keys, ARRAYSIZE(keys));
+                    ReadVersionChain(ctx, &walk, keys, ARRAYSIZE(keys));
                 }
                 break;
             }
