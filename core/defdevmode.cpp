@@ -40,10 +40,14 @@ static const DEFTABLE kDefTables[] = {
     {"SimulationProf", g_SimulationProfTable, g_SimulationProfTable},
     {"DestinationProf", g_DestinationProfTable, g_DestinationProfTable},
     {"Simu_CMYKGray", g_SimuCMYKGrayTable, g_SimuCMYKGrayTable},
+    {"EdgeType_op", g_OptEdgeType_op, g_OptEdgeType_op},
+    {"DoubleSides", g_OptDoubleSides, g_OptDoubleSides},
+    // Tables of 146-byte rows: their readers step by each row's own size.
+    {"CPE_CP_Pattern", (const OPTTBLREC*)g_OptCPE_CP_Pattern, (const OPTTBLREC*)g_OptCPE_CP_Pattern},
+    {"Nup_op", (const OPTTBLREC*)g_OptNup_op, (const OPTTBLREC*)g_OptNup_op},
 };
 
-// NULL for a table this library does not hold yet ("EdgeType_op",
-// "CPE_CP_Pattern", "DoubleSides", "Nup_op"): its default then leaves the field.
+// NULL for a feature without a table here: its default then leaves the field.
 static const OPTTBLREC* FindTable(const char* pszFeature, BOOL bShort)
 {
     for (const DEFTABLE& t : kDefTables)

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/defdevmode.h"
+#include "core/oemdev.h"
 #include "core/devoptionlist.h"
 #include "core/optionlists.h"
 #include "tests/devmode/fixtures.h"
@@ -214,6 +215,26 @@ TEST(DefaultDevmode, FontTableFromEachFontLibraryBuild) {
         FreeLibrary(hLib);
     }
     ResetDefaultOEMDev();
+}
+
+// Booklet and poster layouts count as available until the constraint checker
+// marks their rows in the static option tables.
+TEST(DefaultDevmode, BookletAndPosterFollowTheMarksOfTheirRows) {
+    EXPECT_EQ(IsBookletRowUnmarked(), 1);
+    EXPECT_EQ(IsPosterRowUnmarked(), 1);
+    OPTTBLREC* booklet = nullptr;
+    for (OPTTBLREC* p = g_OptDoubleSides; p->hdr.szKeyword[0]; p++)
+        if (strcmp(p->hdr.szKeyword, "Booklet") == 0) booklet = p;
+    OPTROW146* poster = nullptr;
+    for (OPTROW146* p = g_OptNup_op; p->hdr.szKeyword[0]; p++)
+        if (strcmp(p->hdr.szKeyword, "3x3") == 0) poster = p;
+    ASSERT_TRUE(booklet && poster);
+    booklet->hdr.dwMarkFlag = 1;
+    poster->hdr.dwMarkFlag = 1;
+    EXPECT_EQ(IsBookletRowUnmarked(), 0);
+    EXPECT_EQ(IsPosterRowUnmarked(), 0);
+    booklet->hdr.dwMarkFlag = 0;
+    poster->hdr.dwMarkFlag = 0;
 }
 
 TEST(DeviceOptions, DefaultsAndChoicesFromTheModel) {
