@@ -40,3 +40,64 @@ void AllocHintLists(void);
 void FreeHintLists(void);
 BOOL HintListsAllocated(void);
 void DestroyAllToolWnds(void);
+
+// Control-message wrappers: each sends one message to one control.
+void DlgSetFocusCtrl(HWND hDlg, int nId);
+void EditLimitText(HWND hDlg, int nId, int nMax);
+int ComboAddString(HWND hDlg, int nId, int nIgnored, const WCHAR* pszText);
+int ComboInsertString(HWND hDlg, int nId, int nIndex, const WCHAR* pszText);
+void ComboSetItemData(HWND hDlg, int nId, int nIndex, LPARAM lData);
+void ComboSetCurSel(HWND hDlg, int nId, int nIndex);
+int ComboGetCurSel(HWND hDlg, int nId);
+int ComboGetCount(HWND hDlg, int nId);
+LRESULT ComboGetItemData(HWND hDlg, int nId, int nIndex);
+void ComboGetLBText(HWND hDlg, int nId, int nIndex, WCHAR* pszBuf);
+void ComboResetContent(HWND hDlg, int nId);
+void ButtonSetCheck(HWND hDlg, int nId, int nState);
+int ButtonGetCheck(HWND hDlg, int nId);
+int ListAddString(HWND hDlg, int nId, const WCHAR* pszText);
+int ListInsertString(HWND hDlg, int nId, int nIndex, const WCHAR* pszText);
+void ListDeleteString(HWND hDlg, int nId, int nIndex);
+void ListResetContent(HWND hDlg, int nId);
+void ListSetCurSel(HWND hDlg, int nId, int nIndex);
+int ListGetCurSel(HWND hDlg, int nId);
+void ListGetText(HWND hDlg, int nId, int nIndex, WCHAR* pszBuf);
+int ListGetCount(HWND hDlg, int nId);
+LRESULT ListGetItemData(HWND hDlg, int nId, int nIndex);
+void ListSetItemData(HWND hDlg, int nId, int nIndex, LPARAM lData);
+void UpDownSetRange(HWND hDlg, int nId, short nUpper, short nLower);
+short UpDownSetPos(HWND hDlg, int nId, short nPos);
+WORD UpDownGetPos(HWND hDlg, int nId);
+void UpDownSetBuddy(HWND hDlg, int nId, int nBuddyId);
+void UpDownSetBase(HWND hDlg, int nId, int nBase);
+void UpDownSetRange32(HWND hDlg, int nId, int nMax, int nMin);
+void UpDownSetPos32(HWND hDlg, int nId, int nPos);
+int TrackGetPos(HWND hDlg, int nId);
+void TrackSetPos(HWND hDlg, int nId, int nPos);
+void TrackSetRange(HWND hDlg, int nId, short nMin, short nMax);
+void TrackSetPageSize(HWND hDlg, int nId, int nSize);
+void TrackSetLineSize(HWND hDlg, int nId, int nSize);
+
+// Control helpers. A hidden control is disabled, and enabling never shows it.
+void ShowDlgItem(HWND hDlg, int nId, BOOL bShow);
+void ShowWnd(HWND hWnd, BOOL bShow);
+void EnableWnd(HWND hWnd, BOOL bEnable);
+void EnableDlgItem(HWND hDlg, int nId, BOOL bEnable);
+void DlgEnsureFocusCtrl(HWND hDlg, int nId);
+BOOL IsDlgItemPresent(HWND hDlg, int nId);
+void GetDlgItemRectInDlg(HWND hDlg, int nId, RECT* pRect);   // untouched when absent
+void ScreenToClientRect(HWND hWnd, RECT* pRect);
+int IsKeyDown(int nVirtKey);
+int IsEnterKeyDown(void);
+SIZE GetBitmapSize(HBITMAP hBitmap);                         // 0 x 0 when unreadable
+
+// Owner-drawn list and combo items.
+void FillItemBackground(const DRAWITEMSTRUCT* pItem, int nInflate);
+void DrawItemFocusRect(const DRAWITEMSTRUCT* pItem, int nInflate);
+void DrawItemIconText(const DRAWITEMSTRUCT* pItem, int nIconId, const WCHAR* pszText);
+int DrawItemIconTextEx(const DRAWITEMSTRUCT* pItem, int nIconId, const WCHAR* pszText);
+void DrawItemBitmapText(const DRAWITEMSTRUCT* pItem, int nImageId, int nMaskId, int nRow, const WCHAR* pszText,
+                        int nSize, int nSrcWidth);
+void DrawItemBitmap32Text(const DRAWITEMSTRUCT* pItem, int nImageId, int nMaskId, int nRow, const WCHAR* pszText);
+void DrawItemIcon32Text(const DRAWITEMSTRUCT* pItem, int nImageId, int nMaskId, int nRow, const WCHAR* pszText,
+                        int nOverImageId, int nOverMaskId);
