@@ -101,3 +101,21 @@ void DrawItemBitmapText(const DRAWITEMSTRUCT* pItem, int nImageId, int nMaskId, 
 void DrawItemBitmap32Text(const DRAWITEMSTRUCT* pItem, int nImageId, int nMaskId, int nRow, const WCHAR* pszText);
 void DrawItemIcon32Text(const DRAWITEMSTRUCT* pItem, int nImageId, int nMaskId, int nRow, const WCHAR* pszText,
                         int nOverImageId, int nOverMaskId);
+
+// Fixed-point text of lengths, parsers and the numeric edit filter.
+void FormatFixed1(LONG nValue, WCHAR* pszOut, int cchOut);
+void FormatFixed2(LONG nValue, WCHAR* pszOut, int cchOut);
+void FormatFixed3(LONG nValue, WCHAR* pszOut, int cchOut);
+LONG StrToFixed2(const WCHAR* pszText);
+LONG StrToFixed3(const WCHAR* pszText);
+LONG ParseFixed1(const WCHAR* pszText);
+LONG ParseFixed2(const WCHAR* pszText);
+LONG ParseFixed3(const WCHAR* pszText);
+LONG ParseKeywordNumber(const WCHAR* pszText);
+void EditFilterNumeric(HWND hDlg, int nId, const WCHAR* pszText, BOOL bAllowMinus, BOOL bAllowPoint);
+int GetRangeTextLimit(LONG nMin, LONG nMax);
+// Length conversions: 1/1000 inch and 0.1 mm.
+LONG ConvInch1000ToMM10(LONG nInch1000);
+LONG ConvMmToInchCeil(LONG nMM10);
+LONG ConvMmToInch(LONG nMM10);
+
