@@ -75,3 +75,4 @@ void LoadVersionRecords(QNVCTX* ctx);
 void LoadDriverVersion(HINSTANCE hDllInst);
 void LoadCmdVersion(HINSTANCE hDllInst);
 void SetCstVersion(const CSTHEADER* pHeader);
+#include "core/paperids.h"

@@ -119,3 +119,54 @@ LONG ConvInch1000ToMM10(LONG nInch1000);
 LONG ConvMmToInchCeil(LONG nMM10);
 LONG ConvMmToInch(LONG nMM10);
 
+// The model's limits; every page reads them here.
+DWORD GetCtxMaxCopies(const PAGECTX* pCtx);
+LONG GetMinZoom(void);
+LONG GetMaxZoom(void);
+DWORD GetMinCustomSizeWidth(void);
+DWORD GetMaxCustomSizeWidth(void);
+DWORD GetMinCustomSizeLength(void);
+DWORD GetMaxCustomSizeLength(void);
+WORD GetMinUserPaperWidth(void);
+WORD GetMaxUserPaperWidth(void);
+WORD GetMinUserPaperLength(void);
+WORD GetMaxUserPaperLength(void);
+LONG GetMinBindShiftFront(void);
+LONG GetMaxBindShiftFront(void);
+LONG GetMinBindShiftBack(void);
+LONG GetMaxBindShiftBack(void);
+LONG GetMinImgShiftPrnFrontH(void);
+LONG GetMaxImgShiftPrnFrontH(void);
+LONG GetMinImgShiftPrnFrontV(void);
+LONG GetMaxImgShiftPrnFrontV(void);
+LONG GetMinImgShiftPrnBackH(void);
+LONG GetMaxImgShiftPrnBackH(void);
+LONG GetMinImgShiftPrnBackV(void);
+LONG GetMaxImgShiftPrnBackV(void);
+LONG GetMinDivideFinish(void);
+LONG GetMaxDivideFinish(void);
+LONG GetMinTabImageShift(void);
+LONG GetMaxTabImageShift(void);
+LONG GetMinPBSpinWidth(void);
+LONG GetMaxPBSpinWidth(void);
+LONG GetMinColAdjBrightness(void);
+LONG GetMaxColAdjBrightness(void);
+LONG GetMinColAdjContrast(void);
+LONG GetMaxColAdjContrast(void);
+LONG GetMinColAdjSaturation(void);
+LONG GetMaxColAdjSaturation(void);
+WORD GetMinNMEStartNumber(void);
+WORD GetMaxNMEStartNumber(void);
+LONG GetMinMonoDensity(void);
+LONG GetMaxMonoDensity(void);
+LONG GetMinMonoBrightness(LONG nStep);
+LONG GetMaxMonoBrightness(LONG nStep);
+LONG GetMinMonoContrast(LONG nStep);
+LONG GetMaxMonoContrast(LONG nStep);
+
+// Paper geometry: size and margins of a paper id (0.1 mm), and the zoom that
+// fits the document paper onto the output paper.
+BOOL GetPaperSizeAndMargins(void* pIgnored, const OEMDEV* pDev, void* pIgnored2, DWORD dwPaperId, BOOL bForOutput,
+                            SIZE* pSize, RECT* pMargins);
+LONG CalcFitRatio(LONG nInWidth, LONG nInHeight, LONG nOutWidth, LONG nOutHeight);
+LONG CalcFitToPaperZoom(void* pIgnored, const OEMDEV* pDev, void* pIgnored2);
