@@ -714,8 +714,31 @@ void BuildDefaultOEMDev(QNVCTX* ctx, CAPSBLOCK* pCaps, BOOL bShortProfiles, cons
     d->sizServerPaper = d->sizInUserDefPaperMM;
     LoadXLFontDLL(hModule, ctx, pszFontLibrary);
     InitTrayMediaDefaults(pCaps, d);
+    SetCoverOptionTables(pCaps, d);
+}
+
+/***********************************************************************
+ *  SetCoverOptionTables
+ *
+ * Cover modes and their option tables follow who prints the covers: the
+ * driver (modes 1 to 3) or the printer (modes 4 and 5).
+ */
+void SetCoverOptionTables(const CAPSBLOCK* pCaps, OEMDEV* d)
+{
+    if (!pCaps || !d)
+        return;
     d->nFrontCoverMode = pCaps->FCoverPrint ? 1 : 4;
     d->nBackCoverMode = pCaps->BCoverPrint ? 1 : 4;
+    BOOL bFront = FALSE, bBack = FALSE;
+    for (FEATUREOPTMAP* m = g_FeatureOptMap; m->pszFeature[0] && !(bFront && bBack); m++) {
+        if (!bFront && lstrcmpA(m->pszFeature, "FrontCover_op") == 0) {
+            m->pTable = pCaps->FCoverPrint ? g_OptFrontCover_op : g_OptFrontCover_op2;
+            bFront = TRUE;
+        } else if (!bBack && lstrcmpA(m->pszFeature, "BackCover_op") == 0) {
+            m->pTable = pCaps->BCoverPrint ? g_OptBackCover_op : g_OptBackCover_op2;
+            bBack = TRUE;
+        }
+    }
 }
 
 // The keyword of the paper with id wId in the paper list, or NULL.

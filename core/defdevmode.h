@@ -29,5 +29,6 @@ int ReadDefaultOEMDev(HANDLE hPrinter, OEMDEV* pBuffer);
 // g_DefaultDevOption when there is none of that size; TRUE when the printer's
 // value was taken.
 BOOL ReadPrinterDefDevOption(HANDLE hPrinter, DEVOPTION* pOut);
+void SetCoverOptionTables(const CAPSBLOCK* pCaps, OEMDEV* d);
 int IsBookletRowUnmarked(void);
 int IsPosterRowUnmarked(void);

@@ -1,7 +1,7 @@
 // Feature keyword to option table, in the order of the UI items' features.
 #include "core/modeldesc.h"
 
-const FEATUREOPTMAP g_FeatureOptMap[FEATUREOPTMAP_ROWS + 1] = {
+FEATUREOPTMAP g_FeatureOptMap[FEATUREOPTMAP_ROWS + 1] = {
     {"PaperSize", NULL, 0},
     {"OutPaperSize", NULL, 0},
     {"MediaType", NULL, 0},

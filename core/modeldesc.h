@@ -75,7 +75,8 @@ struct FEATUREOPTMAP {
     DWORD       dwRowSize;
 };
 constexpr int FEATUREOPTMAP_ROWS = 186;
-extern const FEATUREOPTMAP g_FeatureOptMap[FEATUREOPTMAP_ROWS + 1];
+// Writable only for the cover-mode tables, which follow the model's switches.
+extern FEATUREOPTMAP g_FeatureOptMap[FEATUREOPTMAP_ROWS + 1];
 
 // Records read in place by the loader.
 #pragma pack(push, 1)

@@ -157,19 +157,30 @@ OPTTBLREC g_OptPBCoverTray[] = {
     {{144}},
 };
 
+// Cover modes when the driver prints the covers, and when the printer does.
 OPTTBLREC g_OptFrontCover_op[] = {
+    {{144, "Blank_FCover", 1, 0, OPTROW_ICON_WARNING, 0}, {}},
+    {{144, "Print_S_FCover", 2, 0, OPTROW_ICON_WARNING, 0}, {}},
+    {{144, "Print_D_FCover", 3, 0, OPTROW_ICON_WARNING, 0}, {}},
     {{144}},
 };
 
 OPTTBLREC g_OptFrontCover_op2[] = {
+    {{144, "Blank_FCover_PJL", 4, 0, OPTROW_ICON_WARNING, 0}, {}},
+    {{144, "Print_FCover_PJL", 5, 0, OPTROW_ICON_WARNING, 0}, {}},
     {{144}},
 };
 
 OPTTBLREC g_OptBackCover_op[] = {
+    {{144, "Blank_BCover", 1, 0, OPTROW_ICON_WARNING, 0}, {}},
+    {{144, "Print_S_BCover", 2, 0, OPTROW_ICON_WARNING, 0}, {}},
+    {{144, "Print_D_BCover", 3, 0, OPTROW_ICON_WARNING, 0}, {}},
     {{144}},
 };
 
 OPTTBLREC g_OptBackCover_op2[] = {
+    {{144, "Blank_BCover_PJL", 4, 0, OPTROW_ICON_WARNING, 0}, {}},
+    {{144, "Print_BCover_PJL", 5, 0, OPTROW_ICON_WARNING, 0}, {}},
     {{144}},
 };
 

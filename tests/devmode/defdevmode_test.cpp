@@ -237,6 +237,30 @@ TEST(DefaultDevmode, BookletAndPosterFollowTheMarksOfTheirRows) {
     poster->hdr.dwMarkFlag = 0;
 }
 
+TEST(DefaultDevmode, CoverModesAndTablesFollowWhoPrintsTheCovers) {
+    auto mapped = [](const char* feature) -> void* {
+        for (const FEATUREOPTMAP* m = g_FeatureOptMap; m->pszFeature[0]; m++)
+            if (strcmp(m->pszFeature, feature) == 0) return m->pTable;
+        return nullptr;
+    };
+    CAPSBLOCK caps = {};
+    OEMDEV dev = {};
+    struct { DWORD front, back; SHORT frontMode, backMode; void* frontTable; void* backTable; } cases[] = {
+        {1, 0, 1, 4, g_OptFrontCover_op, g_OptBackCover_op2},
+        {0, 1, 4, 1, g_OptFrontCover_op2, g_OptBackCover_op},
+        {1, 1, 1, 1, g_OptFrontCover_op, g_OptBackCover_op},
+    };
+    for (auto& c : cases) {
+        caps.FCoverPrint = c.front;
+        caps.BCoverPrint = c.back;
+        SetCoverOptionTables(&caps, &dev);
+        EXPECT_EQ(dev.nFrontCoverMode, c.frontMode) << "front switch " << c.front;
+        EXPECT_EQ(dev.nBackCoverMode, c.backMode) << "back switch " << c.back;
+        EXPECT_EQ(mapped("FrontCover_op"), c.frontTable) << "front switch " << c.front;
+        EXPECT_EQ(mapped("BackCover_op"), c.backTable) << "back switch " << c.back;
+    }
+}
+
 TEST(DeviceOptions, DefaultsAndChoicesFromTheModel) {
     File f;
     Section& dev = AddSection(f, "DeviceOption", Layout::Records);
