@@ -3,21 +3,6 @@
 // released with everything it owns.
 #include "core/capsblock.h"
 
-BOOL CapsKeyEqual(const char* a, const char* b)
-{
-    if (!a || !b)
-        return FALSE;
-    for (;; ++a, ++b) {
-        char ca = *a, cb = *b;
-        if (ca >= 'A' && ca <= 'Z') ca += 'a' - 'A';
-        if (cb >= 'A' && cb <= 'Z') cb += 'a' - 'A';
-        if (ca != cb)
-            return FALSE;
-        if (!ca)
-            return TRUE;
-    }
-}
-
 BOOL CapsReadKey(QNVCTX* ctx, DWORD dwOffset, char* pDest, DWORD cchDest)
 {
     if (!pDest || cchDest == 0)
@@ -158,22 +143,22 @@ void LoadNMEStartRange(QNVCTX* ctx, CAPSBLOCK* pCaps)
 static void ApplyDevInfoRecord(const char* pszKey, const char* pszValue, void* pParam)
 {
     CAPSBLOCK* pCaps = (CAPSBLOCK*)pParam;
-    if (CapsKeyEqual(pszKey, "PrintRatePPM"))
+    if (QNV_KeyEqual(pszKey, "PrintRatePPM"))
         pCaps->PrintRatePPM = ParseSignedDecimal(pszValue);
-    else if (CapsKeyEqual(pszKey, "PrintRate"))
+    else if (QNV_KeyEqual(pszKey, "PrintRate"))
         pCaps->PrintRate = ParseSignedDecimal(pszValue);
-    else if (CapsKeyEqual(pszKey, "PrintRateUnit"))
-        pCaps->PrintRateUnit = CapsKeyEqual(pszValue, "CPS") ? 2
-                             : CapsKeyEqual(pszValue, "LPM") ? 3
-                             : CapsKeyEqual(pszValue, "IPM") ? 4 : 1;
-    else if (CapsKeyEqual(pszKey, "MachineEncryption"))
-        pCaps->MachineEncryption = CapsKeyEqual(pszValue, "AES") ? 1 : 2;
-    else if (CapsKeyEqual(pszKey, "dmColor"))
-        pCaps->DefaultColorMode = CapsKeyEqual(pszValue, "DMCOLOR_COLOR") ? 1 : 2;
-    else if (CapsKeyEqual(pszKey, "Staple"))
-        pCaps->DevStaple = CapsKeyEqual(pszValue, "TRUE") ? 1 : 0;
-    else if (CapsKeyEqual(pszKey, "ColorDevice"))
-        pCaps->ColorDevice = CapsKeyEqual(pszValue, "TRUE") ? 1 : 0;
+    else if (QNV_KeyEqual(pszKey, "PrintRateUnit"))
+        pCaps->PrintRateUnit = QNV_KeyEqual(pszValue, "CPS") ? 2
+                             : QNV_KeyEqual(pszValue, "LPM") ? 3
+                             : QNV_KeyEqual(pszValue, "IPM") ? 4 : 1;
+    else if (QNV_KeyEqual(pszKey, "MachineEncryption"))
+        pCaps->MachineEncryption = QNV_KeyEqual(pszValue, "AES") ? 1 : 2;
+    else if (QNV_KeyEqual(pszKey, "dmColor"))
+        pCaps->DefaultColorMode = QNV_KeyEqual(pszValue, "DMCOLOR_COLOR") ? 1 : 2;
+    else if (QNV_KeyEqual(pszKey, "Staple"))
+        pCaps->DevStaple = QNV_KeyEqual(pszValue, "TRUE") ? 1 : 0;
+    else if (QNV_KeyEqual(pszKey, "ColorDevice"))
+        pCaps->ColorDevice = QNV_KeyEqual(pszValue, "TRUE") ? 1 : 0;
 }
 
 void LoadDevInfo(QNVCTX* ctx, CAPSBLOCK* pCaps)

@@ -528,7 +528,6 @@ void SetUserCountryProc(USERCOUNTRYPROC pfn);   // NULL restores the system's
 
 // Helpers shared by the loaders of the block and of the lists built in place.
 // Keywords compare ignoring ASCII case over the whole text.
-BOOL CapsKeyEqual(const char* a, const char* b);
 // Copies the 8-bit string at dwOffset into a field of cchDest bytes, cut and
 // always terminated; the field is cleared first. FALSE when nothing was read.
 BOOL CapsReadKey(QNVCTX* ctx, DWORD dwOffset, char* pDest, DWORD cchDest);

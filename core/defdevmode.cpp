@@ -51,7 +51,7 @@ static const DEFTABLE kDefTables[] = {
 static const OPTTBLREC* FindTable(const char* pszFeature, BOOL bShort)
 {
     for (const DEFTABLE& t : kDefTables)
-        if (CapsKeyEqual(t.pszFeature, pszFeature))
+        if (QNV_KeyEqual(t.pszFeature, pszFeature))
             return bShort ? t.pShort : t.pFull;
     return NULL;
 }
@@ -350,7 +350,7 @@ void LoadXLFontDLL(HINSTANCE hModule, QNVCTX* ctx, const WCHAR* pszFontLibrary)
                 char szAnsi[SUBFONT_NAME_LEN + 1] = {0};
                 WideCharToMultiByte(CP_ACP, 0, szName, -1, szAnsi, SUBFONT_NAME_LEN, NULL, NULL);
                 szAnsi[SUBFONT_NAME_LEN - 1] = 0;
-                if (CapsKeyEqual(szAnsi, szPrinter)) {
+                if (QNV_KeyEqual(szAnsi, szPrinter)) {
                     AddSubFontRow(d, szTrueType, byIndex, szPrinter);
                     break;
                 }
@@ -394,7 +394,7 @@ static BOOL DefaultKeyValue(QNVCTX* ctx, const char* pszSection, const void* pLi
         return FALSE;
     for (const BYTE* p = (const BYTE*)pList; ((const OPTROWHDR*)p)->szKeyword[0];) {
         const OPTROWHDR* pRow = (const OPTROWHDR*)p;
-        if (CapsKeyEqual(pRow->szKeyword, szKey)) {
+        if (QNV_KeyEqual(pRow->szKeyword, szKey)) {
             *pdwValue = pRow->dwValue;
             return TRUE;
         }
@@ -452,10 +452,10 @@ static void ReadDefaultWatermark(QNVCTX* ctx, const CAPSBLOCK* pCaps, OEMDEV* d)
             continue;
         QNV_ReadRecord(ctx, dwAt, sizeof(rec), rec);
         char szKey[QNV_MAXSTR + 1];
-        if (!CapsReadKey(ctx, RecU32(rec, 0), szKey, sizeof(szKey)) || !CapsKeyEqual(szKey, szDefault))
+        if (!CapsReadKey(ctx, RecU32(rec, 0), szKey, sizeof(szKey)) || !QNV_KeyEqual(szKey, szDefault))
             continue;
         d->wWmkListPos = (WORD)i;
-        if (CapsKeyEqual(szKey, "WM_None"))
+        if (QNV_KeyEqual(szKey, "WM_None"))
             continue;
         WMINFO& w = d->WmkInfo;
         CapsReadText(ctx, RecU32(rec, 20), w.szWmkTitle, ARRAYSIZE(w.szWmkTitle));
@@ -486,7 +486,7 @@ static void ReadDefaultResolution(QNVCTX* ctx, OEMDEV* d)
             continue;
         QNV_ReadRecord(ctx, dwAt, sizeof(rec), rec);
         char szKey[QNV_MAXSTR + 1];
-        if (!CapsReadKey(ctx, RecU32(rec, 0), szKey, sizeof(szKey)) || !CapsKeyEqual(szKey, szDefault))
+        if (!CapsReadKey(ctx, RecU32(rec, 0), szKey, sizeof(szKey)) || !QNV_KeyEqual(szKey, szDefault))
             continue;
         d->byResolution = (BYTE)i;
         d->nResoH = (SHORT)(WORD)RecU32(rec, 20);
@@ -628,7 +628,7 @@ void BuildDefaultOEMDev(QNVCTX* ctx, CAPSBLOCK* pCaps, BOOL bShortProfiles, cons
         ReadDefaultOptionByte(ctx, b.pszSection, FindTable(b.pszSection, bShortProfiles), b.pField);
     char szKey[130];
     if (ReadDefaultKeyOf(ctx, "Graphics", szKey))
-        d->nColorGraphics = CapsKeyEqual(szKey, "Graph_MatchImage") ? 1 : 0;
+        d->nColorGraphics = QNV_KeyEqual(szKey, "Graph_MatchImage") ? 1 : 0;
     static const struct { const char* pszSection; BYTE* pField; } graph[] = {
         {"Graph_RGBColorMatch", &g_DefaultOEMDev.ColorGraphics.nColorChg},
         {"Graph_Halftone", &g_DefaultOEMDev.ColorGraphics.nScreen},
@@ -669,8 +669,8 @@ void BuildDefaultOEMDev(QNVCTX* ctx, CAPSBLOCK* pCaps, BOOL bShortProfiles, cons
     if (!bShortProfiles)
         TakeKey(ctx, "Prof_Location", pCaps->Prof_LocationList, &d->dwProfSrcType);
     if (ReadDefaultKeyOf(ctx, "MatchPaperColor", szKey)) {
-        if (CapsKeyEqual(szKey, "MatchPaperColorOFF")) d->bMatchPaperColor = 0;
-        else if (CapsKeyEqual(szKey, "MatchPaperColorON")) d->bMatchPaperColor = 1;
+        if (QNV_KeyEqual(szKey, "MatchPaperColorOFF")) d->bMatchPaperColor = 0;
+        else if (QNV_KeyEqual(szKey, "MatchPaperColorON")) d->bMatchPaperColor = 1;
     }
     TakeKey(ctx, "Simu_CMYKGray", FindTable("Simu_CMYKGray", bShortProfiles), &d->nSimCMYKGray);
     TakeKey(ctx, "Smoothing_op", pCaps->Smoothing_opList, &d->nSmoothing);
@@ -678,7 +678,7 @@ void BuildDefaultOEMDev(QNVCTX* ctx, CAPSBLOCK* pCaps, BOOL bShortProfiles, cons
     TakeKey(ctx, "EdgeType_op", FindTable("EdgeType_op", bShortProfiles), &d->nEdgeType);
     if (pCaps->CopyProtect_DlgType == 3 && ReadDefaultKeyOf(ctx, "CPE_StringTYPE3_op", szKey)) {
         for (const STAMPROW& s : kStampRows) {
-            if (!CapsKeyEqual(s.pszKeyword, szKey))
+            if (!QNV_KeyEqual(s.pszKeyword, szKey))
                 continue;
             d->nStampType = s.bRegistered ? 1 : 0;
             if (s.bRegistered) d->nRecordStamp = s.byValue;

@@ -167,13 +167,13 @@ static constexpr VALUENAME g_HalftoneValues[] = {
 // The value of a keyword in a value table, 0 when no name matches.
 static DWORD LookupValue(const VALUENAME* pTable, const char* pszPrefix, const char* pszKeyword)
 {
-    BOOL bGraph = CapsKeyEqual(pszPrefix, "Graph_");
+    BOOL bGraph = QNV_KeyEqual(pszPrefix, "Graph_");
     for (const VALUENAME* p = pTable; p->nValue != -1; p++) {
         if (p->bGraphOnly && !bGraph)
             continue;
         char szName[64];
         wsprintfA(szName, "%s%s", pszPrefix, p->pszWord);
-        if (CapsKeyEqual(szName, pszKeyword))
+        if (QNV_KeyEqual(szName, pszKeyword))
             return (DWORD)p->nValue;
     }
     return 0;
@@ -294,7 +294,7 @@ BOOL LoadDestinationList(QNVCTX* ctx, DWORD dwKind)
         if (!dwAt || !QNV_ReadRec16(ctx, dwAt, &rec) || !CapsReadKey(ctx, rec.dwKey, szKey, sizeof(szKey)))
             continue;
         for (int r = 0; r < DESTINATION_ROWS; r++) {
-            if (!copy[r].hdr.szKeyword[0] || !CapsKeyEqual(copy[r].hdr.szKeyword, szKey))
+            if (!copy[r].hdr.szKeyword[0] || !QNV_KeyEqual(copy[r].hdr.szKeyword, szKey))
                 continue;
             pTable[i] = copy[r];
             pTable[i].hdr.dwSize = sizeof(OPTTBLREC);
@@ -327,7 +327,7 @@ void LoadWMFontList(QNVCTX* ctx)
         DWORD dwAt = CapsRecordOffset(ctx, &hdr, i);
         if (!dwAt || !QNV_ReadRec16(ctx, dwAt, &rec) || !CapsReadKey(ctx, rec.dwKey, szKey, sizeof(szKey)))
             continue;
-        if (CapsKeyEqual(szKey, szDefault)) {
+        if (QNV_KeyEqual(szKey, szDefault)) {
             ZeroMemory(g_NewWMarkTemplate.szFontName, sizeof(g_NewWMarkTemplate.szFontName));
             CapsReadText(ctx, rec.dwText, g_NewWMarkTemplate.szFontName, WM_FACE_LEN);
         }
@@ -400,7 +400,7 @@ void LoadWatermarkList(QNVCTX* ctx, const CAPSBLOCK* pCaps)
                 QNV_ReadRecord(ctx, dwAt, sizeof(rec), &rec);
             char szKey[WM_KEY_LEN];
             CapsReadKey(ctx, rec.dwKey, szKey, sizeof(szKey));
-            if (CapsKeyEqual(szKey, "WM_None") || nFilled >= DEFAULT_WMARKS_MAX - 1)
+            if (QNV_KeyEqual(szKey, "WM_None") || nFilled >= DEFAULT_WMARKS_MAX - 1)
                 continue;
             WMINFO* pWm = &g_DefaultWMarks[nFilled++];
             lstrcpynA(pWm->szKey, szKey, WM_KEY_LEN);

@@ -35,7 +35,7 @@ BOOL FindDefaultPaperRecord(QNVCTX* ctx, const char* pszPaper, DWORD* pdwRecord)
             DWORD dwAt = CapsRecordOffset(ctx, &hdr, i), dwKey = 0;
             char szKey[QNV_MAXSTR + 1];
             if (dwAt && QNV_ReadDword(ctx, dwAt, &dwKey) && CapsReadKey(ctx, dwKey, szKey, sizeof(szKey)) &&
-                CapsKeyEqual(szKey, pszPaper)) {
+                QNV_KeyEqual(szKey, pszPaper)) {
                 *pdwRecord = dwAt;
                 return TRUE;
             }
@@ -101,7 +101,7 @@ OPTTBLREC* LoadDeviceOptionChoices(const char* pszFeature, QNVCTX* ctx, const CA
     if (!pRows)
         return NULL;
     BOOL bDropInterim = (!pCaps || !pCaps->InterimAuthenticSetting) &&
-                        CapsKeyEqual(pszFeature, "DevUserAuthentication");
+                        QNV_KeyEqual(pszFeature, "DevUserAuthentication");
     DWORD nKept = 0;
     for (DWORD i = 0; i < hdr.dwCount; i++) {
         QNVSTRREC rec;
@@ -111,7 +111,7 @@ OPTTBLREC* LoadDeviceOptionChoices(const char* pszFeature, QNVCTX* ctx, const CA
             QNV_ReadRec16(ctx, dwAt, &rec);
         OPTTBLREC* pRow = &pRows[nKept];
         CapsReadKey(ctx, rec.dwKey, pRow->hdr.szKeyword, sizeof(pRow->hdr.szKeyword));
-        if (bDropInterim && CapsKeyEqual(pRow->hdr.szKeyword, "DevUserAuthentic_InterSV")) {
+        if (bDropInterim && QNV_KeyEqual(pRow->hdr.szKeyword, "DevUserAuthentic_InterSV")) {
             ZeroMemory(pRow, sizeof(*pRow));
             continue;
         }
@@ -119,7 +119,7 @@ OPTTBLREC* LoadDeviceOptionChoices(const char* pszFeature, QNVCTX* ctx, const CA
         pRow->hdr.dwValue = nKept;
         pRow->hdr.wIconId = OPTROW_ICON_WARNING;
         CapsReadText(ctx, rec.dwText, pRow->szText, ARRAYSIZE(pRow->szText));
-        if (pdwDefault && szDefault[0] && CapsKeyEqual(pRow->hdr.szKeyword, szDefault))
+        if (pdwDefault && szDefault[0] && QNV_KeyEqual(pRow->hdr.szKeyword, szDefault))
             *pdwDefault = nKept;
         nKept++;
     }

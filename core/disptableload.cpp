@@ -11,7 +11,7 @@ static BOOL RowKeyEqualsNoCase(const char* pszRowKey, DWORD cbKey, const char* p
         cbKey = sizeof(szRow) - 1;
     CopyMemory(szRow, pszRowKey, cbKey);
     szRow[cbKey] = 0;
-    return KeysEqualNoCase(szRow, pszKey);
+    return QNV_KeyEqual(szRow, pszKey);
 }
 
 /***********************************************************************
@@ -111,7 +111,7 @@ extern "C" int WINAPI SetDispStringSingle(HMODULE hModule, const char* pszSectio
     if (QNV_BeginChain(ctx, pszSection, &walk)) {
         while (QNV_NextChain(ctx, &walk, &rec)) {
             char szKey[QNV_MAXSTR + 1];
-            if (!QNV_ReadStrA(ctx, rec.dwKey, szKey) || !KeysEqualNoCase(szKey, pszKey))
+            if (!QNV_ReadStrA(ctx, rec.dwKey, szKey) || !QNV_KeyEqual(szKey, pszKey))
                 continue;
             WCHAR szText[QNV_MAXSTR + 1];
             if (rec.dwText && QNV_ReadStrW(ctx, rec.dwText, szText)) {

@@ -183,7 +183,7 @@ static DWORD ParseTypeNumber(const char* pszValue)
     char szType[16];
     for (int n = 1; n <= 255; n++) {
         wsprintfA(szType, "TYPE%d", n);
-        if (CapsKeyEqual(pszValue, szType))
+        if (QNV_KeyEqual(pszValue, szType))
             return (DWORD)n;
     }
     return 0;
@@ -199,10 +199,10 @@ static void ApplySwitch(const SWITCHDEF* pDef, const char* pszValue, CAPSBLOCK* 
     DWORD* pSwitch = &SwitchHead(pCaps)[pDef->nIndex];
     switch (pDef->rule) {
     case SW_Equals:
-        *pSwitch = CapsKeyEqual(pszValue, pDef->pszMatch) ? 1 : 0;
+        *pSwitch = QNV_KeyEqual(pszValue, pDef->pszMatch) ? 1 : 0;
         break;
     case SW_NotDisable:
-        *pSwitch = CapsKeyEqual(pszValue, "Disable") ? 0 : 1;
+        *pSwitch = QNV_KeyEqual(pszValue, "Disable") ? 0 : 1;
         break;
     case SW_Type: {
         DWORD n = ParseTypeNumber(pszValue);
@@ -210,8 +210,8 @@ static void ApplySwitch(const SWITCHDEF* pDef, const char* pszValue, CAPSBLOCK* 
         break;
     }
     case SW_JALocale:
-        *pSwitch = CapsKeyEqual(pszValue, "Enable") ||
-                   (CapsKeyEqual(pszValue, "Enable_JALocale") && GetUserCountryCode() == 81);
+        *pSwitch = QNV_KeyEqual(pszValue, "Enable") ||
+                   (QNV_KeyEqual(pszValue, "Enable_JALocale") && GetUserCountryCode() == 81);
         break;
     case SW_Positive: {
         *pSwitch = 0;
@@ -232,7 +232,7 @@ static void ApplyFeatureRecord(const char* pszKey, const char* pszValue, void* p
 {
     CAPSBLOCK* pCaps = (CAPSBLOCK*)pParam;
     for (const SWITCHDEF& def : g_SwitchDefs) {
-        if (CapsKeyEqual(pszKey, def.pszKeyword))
+        if (QNV_KeyEqual(pszKey, def.pszKeyword))
             ApplySwitch(&def, pszValue, pCaps);
     }
 }

@@ -38,7 +38,7 @@ constexpr LONG FREEMEM_MEMORY = 12582;
 static int FindDeviceOptionRow(const DEVOPTIONROW* pList, const char* pszFeature)
 {
     for (int i = 0; pList && i < DEVOPTION_MAX_OPTIONS && pList[i].hdr.szKeyword[0]; i++)
-        if (CapsKeyEqual(pList[i].hdr.szKeyword, pszFeature))
+        if (QNV_KeyEqual(pList[i].hdr.szKeyword, pszFeature))
             return i;
     return -1;
 }

@@ -43,7 +43,7 @@ BOOL GetSectionKeyText(QNVCTX* ctx, const char* pszKey, const char* pszSection, 
         if (!dwAt || !QNV_ReadRec16(ctx, dwAt, &rec))
             continue;
         char szKey[QNV_MAXSTR + 1];
-        if (!CapsReadKey(ctx, rec.dwKey, szKey, sizeof(szKey)) || !CapsKeyEqual(szKey, pszKey))
+        if (!CapsReadKey(ctx, rec.dwKey, szKey, sizeof(szKey)) || !QNV_KeyEqual(szKey, pszKey))
             continue;
         return CapsReadText(ctx, rec.dwText, pszOut, cchOut);
     }

@@ -126,7 +126,6 @@ struct RANGELIMIT {
 };
 extern RANGELIMIT g_RangeLimits[RANGE_COUNT];
 
-BOOL KeysEqualNoCase(const char* a, const char* b);
 
 // Loaders.
 void LoadModelDescFile(HINSTANCE hDllInst);

@@ -31,13 +31,13 @@ BOOL FindTrayColumnValue(const char* pszFeature, const char* pszOption, SHORT* p
 {
     int nColumn = -1;
     for (int c = 0; c < TRAYMAP_COLUMNS; c++) {
-        if (CapsKeyEqual(pszFeature, g_TrayMapColumnNames[c]))
+        if (QNV_KeyEqual(pszFeature, g_TrayMapColumnNames[c]))
             nColumn = c;
     }
     if (nColumn < 0 || !pszOption || !pnTrayId)
         return FALSE;
     for (const TRAYMAPREC* p = g_TrayMapTable; p->szInTray[0]; p++) {
-        if (CapsKeyEqual(p->szColumn[nColumn], pszOption)) {
+        if (QNV_KeyEqual(p->szColumn[nColumn], pszOption)) {
             *pnTrayId = p->nTrayId;
             return TRUE;
         }
@@ -48,7 +48,7 @@ BOOL FindTrayColumnValue(const char* pszFeature, const char* pszOption, SHORT* p
 void SetTrayMapEntry(const char* pszInTray, WORD wTrayId, const char* pszText)
 {
     for (TRAYMAPREC* p = g_TrayMapTable; p->szInTray[0]; p++) {
-        if (CapsKeyEqual(p->szInTray, pszInTray)) {
+        if (QNV_KeyEqual(p->szInTray, pszInTray)) {
             p->nTrayId = (SHORT)wTrayId;
             CapsCopyField(p->szTrayText, sizeof(p->szTrayText), (const BYTE*)pszText,
                           pszText ? (DWORD)lstrlenA(pszText) : 0);
@@ -286,7 +286,7 @@ static void LoadMemberList(QNVCTX* ctx, const char* pszSection, const LISTKIND* 
 
 static void ApplyFigureRecord(const char* pszKey, const char* pszValue, void* pParam)
 {
-    if (CapsKeyEqual(pszKey, "FigureType") && CapsKeyEqual(pszValue, "MFP"))
+    if (QNV_KeyEqual(pszKey, "FigureType") && QNV_KeyEqual(pszValue, "MFP"))
         ((CAPSBLOCK*)pParam)->FigureTypeMFP = 1;
 }
 
@@ -308,7 +308,7 @@ static void LoadPaperSizeList(QNVCTX* ctx, CAPSBLOCK* pCaps)
     if (!pCaps->PaperSizeList)
         return;
     for (DWORD i = 0; i < dwCount; i++) {
-        if (!CapsKeyEqual(pCaps->PaperSizeList[i].hdr.szKeyword, "UserPaper"))
+        if (!QNV_KeyEqual(pCaps->PaperSizeList[i].hdr.szKeyword, "UserPaper"))
             continue;
         BYTE rec[620];
         ZeroMemory(rec, sizeof(rec));
@@ -379,7 +379,7 @@ static void LoadTrayMediaTypeList(QNVCTX* ctx, CAPSBLOCK* pCaps)
         for (DWORD t = 0; t < dwTrays; t++) {
             const char* pszTray = pCaps->InTrayList[t].hdr.szKeyword;
             int nTray = lstrlenA(pszTray);
-            if (nKey > nTray && CapsKeyEqual(szKey + nKey - nTray, pszTray)) {
+            if (nKey > nTray && QNV_KeyEqual(szKey + nKey - nTray, pszTray)) {
                 lstrcpynA(pRows[t].hdr.szKeyword, szKey, sizeof(pRows[t].hdr.szKeyword));
                 CapsReadText(ctx, rec.dwText, pRows[t].szText, ARRAYSIZE(pRows[t].szText));
                 break;

@@ -46,19 +46,19 @@ static void ForEachKv288(QNVCTX* ctx, const char* pszSection,
 
 static void ApplyConsumSetting(const char* pszKey, const char* pszValue)
 {
-    if (KeysEqualNoCase(pszKey, "URL"))
+    if (QNV_KeyEqual(pszKey, "URL"))
         lstrcpynA(g_ConsumUrl, pszValue, sizeof(g_ConsumUrl));
 }
 
 static void ApplyDLManagerSetting(const char* pszKey, const char* pszValue)
 {
-    if (KeysEqualNoCase(pszKey, "DLFileName"))
+    if (QNV_KeyEqual(pszKey, "DLFileName"))
         lstrcpynA(g_DLFileName, pszValue, sizeof(g_DLFileName));
 }
 
 static void ApplyRegistryKeySetting(const char* pszKey, const char* pszValue)
 {
-    if (!KeysEqualNoCase(pszKey, "VendorName"))
+    if (!QNV_KeyEqual(pszKey, "VendorName"))
         return;
     // An empty value never replaces the built-in name.
     char szValue[256];

@@ -13,7 +13,7 @@ static const OPTTBLREC* FindOptionRow(const OPTTBLREC* pList, const char* pszKey
     if (!pList)
         return NULL;
     for (; pList->hdr.szKeyword[0]; pList++)
-        if (CapsKeyEqual(pList->hdr.szKeyword, pszKeyword))
+        if (QNV_KeyEqual(pList->hdr.szKeyword, pszKeyword))
             return pList;
     return NULL;
 }
@@ -78,12 +78,12 @@ BOOL ReadDefaultLocation(QNVCTX* ctx, const char* pszSection, const OPTROW272* p
     if (!pDev || !pList || !ReadDefaultKey128(ctx, pszSection, szKey))
         return FALSE;
     for (; pList->hdr.szKeyword[0]; pList++) {
-        if (!CapsKeyEqual(pList->hdr.szKeyword, szKey))
+        if (!QNV_KeyEqual(pList->hdr.szKeyword, szKey))
             continue;
         LONG v = (LONG)pList->hdr.dwValue;
-        if (CapsKeyEqual(pszSection, "OvlForm_Location")) {
+        if (QNV_KeyEqual(pszSection, "OvlForm_Location")) {
             pDev->dwOvlSrcType = (DWORD)v;
-        } else if (CapsKeyEqual(pszSection, "Prof_Location")) {
+        } else if (QNV_KeyEqual(pszSection, "Prof_Location")) {
             pDev->SimProfile.dwSrcType = v;
             pDev->DestProfile.dwSrcType = v;
             pDev->CharRGBSc.dwSrcType = v;

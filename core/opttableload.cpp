@@ -24,7 +24,7 @@ static BOOL KeywordEqualsNoCase(const BYTE* pRow, const char* pszKey)
     char szRow[33];
     CopyMemory(szRow, RowKeyword(pRow), 32);
     szRow[32] = 0;
-    return KeysEqualNoCase(szRow, pszKey);
+    return QNV_KeyEqual(szRow, pszKey);
 }
 
 void* OptRowAt(void* pTable, DWORD dwRowSize, DWORD dwIndex)

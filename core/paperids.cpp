@@ -57,7 +57,7 @@ DWORD MapPaperIdByName(const CAPSBLOCK* pCaps, DWORD dwPaperId)
             continue;
         char szHalf[sizeof(p->szDevName) + 1];
         CapsCopyField(szHalf, sizeof(szHalf), (const BYTE*)p->szDevName, sizeof(p->szDevName));
-        if (CapsKeyEqual(szHalf, szKeyword))
+        if (QNV_KeyEqual(szHalf, szKeyword))
             return p->hdr.dwValue;
     }
     return 0;

@@ -126,9 +126,10 @@ DWORD QNV_MaxRecords(const QNVCTX* ctx, DWORD dwRecSize)
     return dwSize / dwRecSize;
 }
 
-// Compares two 8-bit names ignoring ASCII case, over their whole length.
-static BOOL NamesEqual(const char* a, const char* b)
+BOOL QNV_KeyEqual(const char* a, const char* b)
 {
+    if (!a || !b)
+        return FALSE;
     for (;; ++a, ++b) {
         char ca = *a, cb = *b;
         if (ca >= 'A' && ca <= 'Z') ca += 'a' - 'A';
@@ -160,7 +161,7 @@ DWORD QNV_FindSection(QNVCTX* ctx, const char* pszName)
         char szName[sizeof(entry.szName) + 1];
         CopyMemory(szName, entry.szName, sizeof(entry.szName));
         szName[sizeof(entry.szName)] = 0;
-        if (NamesEqual(szName, pszName))
+        if (QNV_KeyEqual(szName, pszName))
             return dwOffset < dwDirEnd ? dwOffset : 0;
         if (entry.dwNext >= dwDirEnd || entry.dwNext <= dwOffset)
             return 0;

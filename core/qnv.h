@@ -98,6 +98,10 @@ BOOL    QNV_ReadDefaultKey(QNVCTX* ctx, const char* pszSection, char* pDest, DWO
 void    QNV_ReadStrAMax(QNVCTX* ctx, DWORD dwSize, char* pDest, DWORD dwOffset);
 void    QNV_ReadStrWMax(QNVCTX* ctx, DWORD dwSize, WCHAR* pDest, DWORD dwOffset);
 LONG    QNV_ParseNumber(const char* psz);
+
+// Keys, section names and keyword values compare ignoring ASCII case, over
+// the whole text; FALSE when either is NULL.
+BOOL    QNV_KeyEqual(const char* a, const char* b);
 LONG    ParseSignedDecimal(const char* psz);
 
 // How many records of dwRecSize bytes the open file can hold at most; loaders

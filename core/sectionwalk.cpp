@@ -3,21 +3,6 @@
 // offsets that must move forward, so a damaged file cannot make it loop.
 #include "core/modeldesc.h"
 
-BOOL KeysEqualNoCase(const char* a, const char* b)
-{
-    if (!a || !b)
-        return FALSE;
-    for (;; ++a, ++b) {
-        char ca = *a, cb = *b;
-        if (ca >= 'A' && ca <= 'Z') ca += 'a' - 'A';
-        if (cb >= 'A' && cb <= 'Z') cb += 'a' - 'A';
-        if (ca != cb)
-            return FALSE;
-        if (!ca)
-            return TRUE;
-    }
-}
-
 static BOOL BeginWalk(QNVCTX* ctx, const char* pszSection, QNVWALK* pWalk)
 {
     ZeroMemory(pWalk, sizeof(*pWalk));

@@ -67,8 +67,8 @@ BOOL IsAuthFeatureSelected(HWND hDlg, const void* pDeviceOptionList)
         return FALSE;
     LRESULT nData = SendMessageW(hList, LB_GETITEMDATA, (WPARAM)nSel, 0);
     for (int i = 0; i < DEVOPTION_MAX_OPTIONS && pRows[i].hdr.szKeyword[0]; i++) {
-        if (!CapsKeyEqual(pRows[i].hdr.szKeyword, "DevUserAuthentication") &&
-            !CapsKeyEqual(pRows[i].hdr.szKeyword, "DevAccountTrack"))
+        if (!QNV_KeyEqual(pRows[i].hdr.szKeyword, "DevUserAuthentication") &&
+            !QNV_KeyEqual(pRows[i].hdr.szKeyword, "DevAccountTrack"))
             continue;
         if ((LRESULT)pRows[i].hdr.dwValue == nData)
             return TRUE;

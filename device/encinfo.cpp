@@ -27,11 +27,11 @@ void LoadUIEncryptionInfo(QNVCTX* ctx)
         szKey[32] = 0;
         CopyMemory(szValue, rec.szValue, 32);
         szValue[32] = 0;
-        if (KeysEqualNoCase(szKey, "Encryption"))
-            g_UIEncryptInfo.dwMode = KeysEqualNoCase(szValue, "DES") ? UIENC_DES : UIENC_AES;
-        else if (KeysEqualNoCase(szKey, "EncKeyID"))
+        if (QNV_KeyEqual(szKey, "Encryption"))
+            g_UIEncryptInfo.dwMode = QNV_KeyEqual(szValue, "DES") ? UIENC_DES : UIENC_AES;
+        else if (QNV_KeyEqual(szKey, "EncKeyID"))
             g_UIEncryptInfo.dwKeyId = (DWORD)ParseSignedDecimal(szValue);
-        else if (KeysEqualNoCase(szKey, "ModelID"))
+        else if (QNV_KeyEqual(szKey, "ModelID"))
             g_UIEncryptInfo.dwSubId = (DWORD)ParseSignedDecimal(szValue);
     }
 }

@@ -42,7 +42,7 @@ void LoadZazodovErrMsgTable(QNVCTX* ctx)
         if (!QNV_ReadRec16(ctx, dwRec, &rec) || !QNV_ReadStrA(ctx, rec.dwKey, szKey))
             continue;
         for (ZAZODOVERRMSG* pRow = g_ZazodovErrMsgTable; pRow->pszKey[0]; pRow++) {
-            if (!KeysEqualNoCase(pRow->pszKey, szKey))
+            if (!QNV_KeyEqual(pRow->pszKey, szKey))
                 continue;
             if (!pRow->pszText && rec.dwText && QNV_ReadStrA(ctx, rec.dwText, szText)) {
                 pRow->pszText = (char*)GlobalAlloc(GPTR, ZAZODOV_ERRMSG_TEXTLEN);
