@@ -341,6 +341,7 @@ void LoadModelDescFile(HINSTANCE hDllInst)
     const char* pszDefaultPaper = GetLocaleDefPaperName(g_CapsBlock);
     BuildDefaultOEMDev(ctx, g_CapsBlock, TRUE, pszDefaultPaper, hDllInst, L"WUDX4QEF.DLL");
     SetDefaultDevOptions(ctx, pszDefaultPaper);
+    AdjustBindingEdgeItem(g_CapsBlock, &g_DefaultOEMDev);
     SetStaplePunchPos(g_CapsBlock);
 
     LoadBasicAndLayoutTables(ctx);

@@ -59,9 +59,7 @@ void FreeCstCtlMap(void);
 void* GetCstRecords(void);
 
 // UI item table.
-extern void* g_UIItemTable;
-void* BuildUIItemTable(void);
-void AdjustBindingEdgeItem(CAPSBLOCK* pCaps, void* pDefaultOEMDev);
+#include "core/uiitem.h"
 
 // Version texts, 31 characters and the terminator.
 constexpr int VERSION_LEN = 32;

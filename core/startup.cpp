@@ -7,6 +7,7 @@
 #include "device/cipher.h"
 #include "core/devoptionlist.h"
 #include "core/optionlists.h"
+#include "core/defdevmode.h"
 
 DWORD g_ModelIndexGlobals[MODEL_INDEX_COUNT];
 
@@ -47,9 +48,9 @@ void LibraryAttach(HINSTANCE hInst)
     ZeroMemory(&g_CstHeader, sizeof(g_CstHeader));
     LoadCstFile(hInst, &g_CstHeader);
     BindDDProcFuncs(hInst);
-    g_UIItemTable = BuildUIItemTable();
+    g_UIItemTable = BuildUIItemTable(g_FeatureDefs, g_DeviceOptionList);
     if (g_CapsBlock)
-        AdjustBindingEdgeItem(g_CapsBlock, NULL);
+        AdjustBindingEdgeItem(g_CapsBlock, &g_DefaultOEMDev);
     BuildCstCtlMap(GetCstRecords(), g_CstHeader.dwRecCount, g_UIItemTable, g_CapsBlock);
     LoadDriverVersion(hInst);
     LoadCmdVersion(hInst);

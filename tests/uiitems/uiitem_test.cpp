@@ -1,0 +1,229 @@
+// The UI item table built at attach from the ZQ8170 model, the lookups over
+// it and the binding-edge keyword that follows model and orientation.
+#include <gtest/gtest.h>
+#include <string>
+
+#include "core/oemdev.h"
+#include "core/defdevmode.h"
+#include "core/devoptionlist.h"
+#include "core/optiontables.h"
+#include "framework/framework.h"
+#include "tests/support/rig.h"
+
+namespace {
+
+int CountItems(const UIITEM* p) {
+    int n = 0;
+    while (p && p[n].szFeature[0]) n++;
+    return n;
+}
+
+class ModelTable : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        folder = new rig::StagedFolder(rig::kAllOurs);
+        staged = LoadLibraryW(folder->Path(L"WUDX4QEU.DLL").c_str());
+        ASSERT_NE(staged, nullptr);
+        ResetDefaultOEMDev();
+        LibraryAttach(staged);
+    }
+    static void TearDownTestSuite() {
+        LibraryDetach();
+        FreeLibrary(staged);
+        delete folder;
+    }
+    static rig::StagedFolder* folder;
+    static HMODULE staged;
+};
+rig::StagedFolder* ModelTable::folder;
+HMODULE ModelTable::staged;
+
+TEST_F(ModelTable, OneItemPerDefinitionAndPerDeviceOption) {
+    ASSERT_NE(g_UIItemTable, nullptr);
+    ASSERT_NE(g_DeviceOptionList, nullptr);
+    int nDevOpts = 0;
+    while (g_DeviceOptionList[nDevOpts].hdr.szKeyword[0]) nDevOpts++;
+    ASSERT_GT(nDevOpts, 1);
+    EXPECT_EQ(CountItems(g_UIItemTable), FEATUREDEF_ROWS - 1 + nDevOpts);
+
+    int nFirst = -1, nSeen = 0;
+    for (int i = 0; g_UIItemTable[i].szFeature[0]; i++) {
+        const UIITEM& it = g_UIItemTable[i];
+        if (!it.bDevOptionItem) continue;
+        if (nFirst < 0) nFirst = i;
+        EXPECT_EQ(it.dwCtlId, 1081u) << i;
+        EXPECT_EQ(it.dwStopIconId, 2502u) << i;
+        EXPECT_EQ(it.dwDlgIds[0], 102u) << i;
+        EXPECT_EQ(it.dwCurOption, (DWORD)-1) << i;
+        const DEVOPTIONROW& row = g_DeviceOptionList[i - nFirst];
+        WCHAR szName[32];
+        MultiByteToWideChar(CP_ACP, 0, row.hdr.szKeyword, -1, szName, 32);
+        EXPECT_STREQ(it.szFeature, szName) << i;
+        EXPECT_EQ(it.pOptionList, row.pChoices) << i;
+        nSeen++;
+    }
+    EXPECT_EQ(nSeen, nDevOpts) << "device-option items are consecutive";
+}
+
+TEST_F(ModelTable, ItemsCarryTheirDefinitionAndList) {
+    int n = FindUIItemByKeyword(g_UIItemTable, L"PaperSize", NULL, g_CapsBlock);
+    ASSERT_GE(n, 0);
+    const UIITEM& paper = g_UIItemTable[n];
+    EXPECT_EQ(paper.dwCtlId, 1000u);
+    EXPECT_EQ(paper.dwCtlType, UICTL_COMBO);
+    EXPECT_EQ(paper.dwDlgIds[0], 100u);
+    EXPECT_EQ(paper.dwRelatedIds[0], 1001u);
+    EXPECT_EQ(paper.pOptionList, (void*)g_CapsBlock->PaperSizeList);
+    EXPECT_EQ(g_ModelIndexGlobals[UIIDX_PAPERSIZE], (DWORD)n);
+
+    n = FindUIItemByKeyword(g_UIItemTable, L"Copies", NULL, g_CapsBlock);
+    ASSERT_GE(n, 0);
+    EXPECT_EQ(g_UIItemTable[n].dwCtlType, UICTL_EDIT);
+    const DWORD related[] = {1012, 1064, 1126, 2260, 0};
+    for (int i = 0; i < 5; i++) EXPECT_EQ(g_UIItemTable[n].dwRelatedIds[i], related[i]) << i;
+
+    n = FindUIItemByKeyword(g_UIItemTable, L"Staple_op", NULL, g_CapsBlock);
+    ASSERT_GE(n, 0);
+    EXPECT_EQ(g_UIItemTable[n].pOptionList, (void*)g_CapsBlock->StapleList);
+    EXPECT_EQ(g_ModelIndexGlobals[UIIDX_STAPLE_OP], (DWORD)n);
+
+    n = FindUIItemByKeyword(g_UIItemTable, L"NupStyle", NULL, g_CapsBlock);
+    ASSERT_GE(n, 0);
+    EXPECT_EQ(g_UIItemTable[n].pOptionList, (void*)g_OptNupStyle) << "from the feature-option map";
+
+    n = FindUIItemByKeyword(g_UIItemTable, L"UserSetting", NULL, g_CapsBlock);
+    ASSERT_GE(n, 0);
+    EXPECT_EQ(g_UIItemTable[n].pOptionList, nullptr) << "a button has no list";
+}
+
+TEST_F(ModelTable, KeywordAndControlLookups) {
+    struct Case { const wchar_t* feature; const wchar_t* option; DWORD ctl; } cases[] = {
+        {L"Orientation", L"Landscape", 1023},
+        {L"Orientation", L"", 1020},
+        {L"Orientation", NULL, 1020},
+        {L"orientation", L"PORTRAIT", 1020},
+        {L"UserPaper_Unit", L"UserPaper_Inch", 1241},
+        {L"Zoom", L"ZoomManual", 1228},
+    };
+    for (const Case& c : cases) {
+        int n = FindUIItemByKeyword(g_UIItemTable, c.feature, c.option, g_CapsBlock);
+        ASSERT_GE(n, 0) << (const char*)nullptr;
+        EXPECT_EQ(g_UIItemTable[n].dwCtlId, c.ctl);
+    }
+    EXPECT_EQ(FindUIItemByKeyword(g_UIItemTable, L"NoSuchFeature", NULL, g_CapsBlock), -1);
+    EXPECT_EQ(FindUIItemByKeyword(g_UIItemTable, L"Orientation", L"Sideways", g_CapsBlock), -1);
+    EXPECT_EQ(FindUIItemByKeyword(NULL, L"PaperSize", NULL, g_CapsBlock), -1);
+    UIITEM empty[1] = {};
+    EXPECT_EQ(FindUIItemByKeyword(empty, L"PaperSize", NULL, g_CapsBlock), -1);
+
+    EXPECT_EQ(g_UIItemTable[FindUIItemByCtl(g_UIItemTable, 1779)].szFeature, std::wstring(L"Nup"));
+    EXPECT_EQ(FindUIItemByCtl(g_UIItemTable, 424242), 0);
+    EXPECT_EQ(std::string(g_FeatureDefs[FindFeatureDefByCtl(1547)].szFeature), "CustomPaperList");
+    EXPECT_EQ(FindFeatureDefByCtl(424242), 0);
+}
+
+TEST(UIItemTable, SwitchedOffFeaturesLoseTheirStopIcon) {
+    CAPSBLOCK* saved = g_CapsBlock;
+    CAPSBLOCK caps = {};
+    g_CapsBlock = &caps;
+    FEATUREDEF def = {};
+    def.dwStopIconId = 2500;
+    struct Case { const char* feature; DWORD CAPSBLOCK::*sw; } cases[] = {
+        {"PaperOption1", &CAPSBLOCK::PaperOption1}, {"PaperOption2", &CAPSBLOCK::PaperOption2},
+        {"OHP_Interleave", &CAPSBLOCK::OHP_Interleave}, {"OHP_Interleave_op", &CAPSBLOCK::OHP_Interleave},
+        {"OHPIntTray", &CAPSBLOCK::OHP_Interleave}, {"TonerSave", &CAPSBLOCK::TonerSave},
+        {"ColorSeparation", &CAPSBLOCK::ColorSeparation},
+    };
+    for (const Case& c : cases) {
+        lstrcpyA(def.szFeature, c.feature);
+        caps = {};
+        EXPECT_EQ(FeatureStopIconId(&def), 0u) << c.feature << " off";
+        caps.*c.sw = 1;
+        EXPECT_EQ(FeatureStopIconId(&def), 2500u) << c.feature << " on";
+    }
+    lstrcpyA(def.szFeature, "Staple");
+    caps = {};
+    EXPECT_EQ(FeatureStopIconId(&def), 2500u) << "not switched";
+    g_CapsBlock = NULL;
+    lstrcpyA(def.szFeature, "TonerSave");
+    EXPECT_EQ(FeatureStopIconId(&def), 0u) << "no model: switched off";
+    g_CapsBlock = saved;
+}
+
+// A small table of its own, with the BindingEdge item, made into the
+// process table for the call.
+TEST(UIItemTable, BindingEdgeFollowsModelAndOrientation) {
+    UIITEM* saved = g_UIItemTable;
+    DWORD savedIdx = g_ModelIndexGlobals[UIIDX_BINDINGEDGE];
+    UIITEM items[3] = {};
+    lstrcpyW(items[0].szFeature, L"Staple");
+    items[0].dwCtlId = 1026;
+    lstrcpyW(items[1].szFeature, L"BindingEdge");
+    items[1].dwCtlId = 1046;
+    g_UIItemTable = items;
+    g_ModelIndexGlobals[UIIDX_BINDINGEDGE] = 0;
+
+    CAPSBLOCK caps = {};
+    OEMDEV dev = {};
+    EXPECT_EQ(AdjustBindingEdgeItem(&caps, NULL), 0) << "no devmode";
+    EXPECT_STREQ(items[1].szFeature, L"BindingEdge");
+
+    struct Case { DWORD sw; BYTE orient; const wchar_t* key; OPTTBLREC* table; } cases[] = {
+        {0, 1, L"BindingEdge_MFP", g_OptBindingEdge_MFP},
+        {0, 2, L"BindingEdge_MFP", g_OptBindingEdge_MFP},
+        {1, 1, L"BindingEdge_PRN_Portrait", g_OptBindingEdge_PRN_Portrait},
+        {1, 2, L"BindingEdge_PRN_Landscape", g_OptBindingEdge_PRN_Landscape},
+    };
+    for (const Case& c : cases) {
+        caps.BindingEdge = c.sw;
+        dev.nOrientation = c.orient;
+        ASSERT_EQ(IsPrintLandscape(&dev), c.orient == 2 ? 1 : 0);
+        EXPECT_EQ(AdjustBindingEdgeItem(&caps, &dev), 1);
+        EXPECT_STREQ(items[1].szFeature, c.key);
+        EXPECT_EQ(items[1].pOptionList, (void*)c.table);
+        EXPECT_STREQ(items[0].szFeature, L"Staple") << "other items untouched";
+        int nDef = FindFeatureDefByCtl(1046);
+        WCHAR szDef[32];
+        MultiByteToWideChar(CP_ACP, 0, g_FeatureDefs[nDef].szFeature, -1, szDef, 32);
+        EXPECT_STREQ(szDef, c.key) << "and the definition row";
+    }
+    EXPECT_EQ(g_ModelIndexGlobals[UIIDX_BINDINGEDGE], 1u);
+
+    // With the switch on, the printer keywords all reach the item.
+    caps.BindingEdge = 1;
+    for (const wchar_t* k : {L"BindingEdge_PRN_Portrait", L"BindingEdge_PRN_Landscape", L"BindingEdge_PS"})
+        EXPECT_EQ(FindUIItemByKeyword(items, k, NULL, &caps), 1) << (int)wcslen(k);
+    caps.BindingEdge = 0;
+    EXPECT_EQ(FindUIItemByKeyword(items, L"BindingEdge_PS", NULL, &caps), -1);
+
+    EXPECT_EQ(SetBindingEdgeKeyword(items, "BindingEdge"), 0);
+    EXPECT_EQ(SetBindingEdgeKeyword(items, "BindingEdge_MFPX"), 0);
+    EXPECT_EQ(SetBindingEdgeKeyword(items, "bindingedge_mfp"), 1);
+
+    g_UIItemTable = saved;
+    g_ModelIndexGlobals[UIIDX_BINDINGEDGE] = savedIdx;
+    SetBindingEdgeKeyword(NULL, "BindingEdge_MFP");
+}
+
+TEST(UIItemTable, NoDefinitionsNoTable) {
+    EXPECT_EQ(BuildUIItemTable(NULL, NULL), nullptr);
+    FEATUREDEF defs[3] = {};
+    lstrcpyA(defs[0].szFeature, "OptionSetting");
+    defs[0].dwCtlId = 1081;
+    lstrcpyA(defs[1].szFeature, "Copies");
+    UIITEM* p = BuildUIItemTable(defs, NULL);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(CountItems(p), 1) << "no DeviceOption list: the OptionSetting row gives no item";
+    EXPECT_STREQ(p[0].szFeature, L"Copies");
+    HeapFree(GetProcessHeap(), 0, p);
+}
+
+TEST(UIItemTable, UserPaperSizeKeywords) {
+    for (const wchar_t* k : {L"UserPaper_Width", L"userpaper_length", L"OutUserPaper_Width", L"OutUserPaper_Length"})
+        EXPECT_EQ(IsUserPaperSizeKeyword(k), 1);
+    for (const wchar_t* k : {L"UserPaper_Unit", L"UserPaper_Width2", L"", L"Paper_Width"})
+        EXPECT_EQ(IsUserPaperSizeKeyword(k), 0);
+    EXPECT_EQ(IsUserPaperSizeKeyword(NULL), 0);
+}
+
+}  // namespace
