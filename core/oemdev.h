@@ -27,36 +27,7 @@ void BindDDProcFuncs(HINSTANCE hDllInst);
 void UnbindDDProcFuncs(void);
 HINSTANCE GetDDProcInst(void);
 
-// Constraint tables.
-constexpr DWORD CSTHEADER_SIZE = 240;
-constexpr DWORD CSTREC_SIZE = 292;
-#pragma pack(push, 1)
-struct CSTHEADER {
-    DWORD dwRecCount;
-    DWORD dwRecOffset;
-    DWORD dwReserved1;
-    DWORD dwCondCount;
-    DWORD dwCondOffset;
-    DWORD dwReserved2;
-    DWORD dwTokenCount;
-    DWORD dwTokenOffset;
-    DWORD dwReserved3;
-    DWORD dwActionCount;
-    DWORD dwActionOffset;
-    DWORD dwReserved4;
-    char  szVerKey[64];
-    char  szVerText[128];
-};
-#pragma pack(pop)
-static_assert(sizeof(CSTHEADER) == CSTHEADER_SIZE, "CSTHEADER");
-static_assert(offsetof(CSTHEADER, szVerKey) == 48, "CSTHEADER.szVerKey");
-static_assert(offsetof(CSTHEADER, szVerText) == 112, "CSTHEADER.szVerText");
-extern CSTHEADER g_CstHeader;
-void LoadCstFile(HINSTANCE hDllInst, CSTHEADER* pHeader);
-void FreeCstTables(void);
-void BuildCstCtlMap(void* pRecords, DWORD dwCount, void* pItems, CAPSBLOCK* pCaps);
-void FreeCstCtlMap(void);
-void* GetCstRecords(void);
+#include "core/cst.h"
 
 // UI item table.
 #include "core/uiitem.h"

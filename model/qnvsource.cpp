@@ -124,6 +124,11 @@ bool ParseSource(const std::string& text, const std::string& sourceName, File& f
         lineNo++;
         std::string line = Trim(raw);
         if (line.empty() || line[0] == '#') continue;
+        if (line == "@layout constraints") {
+            if (!first || !file.sections.empty()) return fail("a constraint source takes no sections");
+            file.bConstraints = true;
+            return ParseCstSource(text, sourceName, file.cst, error);
+        }
         if (line == "@layout short") {
             if (!first) return fail("@layout must come first");
             file.bShortLayout = true;

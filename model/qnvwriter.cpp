@@ -151,6 +151,7 @@ void WriteSection(Image& img, const File& f, const Section& s, uint32_t entry, u
 
 std::vector<uint8_t> Build(const File& f) {
     if (!f.raw.empty()) return f.raw;
+    if (f.bConstraints) return BuildConstraints(f.cst);
     Image img;
     uint32_t dirEnd = 8;
     std::vector<uint32_t> entries;

@@ -44,8 +44,37 @@ struct Section {
                                   // links the QNVSTRRECs among them
 };
 
+// The constraint file: its version record and its rules, written in the
+// file's own layout (header, records, then the condition items, tokens and
+// actions of all records in record order).
+struct CstCond {
+    std::string feature, option;   // option empty = any
+    uint32_t nOperator = 0;
+};
+
+struct CstRule {
+    uint32_t nGroup = 0;
+    std::string targetFeature, targetOption, secondFeature, constrainedOption;
+    std::vector<CstCond> conds;
+    std::vector<uint32_t> tokens;
+    std::vector<std::pair<uint32_t, uint32_t>> actions;   // kind, argument
+};
+
+struct Constraints {
+    std::string verKey, verText;
+    std::vector<CstRule> rules;
+};
+
+std::vector<uint8_t> BuildConstraints(const Constraints& cst);
+
+// Parses a constraint source (see model/README.md) and appends to cst.
+bool ParseCstSource(const std::string& text, const std::string& sourceName,
+                    Constraints& cst, std::string& error);
+
 struct File {
-    bool bShortLayout = false;   // 40-byte directory entries (command version file)
+    bool bShortLayout = false;
+    bool bConstraints = false;   // a constraint file: cst, not the sections
+    Constraints cst;   // 40-byte directory entries (command version file)
     std::vector<Section> sections;
     // A file of a layout of its own (constraint tables): written as it stands
     // when not empty, and the sections are ignored.
