@@ -31,13 +31,15 @@ TEST(Startup, WhatEachDriverFolderGives) {
         const wchar_t* driverVersion;
         const wchar_t* cmdVersion;
         const wchar_t* basicVersion;
+        DWORD constraints;
+        const wchar_t* cstVersion;
     } cases[] = {
-        {"no siblings", 0, false, false, false, false, 0, L"1.2.6", L"6", L"6"},
-        {"only the model description", rig::kModelDesc, false, false, true, false, 0, L"1.2.6", L"6", L"6.10"},
+        {"no siblings", 0, false, false, false, false, 0, L"1.2.6", L"6", L"6", 0, L"5"},
+        {"only the model description", rig::kModelDesc, false, false, true, false, 0, L"1.2.6", L"6", L"6.10", 0, L"5"},
         {"hook-only device data", rig::kAllOurs | rig::kDevDataHookOnly, true, true, true, true,
-         1u << kHookIndex, L"1.3.0", L"6.3", L"6.10"},
+         1u << kHookIndex, L"1.3.0", L"6.3", L"6.10", 7, L"5.20"},
         {"everything", rig::kAllOurs | rig::kDevDataFull, true, true, true, true, kAllBound,
-         L"1.3.0", L"6.3", L"6.10"},
+         L"1.3.0", L"6.3", L"6.10", 7, L"5.20"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -50,13 +52,13 @@ TEST(Startup, WhatEachDriverFolderGives) {
         EXPECT_EQ(!!info.bCapsBlock, c.caps);
         EXPECT_EQ(!!info.bDeviceDataLibrary, c.devdata);
         EXPECT_EQ(info.dwBoundMask, c.bound);
-        EXPECT_EQ(info.dwConstraintCount, 0u);
+        EXPECT_EQ(info.dwConstraintCount, c.constraints);
         EXPECT_TRUE(info.bMessageBlocks);
         EXPECT_TRUE(info.bHintLists);
         EXPECT_STREQ(info.szDriverVersion, c.driverVersion);
         EXPECT_STREQ(info.szCmdVersion, c.cmdVersion);
         EXPECT_STREQ(info.szBasicVersion, c.basicVersion);
-        EXPECT_STREQ(info.szCstVersion, L"5");
+        EXPECT_STREQ(info.szCstVersion, c.cstVersion);
         auto getImg = lib.Get<HINSTANCE(WINAPI*)()>("GetImgResInst");
         ASSERT_NE(getImg, nullptr);
         EXPECT_EQ(getImg() != NULL, c.images);

@@ -265,6 +265,32 @@ TEST(CstMap, GroupRangesAndRows) {
     FreeCstCtlMap();
 }
 
+TEST(CstModel, ZQ8170Rules) {
+    std::vector<uint8_t> bytes = rig::ReadFileBytes(rig::DriverFile(L"WUDX4QEC.QNV"));
+    ASSERT_FALSE(bytes.empty());
+    CSTHEADER hdr = LoadAndCheck(bytes);
+    EXPECT_STREQ(hdr.szVerKey, "Ver_Cst");
+    EXPECT_STREQ(hdr.szVerText, "5.20");
+    ASSERT_EQ(hdr.dwRecCount, 7u);
+    // Groups follow each other in order, and every program ends.
+    for (DWORD i = 0; i < hdr.dwRecCount; i++) {
+        const CSTREC& r = g_CstRecords[i];
+        if (i) {
+            EXPECT_GE(r.dwGroup, g_CstRecords[i - 1].dwGroup) << i;
+        }
+        ASSERT_GT(r.dwTokenCount, 0u);
+        EXPECT_EQ(r.pTokens[r.dwTokenCount - 1], CSTTOK_END) << i;
+    }
+    EXPECT_STREQ(g_CstRecords[2].szTargetFeature, L"DoubleSides");
+    EXPECT_STREQ(g_CstRecords[2].szTargetOption, L"Booklet");
+    EXPECT_STREQ(g_CstRecords[2].pConds[1].szOption, L"Labels");
+    EXPECT_EQ(g_CstRecords[3].pActions[0].dwKind, CSTACT_CONFLICT);
+    EXPECT_EQ(g_CstRecords[3].pActions[0].dwArg, 70u);
+    BOOL booklet[3] = {FALSE, TRUE, FALSE};
+    EXPECT_TRUE(EvalCstExpression(&g_CstRecords[2], booklet));
+    FreeCstTables();
+}
+
 TEST(CstModel, SourceStatementsAndTheirErrors) {
     const char* source =
         "@layout constraints\n"
