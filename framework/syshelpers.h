@@ -87,3 +87,21 @@ BOOL IsColorProfileSectionEnabled(void);
 // Sheet orientation of a job once N-up is applied: 1 landscape, 0 portrait,
 // -1 for an N-up code that gives no orientation.
 int IsSheetLandscape(const OEMDEV* pDev);
+
+// Finishing geometry: the printed sheet's orientation (1 portrait, 2
+// landscape), the binding edge with automatic binding resolved, long-edge
+// tests, the media of a tray (32767: the devmode's own tray) and the index
+// 0-9 of a tray's media record (10: automatic tray or none).
+BYTE GetPrintOrientation(const CAPSBLOCK* pCaps, WORD wOrientation, const OEMDEV* pDev);
+BYTE GetAutoBindingEdge(const CAPSBLOCK* pCaps, SHORT nPaperId, BYTE bySheetOrientation, const OEMDEV* pDev);
+BYTE GetBindingEdge(const CAPSBLOCK* pCaps, WORD wOrientation, const OEMDEV* pDev);
+int IsLongEdgeBinding(const CAPSBLOCK* pCaps, WORD wOrientation, const OEMDEV* pDev);
+int IsDuplexShortEdge(const CAPSBLOCK* pCaps, WORD wOrientation, const OEMDEV* pDev);
+int IsDuplexLongEdge(const CAPSBLOCK* pCaps, WORD wOrientation, const OEMDEV* pDev);
+int IsBookletShortEdge(const CAPSBLOCK* pCaps, WORD wOrientation, const OEMDEV* pDev);
+int IsBookletLongEdge(const CAPSBLOCK* pCaps, WORD wOrientation, const OEMDEV* pDev);
+WORD GetTrayMediaType(const CAPSBLOCK* pCaps, WORD wTray, const OEMDEV* pDev);
+int FindTrayRecIndex(const CAPSBLOCK* pCaps, SHORT nTray, const OEMDEV* pDev);
+int AdjustBindingEdge(OEMDEV* pDev);
+int IsCombinationOn(const OEMDEV* pDev);
+int IsSheetPortrait(const OEMDEV* pDev, BOOL bIgnoreCombination);
