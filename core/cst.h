@@ -8,6 +8,7 @@
 #include "core/qnv.h"
 
 struct CAPSBLOCK;
+struct UIITEM;
 
 constexpr DWORD CSTHEADER_SIZE = 240;
 constexpr DWORD CSTREC_SIZE = 292;
@@ -135,6 +136,7 @@ CSTREC* GetCstRecords(void);
 // Evaluation primitives.
 BOOL CompareCstValues(DWORD dwOperator, DWORD dwCurrent, DWORD dwValue);
 BOOL EvalCstExpression(const CSTREC* pRec, const BOOL* pCondResults);
+BOOL EvalCstCondition(DWORD dwCond, const CSTREC* pRec, const void* pField, DWORD dwValue, int nItem);
 
 // The control map: one row per record, built after the UI item table.
 struct CSTCTLMAP {
@@ -152,9 +154,11 @@ struct CSTGROUPRANGE {
 constexpr int CST_GROUP_COUNT = 5;
 extern CSTGROUPRANGE g_CstGroupRanges[CST_GROUP_COUNT];
 
-BOOL BuildCstCtlMap(CSTREC* pRecords, DWORD dwCount, void* pItems, CAPSBLOCK* pCaps);
+BOOL BuildCstCtlMap(const CSTREC* pRecords, DWORD dwCount, const UIITEM* pItems, const CAPSBLOCK* pCaps);
 void FreeCstCtlMap(void);
-DWORD GetCstCondItem(DWORD dwRecord, DWORD dwCond);
+int GetCstCondItem(DWORD dwRecord, DWORD dwCond);
+int GetCstTargetItem(const UIITEM* pItems, BOOL bPrinterPass, DWORD dwRecord);
 DWORD GetCstPaperFlag(DWORD dwRecord);
+BOOL IsUserPaperOption(const CSTCOND* pCond);
 BOOL IsPaperConstraint(const CSTREC* pRec);
 const CSTGROUPRANGE* GetCstGroupRange(DWORD dwGroup);

@@ -38,6 +38,19 @@ BOOL CompareCstValues(DWORD dwOperator, DWORD dwCurrent, DWORD dwValue)
     return FALSE;
 }
 
+/***********************************************************************
+ *  EvalCstCondition
+ *
+ * Whether the bound field of a condition's item, compared with the value of
+ * the condition's option, satisfies the condition's operator.
+ */
+BOOL EvalCstCondition(DWORD dwCond, const CSTREC* pRec, const void* pField, DWORD dwValue, int nItem)
+{
+    if (!pField || !pRec || !pRec->pConds || dwCond >= pRec->byCondCount)
+        return FALSE;
+    return CompareCstValues(pRec->pConds[dwCond].dwOperator, GetItemValue(pField, nItem), dwValue);
+}
+
 // Deeper programs than this are not produced by the model data.
 constexpr int CST_STACK_DEPTH = 64;
 

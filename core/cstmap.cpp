@@ -43,9 +43,8 @@ static void FillGroupRanges(const CSTREC* pRecords, DWORD dwCount)
         pCur = FindGroupRange(dwGroup);
         if (!pCur)
             break;
-        if (dwGroup == CSTGRP_NONE) {
+        if (dwGroup == CSTGRP_NONE)
             continue;
-        }
         pCur->dwFirst = i;
         pCur->dwCount = 1;
     }
@@ -58,15 +57,41 @@ static BOOL IsKeyW(const WCHAR* psz, const WCHAR* pszKey)
 }
 
 /***********************************************************************
+ *  IsUserPaperOption
+ *
+ * Whether a condition item names the user paper of one of the paper lists.
+ */
+BOOL IsUserPaperOption(const CSTCOND* pCond)
+{
+    if (!pCond)
+        return FALSE;
+    return (IsKeyW(pCond->szFeature, L"PaperSize") && IsKeyW(pCond->szOption, L"UserPaper")) ||
+           (IsKeyW(pCond->szFeature, L"OutPaperSize") && IsKeyW(pCond->szOption, L"OutUserPaper"));
+}
+
+/***********************************************************************
  *  IsPaperConstraint
  *
- * Whether the record's target is one of the paper lists.
+ * Whether the record targets one of the paper lists or has a condition on
+ * a user paper or a user size.
  */
 BOOL IsPaperConstraint(const CSTREC* pRec)
 {
     if (!pRec)
         return FALSE;
+    for (DWORD i = 0; pRec->pConds && i < pRec->byCondCount; i++)
+        if (IsUserPaperOption(&pRec->pConds[i]) || IsUserPaperSizeKeyword(pRec->pConds[i].szFeature))
+            return TRUE;
     return IsKeyW(pRec->szTargetFeature, L"PaperSize") || IsKeyW(pRec->szTargetFeature, L"OutPaperSize");
+}
+
+// The item of a feature keyword, -1 for an empty keyword or none.
+static DWORD FindItem(const UIITEM* pItems, const WCHAR* pszFeature, const WCHAR* pszOption,
+                      const CAPSBLOCK* pCaps)
+{
+    if (!pszFeature[0])
+        return (DWORD)-1;
+    return (DWORD)FindUIItemByKeyword(pItems, pszFeature, pszOption, pCaps);
 }
 
 /***********************************************************************
@@ -88,10 +113,9 @@ void FreeCstCtlMap(void)
 /***********************************************************************
  *  BuildCstCtlMap
  *
- * One row per record and the group ranges. UI item indices stay -1 until
- * the items are looked up by keyword.
+ * One row per record, its items found by keyword, and the group ranges.
  */
-BOOL BuildCstCtlMap(CSTREC* pRecords, DWORD dwCount, void* pItems, CAPSBLOCK* pCaps)
+BOOL BuildCstCtlMap(const CSTREC* pRecords, DWORD dwCount, const UIITEM* pItems, const CAPSBLOCK* pCaps)
 {
     FreeCstCtlMap();
     if (!pRecords || !pItems || !pCaps)
@@ -110,20 +134,31 @@ BOOL BuildCstCtlMap(CSTREC* pRecords, DWORD dwCount, void* pItems, CAPSBLOCK* pC
         }
         pRow->dwCondCount = pRec->byCondCount;
         for (DWORD c = 0; c < pRec->byCondCount; c++)
-            pRow->pCondItems[c] = (DWORD)-1;
-        pRow->dwTargetItem = (DWORD)-1;
-        pRow->dwSecondItem = (DWORD)-1;
+            pRow->pCondItems[c] = !pRec->pConds ? (DWORD)-1 : FindItem(pItems, pRec->pConds[c].szFeature, pRec->pConds[c].szOption, pCaps);
+        pRow->dwTargetItem = FindItem(pItems, pRec->szTargetFeature, pRec->szTargetOption, pCaps);
+        pRow->dwSecondItem = FindItem(pItems, pRec->szSecondFeature, pRec->szTargetOption, pCaps);
         pRow->dwPaperFlag = IsPaperConstraint(pRec);
     }
     FillGroupRanges(pRecords, dwCount);
     return TRUE;
 }
 
-DWORD GetCstCondItem(DWORD dwRecord, DWORD dwCond)
+int GetCstCondItem(DWORD dwRecord, DWORD dwCond)
 {
     if (!s_pCstCtlMap || dwRecord >= s_dwCstCtlMapCount || dwCond >= s_pCstCtlMap[dwRecord].dwCondCount)
-        return (DWORD)-1;
-    return s_pCstCtlMap[dwRecord].pCondItems[dwCond];
+        return -1;
+    return (int)s_pCstCtlMap[dwRecord].pCondItems[dwCond];
+}
+
+// In a printer pass only printer-level items are targets.
+int GetCstTargetItem(const UIITEM* pItems, BOOL bPrinterPass, DWORD dwRecord)
+{
+    if (!pItems || !s_pCstCtlMap || dwRecord >= s_dwCstCtlMapCount)
+        return -1;
+    int nItem = (int)s_pCstCtlMap[dwRecord].dwTargetItem;
+    if (nItem < 0 || (bPrinterPass && !pItems[nItem].bPrinterLevel))
+        return -1;
+    return nItem;
 }
 
 DWORD GetCstPaperFlag(DWORD dwRecord)

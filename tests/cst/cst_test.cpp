@@ -230,10 +230,10 @@ TEST(CstMap, GroupRangesAndRows) {
     const DWORD groups[] = {CSTGRP_NONE, CSTGRP_DEPEND, CSTGRP_CONFLICT, CSTGRP_CONFLICT, CSTGRP_RESET};
     CSTREC recs[5] = {};
     for (int i = 0; i < 5; i++) recs[i].dwGroup = groups[i];
-    recs[2].byCondCount = 2;
     lstrcpyW(recs[3].szTargetFeature, L"outpapersize");
     CAPSBLOCK caps = {};
-    BYTE items[64] = {};
+    UIITEM items[2] = {};
+    lstrcpyW(items[0].szFeature, L"Staple");
     ASSERT_TRUE(BuildCstCtlMap(recs, 5, items, &caps));
     struct Expect {
         DWORD group, first, count;
@@ -246,8 +246,7 @@ TEST(CstMap, GroupRangesAndRows) {
         EXPECT_EQ(r->dwFirst, e.first) << e.group;
         EXPECT_EQ(r->dwCount, e.count) << e.group;
     }
-    EXPECT_EQ(GetCstCondItem(2, 1), (DWORD)-1);
-    EXPECT_EQ(GetCstCondItem(2, 2), (DWORD)-1);
+    EXPECT_EQ(GetCstCondItem(2, 2), -1);
     EXPECT_EQ(GetCstPaperFlag(3), 1u);
     EXPECT_EQ(GetCstPaperFlag(2), 0u);
     EXPECT_EQ(GetCstPaperFlag(5), 0u);
@@ -263,6 +262,78 @@ TEST(CstMap, GroupRangesAndRows) {
     EXPECT_FALSE(BuildCstCtlMap(recs, 5, NULL, &caps));
     EXPECT_EQ(GetCstPaperFlag(3), 0u);
     FreeCstCtlMap();
+}
+
+// A small UI item table: radio items with options, an edit item, an item
+// of the printer's settings.
+struct ItemTable {
+    UIITEM items[6] = {};
+    DWORD dwStaple = 0;
+    ItemTable() {
+        const struct { const WCHAR* feature; const WCHAR* option; DWORD printer; } rows[] = {
+            {L"Orientation", L"Portrait", 0}, {L"Orientation", L"Landscape", 0},
+            {L"Staple", L"", 1}, {L"UserPaper_Width", L"", 0}, {L"PaperSize", L"", 0},
+        };
+        for (int i = 0; i < 5; i++) {
+            lstrcpyW(items[i].szFeature, rows[i].feature);
+            lstrcpyW(items[i].szOption, rows[i].option);
+            items[i].bPrinterLevel = rows[i].printer;
+        }
+        items[2].pField = &dwStaple;
+        items[2].dwFieldType = 1;
+        g_UIItemTable = items;
+    }
+    ~ItemTable() { g_UIItemTable = NULL; }
+};
+
+TEST(CstMap, RowsFindTheirItemsByKeyword) {
+    qnvw::Constraints c;
+    qnvw::CstRule r;
+    r.nGroup = CSTGRP_CONFLICT;
+    r.targetFeature = "orientation";
+    r.targetOption = "Landscape";
+    r.secondFeature = "Staple";
+    r.conds = {{"Staple", "On", CSTOP_EQ}, {"", "", CSTOP_EQ}, {"Missing", "", CSTOP_EQ}};
+    r.tokens = {0, CSTTOK_END};
+    c.rules.push_back(r);
+    r.targetFeature = "Staple";
+    r.targetOption = "";
+    r.secondFeature = "";
+    r.conds = {{"UserPaper_Width", "2100", CSTOP_LE}};
+    c.rules.push_back(r);
+    r.conds = {{"PaperSize", "userpaper", CSTOP_EQ}};
+    c.rules.push_back(r);
+    r.conds = {{"PaperSize", "A4", CSTOP_EQ}};
+    c.rules.push_back(r);
+    LoadAndCheck(qnvw::BuildConstraints(c));
+    ItemTable t;
+    CAPSBLOCK caps = {};
+    ASSERT_TRUE(BuildCstCtlMap(g_CstRecords, 4, t.items, &caps));
+    EXPECT_EQ(GetCstCondItem(0, 0), 2);
+    EXPECT_EQ(GetCstCondItem(0, 1), -1);
+    EXPECT_EQ(GetCstCondItem(0, 2), -1);
+    EXPECT_EQ(GetCstCondItem(0, 3), -1);
+    EXPECT_EQ(GetCstCondItem(1, 0), 3);
+    EXPECT_EQ(GetCstTargetItem(t.items, FALSE, 0), 1);
+    EXPECT_EQ(GetCstTargetItem(t.items, TRUE, 0), -1) << "not a printer-level item";
+    EXPECT_EQ(GetCstTargetItem(t.items, TRUE, 1), 2);
+    EXPECT_EQ(GetCstTargetItem(t.items, FALSE, 4), -1);
+    EXPECT_EQ(GetCstPaperFlag(0), 0u);
+    EXPECT_EQ(GetCstPaperFlag(1), 1u) << "user-size keyword";
+    EXPECT_EQ(GetCstPaperFlag(2), 1u) << "user-paper option";
+    EXPECT_EQ(GetCstPaperFlag(3), 0u);
+
+    // The condition compares the item's bound field with the option's value.
+    t.dwStaple = 5;
+    const CSTREC* rec = &g_CstRecords[0];
+    EXPECT_TRUE(EvalCstCondition(0, rec, &t.dwStaple, 5, 2));
+    EXPECT_FALSE(EvalCstCondition(0, rec, &t.dwStaple, 6, 2));
+    EXPECT_FALSE(EvalCstCondition(0, rec, NULL, 0, 2));
+    EXPECT_FALSE(EvalCstCondition(9, rec, &t.dwStaple, 5, 2)) << "no such condition";
+    EXPECT_TRUE(EvalCstCondition(0, &g_CstRecords[1], &t.dwStaple, 5, 2)) << "less or equal";
+    FreeCstCtlMap();
+    FreeCstTables();
+    EXPECT_EQ(GetCstCondItem(0, 0), -1);
 }
 
 TEST(CstModel, ZQ8170Rules) {
@@ -288,6 +359,7 @@ TEST(CstModel, ZQ8170Rules) {
     EXPECT_EQ(g_CstRecords[3].pActions[0].dwArg, 70u);
     BOOL booklet[3] = {FALSE, TRUE, FALSE};
     EXPECT_TRUE(EvalCstExpression(&g_CstRecords[2], booklet));
+
     FreeCstTables();
 }
 
