@@ -360,6 +360,18 @@ TEST(CstModel, ZQ8170Rules) {
     BOOL booklet[3] = {FALSE, TRUE, FALSE};
     EXPECT_TRUE(EvalCstExpression(&g_CstRecords[2], booklet));
 
+    // Every target and condition names a feature of the UI item table.
+    UIITEM* items = BuildUIItemTable(g_FeatureDefs, NULL);
+    ASSERT_NE(items, nullptr);
+    CAPSBLOCK caps = {};
+    ASSERT_TRUE(BuildCstCtlMap(g_CstRecords, hdr.dwRecCount, items, &caps));
+    for (DWORD i = 0; i < hdr.dwRecCount; i++) {
+        EXPECT_GE(GetCstTargetItem(items, FALSE, i), 0) << "record " << i;
+        for (DWORD k = 0; k < g_CstRecords[i].byCondCount; k++)
+            EXPECT_GE(GetCstCondItem(i, k), 0) << "record " << i << " condition " << k;
+    }
+    FreeCstCtlMap();
+    HeapFree(GetProcessHeap(), 0, items);
     FreeCstTables();
 }
 
