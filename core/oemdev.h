@@ -45,3 +45,4 @@ void LoadDriverVersion(HINSTANCE hDllInst);
 void LoadCmdVersion(HINSTANCE hDllInst);
 void SetCstVersion(const CSTHEADER* pHeader);
 #include "core/paperids.h"
+#include "core/devcaps.h"

@@ -85,3 +85,13 @@ extern "C" DWORD WINAPI Diag_DumpDefaultDevmode(char* pBuffer, DWORD cbBuffer)
         pBuffer[t.cbNeeded < cbBuffer ? t.cbNeeded : 0] = 0;
     return t.cbNeeded + 1;
 }
+
+// A copy of the default private devmode for a host that has none of its own;
+// FALSE when the buffer cannot hold it.
+extern "C" BOOL WINAPI Diag_GetDefaultOEMDev(void* pBuffer, DWORD cbBuffer)
+{
+    if (!pBuffer || cbBuffer < sizeof(OEMDEV))
+        return FALSE;
+    CopyMemory(pBuffer, &g_DefaultOEMDev, sizeof(OEMDEV));
+    return TRUE;
+}

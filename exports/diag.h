@@ -39,3 +39,6 @@ typedef BOOL (WINAPI *PFN_GetStartupInfo)(WUDXSTARTUPINFO* pInfo);
 typedef DWORD (WINAPI *PFN_DumpDefaultDevmode)(char* pBuffer, DWORD cbBuffer);
 typedef BOOL (WINAPI *PFN_RenderMessageBox)(int nCaption, int nText, int nDetail, UINT uFlags,
                                             int n1, int n2, WUDXMSGBOXINFO* pInfo);
+typedef BOOL (WINAPI *PFN_GetDefaultOEMDev)(void* pBuffer, DWORD cbBuffer);
+typedef DWORD (WINAPI *PFN_Prc_DeviceCapabilities)(DEVMODEW* pdm, void* poem, void* pArea, DWORD dwHostValue,
+                                                   WORD wCapability, void* pOutput);
