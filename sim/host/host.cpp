@@ -139,11 +139,44 @@ extern "C" LONG WINAPI DrvDevicePropertySheets(PPROPSHEETUI_INFO pPSUIInfo, LPAR
     return -1;
 }
 
+// Device capabilities through the library, for the printer's own devmode
+// when the caller gives one with a private part, else for the default job.
 extern "C" DWORD WINAPI DrvDeviceCapabilities(HANDLE hPrinter, PWSTR pDeviceName, WORD iDevCap,
                                              PVOID pOutput, PDEVMODEW pDevMode)
 {
-    (void)hPrinter; (void)pDeviceName; (void)iDevCap; (void)pOutput; (void)pDevMode;
-    return GDI_ERROR;
+    (void)hPrinter;
+    const DWORD cbOEMDev = 7936;
+    HMODULE hLib = LoadLibraryBesideHost();
+    if (!hLib)
+        return GDI_ERROR;
+    PFN_Prc_DeviceCapabilities pfnCaps =
+        (PFN_Prc_DeviceCapabilities)(void*)GetProcAddress(hLib, "Prc_DeviceCapabilities");
+    PFN_GetDefaultOEMDev pfnDefault = (PFN_GetDefaultOEMDev)(void*)GetProcAddress(hLib, "Diag_GetDefaultOEMDev");
+    BYTE* pOEMDev = (BYTE*)HeapAlloc(GetProcessHeap(), HEAP_ZERO_MEMORY, cbOEMDev);
+    DWORD dwAnswer = GDI_ERROR;
+    if (pfnCaps && pfnDefault && pOEMDev && pfnDefault(pOEMDev, cbOEMDev)) {
+        DEVMODEW dm = {};
+        if (pDevMode)
+            memcpy(&dm, pDevMode, pDevMode->dmSize < sizeof(dm) ? pDevMode->dmSize : sizeof(dm));
+        dm.dmSize = sizeof(dm);
+        if (!pDevMode) {
+            dm.dmSpecVersion = DM_SPECVERSION;
+            dm.dmDriverExtra = (WORD)cbOEMDev;
+        }
+        if (pDeviceName)
+            lstrcpynW(dm.dmDeviceName, pDeviceName, CCHDEVICENAME);
+        // The private part follows the public fields: a 7,936-byte block
+        // that opens with its size and the signature "SPLX".
+        const BYTE* pExtra = pDevMode ? (const BYTE*)pDevMode + pDevMode->dmSize : NULL;
+        if (pExtra && pDevMode->dmDriverExtra >= cbOEMDev && *(const DWORD*)pExtra == cbOEMDev &&
+            !memcmp(pExtra + 4, "SPLX", 4))
+            memcpy(pOEMDev, pExtra, cbOEMDev);
+        dwAnswer = pfnCaps(&dm, pOEMDev, NULL, 0, iDevCap, pOutput);
+    }
+    if (pOEMDev)
+        HeapFree(GetProcessHeap(), 0, pOEMDev);
+    FreeLibrary(hLib);
+    return dwAnswer;
 }
 
 extern "C" BOOL WINAPI DrvConvertDevMode(LPTSTR pPrinterName, PDEVMODEW pdmIn, PDEVMODEW pdmOut,
