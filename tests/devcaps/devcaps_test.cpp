@@ -299,4 +299,40 @@ TEST(DevCaps, PrintRateOfTheChosenMachine) {
     g_DeviceOptionList = savedList;
 }
 
+TEST(DevCaps, TrayAndMediaTypeLookups) {
+    papertest::PaperModel m;
+    INTRAYROW trays[3];
+    memset(trays, 0, sizeof(trays));
+    lstrcpyA(trays[0].hdr.szKeyword, "InTrayAuto");
+    trays[0].hdr.dwValue = 7;
+    lstrcpyA(trays[1].hdr.szKeyword, "InTray1");
+    trays[1].hdr.dwValue = 257;
+    OPTROW240 media[3];
+    memset(media, 0, sizeof(media));
+    lstrcpyA(media[0].hdr.szKeyword, "Plain");
+    media[0].hdr.dwValue = 1;
+    lstrcpyW(media[0].szText, L"Plain Paper");
+    lstrcpyA(media[1].hdr.szKeyword, "Thick");
+    media[1].hdr.dwValue = 6;
+    lstrcpyW(media[1].szText, L"Thick Paper");
+    m.caps.InTrayList = trays;
+    m.caps.MediaTypeList = media;
+    EXPECT_EQ(FindInputTrayIndex(257), 1);
+    EXPECT_EQ(FindInputTrayIndex(258), -1);
+    EXPECT_EQ(GetMediaTypeCount(), 2u);
+    EXPECT_EQ(GetMediaTypeId(1), 6);
+    EXPECT_EQ(GetMediaTypeId(2), -1);
+    EXPECT_EQ(FindMediaTypeIndex(6), 1);
+    EXPECT_EQ(FindMediaTypeIndex(9), -1);
+    WCHAR name[6] = L"?????";
+    EXPECT_TRUE(GetMediaTypeName(1, name, 6));
+    EXPECT_STREQ(name, L"Thick");
+    EXPECT_FALSE(GetMediaTypeName(5, name, 6));
+    EXPECT_FALSE(GetMediaTypeName(0, NULL, 6));
+    m.caps.InTrayList = NULL;
+    m.caps.MediaTypeList = NULL;
+    EXPECT_EQ(GetMediaTypeCount(), 0u) << "a model without media types";
+    EXPECT_EQ(GetResolutionCount(), 0u);
+}
+
 }  // namespace
