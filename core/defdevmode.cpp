@@ -437,23 +437,50 @@ static void ReadDefaultOutPaper(QNVCTX* ctx, OEMDEV* d)
     }
 }
 
-// The 80-byte watermark records of "Watermark".
-static void ReadDefaultWatermark(QNVCTX* ctx, const CAPSBLOCK* pCaps, OEMDEV* d)
-{
-    char szDefault[130];
+// Walks the records of a section of fixed-size records (index order) whose
+// key equals the section's default key: each call reads the next such record
+// from *pIndex on into pRec and leaves *pIndex on it; FALSE when none is left.
+struct DEFAULTWALK {
     QNVLISTHDR hdr;
-    if (!ReadDefaultKeyOf(ctx, "Watermark", szDefault) || !CapsOpenSection(ctx, "Watermark", &hdr))
-        return;
-    DWORD dwCount = CapsBoundCount(ctx, hdr.dwCount, sizeof(DWORD));
-    for (DWORD i = 0; i < dwCount; i++) {
-        BYTE rec[80] = {0};
-        DWORD dwAt = CapsRecordOffset(ctx, &hdr, i);
+    DWORD dwCount;
+    char szDefault[130];
+};
+
+static BOOL BeginDefaultWalk(QNVCTX* ctx, const char* pszSection, DEFAULTWALK* pWalk)
+{
+    if (!ReadDefaultKeyOf(ctx, pszSection, pWalk->szDefault) || !CapsOpenSection(ctx, pszSection, &pWalk->hdr))
+        return FALSE;
+    pWalk->dwCount = CapsBoundCount(ctx, pWalk->hdr.dwCount, sizeof(DWORD));
+    return TRUE;
+}
+
+static BOOL NextDefaultRecord(QNVCTX* ctx, const DEFAULTWALK* pWalk, DWORD* pIndex, BYTE* pRec, DWORD dwSize,
+                              char* pszKey /* QNV_MAXSTR + 1 */)
+{
+    for (DWORD i = *pIndex; i < pWalk->dwCount; i++) {
+        DWORD dwAt = CapsRecordOffset(ctx, &pWalk->hdr, i);
         if (!dwAt)
             continue;
-        QNV_ReadRecord(ctx, dwAt, sizeof(rec), rec);
-        char szKey[QNV_MAXSTR + 1];
-        if (!CapsReadKey(ctx, RecU32(rec, 0), szKey, sizeof(szKey)) || !QNV_KeyEqual(szKey, szDefault))
+        ZeroMemory(pRec, dwSize);
+        QNV_ReadRecord(ctx, dwAt, dwSize, pRec);
+        if (!CapsReadKey(ctx, RecU32(pRec, 0), pszKey, QNV_MAXSTR + 1) || !QNV_KeyEqual(pszKey, pWalk->szDefault))
             continue;
+        *pIndex = i;
+        return TRUE;
+    }
+    return FALSE;
+}
+
+// The 80-byte watermark records of "Watermark": every record of the default
+// key counts, the last one wins.
+static void ReadDefaultWatermark(QNVCTX* ctx, const CAPSBLOCK* pCaps, OEMDEV* d)
+{
+    DEFAULTWALK walk;
+    if (!BeginDefaultWalk(ctx, "Watermark", &walk))
+        return;
+    BYTE rec[80];
+    char szKey[QNV_MAXSTR + 1];
+    for (DWORD i = 0; NextDefaultRecord(ctx, &walk, &i, rec, sizeof(rec), szKey); i++) {
         d->wWmkListPos = (WORD)i;
         if (QNV_KeyEqual(szKey, "WM_None"))
             continue;
@@ -471,30 +498,20 @@ static void ReadDefaultWatermark(QNVCTX* ctx, const CAPSBLOCK* pCaps, OEMDEV* d)
     }
 }
 
-// The 32-byte resolution records of "Resolution".
+// The 32-byte resolution records of "Resolution": the first of the default key.
 static void ReadDefaultResolution(QNVCTX* ctx, OEMDEV* d)
 {
-    char szDefault[130];
-    QNVLISTHDR hdr;
-    if (!ReadDefaultKeyOf(ctx, "Resolution", szDefault) || !CapsOpenSection(ctx, "Resolution", &hdr))
+    DEFAULTWALK walk;
+    BYTE rec[32];
+    char szKey[QNV_MAXSTR + 1];
+    DWORD i = 0;
+    if (!BeginDefaultWalk(ctx, "Resolution", &walk) || !NextDefaultRecord(ctx, &walk, &i, rec, sizeof(rec), szKey))
         return;
-    DWORD dwCount = CapsBoundCount(ctx, hdr.dwCount, sizeof(DWORD));
-    for (DWORD i = 0; i < dwCount; i++) {
-        BYTE rec[32] = {0};
-        DWORD dwAt = CapsRecordOffset(ctx, &hdr, i);
-        if (!dwAt)
-            continue;
-        QNV_ReadRecord(ctx, dwAt, sizeof(rec), rec);
-        char szKey[QNV_MAXSTR + 1];
-        if (!CapsReadKey(ctx, RecU32(rec, 0), szKey, sizeof(szKey)) || !QNV_KeyEqual(szKey, szDefault))
-            continue;
-        d->byResolution = (BYTE)i;
-        d->nResoH = (SHORT)(WORD)RecU32(rec, 20);
-        d->nResoV = (SHORT)(WORD)RecU32(rec, 24);
-        d->nResoHV = (SHORT)(WORD)RecU32(rec, 28);
-        d->nResoBit = lstrlenA(szKey) > 5 ? (SHORT)QNV_ParseNumber(szKey + 5) : 0;
-        return;
-    }
+    d->byResolution = (BYTE)i;
+    d->nResoH = (SHORT)(WORD)RecU32(rec, 20);
+    d->nResoV = (SHORT)(WORD)RecU32(rec, 24);
+    d->nResoHV = (SHORT)(WORD)RecU32(rec, 28);
+    d->nResoBit = lstrlenA(szKey) > 5 ? (SHORT)QNV_ParseNumber(szKey + 5) : 0;
 }
 
 // The copy-protect stamps of the type-3 dialog: eight fixed stamps, then the
