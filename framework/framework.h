@@ -195,3 +195,6 @@ typedef BOOL (*HELPOSPROC)(void);
 void SetHtmlHelpSeam(PFN_HTMLHELPW pfn);
 void SetWinHelpSeam(PFN_WINHELPW pfn);
 void SetHelpOSProc(HELPOSPROC pfn);
+
+// The preview pane and its hold slots.
+#include "framework/preview/preview.h"

@@ -1,0 +1,191 @@
+// Hold slots of the preview: while the constraint checker judges a new value
+// (and may show a message box, during which the preview repaints), the
+// preview draws the value the setting had before.
+#include "framework/preview/preview.h"
+#include "core/oemdev.h"
+
+namespace {
+
+enum HoldKind : BYTE { HK_BYTE, HK_SHORT, HK_SIZE16, HK_SIZE32 };
+
+struct HOLDFIELD {
+    WORD wOffset;     // of the field in OEMDEV
+    HoldKind kind;    // width in which the preview reads it back
+};
+
+// Slot 1 first, in the order of the slots in PAGEDATA.
+constexpr HOLDFIELD kHoldFields[HOLD_SLOTCOUNT] = {
+    {offsetof(OEMDEV, nDefaultSource), HK_SHORT},
+    {offsetof(OEMDEV, nOutBin), HK_SHORT},
+    {offsetof(OEMDEV, bCenterStapleFold), HK_BYTE},
+    {offsetof(OEMDEV, bFolding), HK_BYTE},
+    {offsetof(OEMDEV, nFoldingMode), HK_BYTE},
+    {offsetof(OEMDEV, nOrientation), HK_BYTE},
+    {offsetof(OEMDEV, nPaperSize), HK_SHORT},
+    {offsetof(OEMDEV, nOutPaperSize), HK_SHORT},
+    {offsetof(OEMDEV, bNup), HK_BYTE},
+    {offsetof(OEMDEV, nNup), HK_BYTE},
+    {offsetof(OEMDEV, bLayout), HK_BYTE},
+    {offsetof(OEMDEV, nLayoutMode), HK_BYTE},
+    {offsetof(OEMDEV, nDuplex), HK_BYTE},
+    {offsetof(OEMDEV, nBinding), HK_BYTE},
+    {offsetof(OEMDEV, bStaple), HK_BYTE},
+    {offsetof(OEMDEV, nStapleMode), HK_BYTE},
+    {offsetof(OEMDEV, bPunch), HK_BYTE},
+    {offsetof(OEMDEV, nPunchNum), HK_BYTE},
+    {offsetof(OEMDEV, sizInUserDefPaperMM), HK_SIZE16},
+    {offsetof(OEMDEV, sizInUserDefPaperIN), HK_SIZE32},
+    {offsetof(OEMDEV, sizOutUserDefPaperMM), HK_SIZE16},
+    {offsetof(OEMDEV, sizOutUserDefPaperIN), HK_SIZE32},
+};
+
+bool IsSlot(int nSlot) { return nSlot >= 1 && nSlot <= HOLD_SLOTCOUNT; }
+
+// The slot's set flag and its two values, whichever kind it is.
+void SlotParts(PAGEDATA* pData, int nSlot, BYTE** ppSet, DWORD** ppValue, DWORD** ppValue2)
+{
+    if (nSlot <= HOLDSLOT_COUNT) {
+        HOLDSLOT& s = pData->Hold.Slot[nSlot - 1];
+        *ppSet = &s.bSet;
+        *ppValue = &s.dwValue;
+        *ppValue2 = NULL;
+    } else {
+        HOLDSLOT2& s = pData->Hold.Slot2[nSlot - 1 - HOLDSLOT_COUNT];
+        *ppSet = &s.bSet;
+        *ppValue = &s.dwValue;
+        *ppValue2 = &s.dwValue2;
+    }
+}
+
+void ReadField(const OEMDEV* pDev, const HOLDFIELD& f, DWORD* pdwValue, DWORD* pdwValue2)
+{
+    const BYTE* p = (const BYTE*)pDev + f.wOffset;
+    *pdwValue2 = 0;
+    switch (f.kind) {
+    case HK_BYTE: *pdwValue = *p; break;
+    case HK_SHORT: *pdwValue = *(const WORD*)p; break;
+    case HK_SIZE16: *pdwValue = MAKELONG(((const WORD*)p)[0], ((const WORD*)p)[1]); break;
+    case HK_SIZE32:
+        *pdwValue = ((const DWORD*)p)[0];
+        *pdwValue2 = ((const DWORD*)p)[1];
+        break;
+    }
+}
+
+void WriteField(OEMDEV* pDev, const HOLDFIELD& f, DWORD dwValue, DWORD dwValue2)
+{
+    BYTE* p = (BYTE*)pDev + f.wOffset;
+    switch (f.kind) {
+    case HK_BYTE: *p = (BYTE)dwValue; break;
+    case HK_SHORT: *(WORD*)p = (WORD)dwValue; break;
+    case HK_SIZE16:
+        ((WORD*)p)[0] = LOWORD(dwValue);
+        ((WORD*)p)[1] = HIWORD(dwValue);
+        break;
+    case HK_SIZE32:
+        ((DWORD*)p)[0] = dwValue;
+        ((DWORD*)p)[1] = dwValue2;
+        break;
+    }
+}
+
+}  // namespace
+
+void SetPreviewHoldSlot(PAGEDATA* pData, int nSlot, DWORD dwValue, DWORD dwValue2)
+{
+    if (!pData || !IsSlot(nSlot))
+        return;
+    BYTE* pSet;
+    DWORD *pValue, *pValue2;
+    SlotParts(pData, nSlot, &pSet, &pValue, &pValue2);
+    *pValue = dwValue;
+    if (pValue2)
+        *pValue2 = dwValue2;
+    *pSet = 1;
+}
+
+void ClearPreviewHoldSlot(PAGEDATA* pData, int nSlot)
+{
+    if (!pData || !IsSlot(nSlot))
+        return;
+    BYTE* pSet;
+    DWORD *pValue, *pValue2;
+    SlotParts(pData, nSlot, &pSet, &pValue, &pValue2);
+    *pValue = 0;
+    if (pValue2)
+        *pValue2 = 0;
+    *pSet = 0;
+}
+
+/***********************************************************************
+ *  HoldPreviewValue
+ *
+ * Parks the current value of a slot's devmode field in its slot, so the
+ * preview keeps showing it until ClearPreviewHold.
+ */
+void HoldPreviewValue(const PAGECTX* pCtx, int nSlot)
+{
+    PAGEDATA* pData = GetCtxPageData(pCtx);
+    const OEMDEV* pDev = GetCtxOEMDev(pCtx);
+    if (!pData || !pDev || !IsSlot(nSlot))
+        return;
+    DWORD dwValue, dwValue2;
+    ReadField(pDev, kHoldFields[nSlot - 1], &dwValue, &dwValue2);
+    SetPreviewHoldSlot(pData, nSlot, dwValue, dwValue2);
+}
+
+void ClearPreviewHold(const PAGECTX* pCtx, int nSlot)
+{
+    ClearPreviewHoldSlot(GetCtxPageData(pCtx), nSlot);
+}
+
+void ApplyPreviewHolds(OEMDEV* pDev, const PAGEDATA* pData)
+{
+    if (!pDev || !pData)
+        return;
+    for (int i = 0; i < HOLDSLOT2_COUNT; i++) {
+        const HOLDSLOT2& s = pData->Hold.Slot2[i];
+        if (s.bSet)
+            WriteField(pDev, kHoldFields[HOLDSLOT_COUNT + i], s.dwValue, s.dwValue2);
+    }
+}
+
+BOOL GetPreviewHold(const PAGEDATA* pData, int nSlot, DWORD* pdwValue)
+{
+    if (!pData || nSlot < 1 || nSlot > HOLDSLOT_COUNT || !pData->Hold.Slot[nSlot - 1].bSet)
+        return FALSE;
+    if (pdwValue)
+        *pdwValue = pData->Hold.Slot[nSlot - 1].dwValue;
+    return TRUE;
+}
+
+void InvalidateWnd(HWND hWnd)
+{
+    InvalidateRect(hWnd, NULL, FALSE);
+}
+
+/***********************************************************************
+ *  DrawPreviewFrame
+ *
+ * The sunken frame of a preview box: shadow on the top and left edges,
+ * light on the bottom and right, 4 pixels wide.
+ */
+void DrawPreviewFrame(HDC hdc, const RECT* pRect)
+{
+    if (!hdc || !pRect)
+        return;
+    const RECT& r = *pRect;
+    HPEN hShadow = CreatePen(PS_SOLID, 4, GetSysColor(COLOR_BTNSHADOW));
+    HPEN hOld = (HPEN)SelectObject(hdc, hShadow);
+    MoveToEx(hdc, r.right, r.top, NULL);
+    LineTo(hdc, r.left, r.top);
+    LineTo(hdc, r.left, r.bottom);
+    HPEN hLight = CreatePen(PS_SOLID, 4, GetSysColor(COLOR_3DLIGHT));
+    SelectObject(hdc, hLight);
+    MoveToEx(hdc, r.left, r.bottom, NULL);
+    LineTo(hdc, r.right, r.bottom);
+    LineTo(hdc, r.right, r.top);
+    SelectObject(hdc, hOld);
+    DeleteObject(hLight);
+    DeleteObject(hShadow);
+}
