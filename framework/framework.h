@@ -21,6 +21,9 @@ HINSTANCE LoadLibraryInContext(const WCHAR* pszPath);
 // Common system helpers.
 #include "framework/syshelpers.h"
 
+// Template ids of pages and dialogs.
+#include "framework/templateid.h"
+
 // Hint lists and tooltip windows.
 constexpr DWORD HINTLIST_MAX = 100;
 struct HINTLAYOUT {
