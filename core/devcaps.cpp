@@ -261,6 +261,13 @@ int GetResolutionY(DWORD dwIndex)
     return p ? (SHORT)p->wValues[1] : 0;
 }
 
+// The record's id, stored in the private devmode's byResolution.
+int GetResolutionId(DWORD dwIndex)
+{
+    const RESOLUTIONROW* p = ResolutionAt(dwIndex);
+    return p ? (int)p->hdr.dwValue : 0;
+}
+
 int GetResolutionHV(DWORD dwIndex)
 {
     const RESOLUTIONROW* p = ResolutionAt(dwIndex);

@@ -38,6 +38,7 @@ DWORD GetResolutionCount(void);
 int GetResolutionX(DWORD dwIndex);
 int GetResolutionY(DWORD dwIndex);
 int GetResolutionHV(DWORD dwIndex);
+int GetResolutionId(DWORD dwIndex);
 int FindInputTrayIndex(DWORD dwTrayId);
 DWORD GetMediaTypeCount(void);
 BOOL GetMediaTypeName(DWORD dwIndex, WCHAR* pszOut, DWORD cchOut);

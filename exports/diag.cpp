@@ -86,6 +86,18 @@ extern "C" DWORD WINAPI Diag_DumpDefaultDevmode(char* pBuffer, DWORD cbBuffer)
     return t.cbNeeded + 1;
 }
 
+// A given private devmode as the same lines; 0 when there is none.
+extern "C" DWORD WINAPI Diag_DumpOEMDev(const void* poem, char* pBuffer, DWORD cbBuffer)
+{
+    if (!poem)
+        return 0;
+    DUMPTEXT t = {pBuffer, cbBuffer, 0};
+    DumpOEMDev((const OEMDEV*)poem, AppendDumpLine, &t);
+    if (pBuffer && cbBuffer)
+        pBuffer[t.cbNeeded < cbBuffer ? t.cbNeeded : 0] = 0;
+    return t.cbNeeded + 1;
+}
+
 // A copy of the default private devmode for a host that has none of its own;
 // FALSE when the buffer cannot hold it.
 extern "C" BOOL WINAPI Diag_GetDefaultOEMDev(void* pBuffer, DWORD cbBuffer)

@@ -37,6 +37,8 @@ typedef BOOL (WINAPI *PFN_GetStartupInfo)(WUDXSTARTUPINFO* pInfo);
 // then a NUL. Returns the bytes that takes; writes only when cbBuffer is
 // large enough (else the buffer, when given, holds the empty text).
 typedef DWORD (WINAPI *PFN_DumpDefaultDevmode)(char* pBuffer, DWORD cbBuffer);
+// The same lines for a given private devmode (7,936 bytes); 0 without one.
+typedef DWORD (WINAPI *PFN_DumpOEMDev)(const void* poem, char* pBuffer, DWORD cbBuffer);
 typedef BOOL (WINAPI *PFN_RenderMessageBox)(int nCaption, int nText, int nDetail, UINT uFlags,
                                             int n1, int n2, WUDXMSGBOXINFO* pInfo);
 typedef BOOL (WINAPI *PFN_GetDefaultOEMDev)(void* pBuffer, DWORD cbBuffer);

@@ -8,8 +8,7 @@
 #include "core/ddproc.h"
 #include "exports/diag.h"
 #include "sim/host/host.h"
-
-static HINSTANCE s_hInst;
+#include "sim/host/devmodes.h"
 
 static const char* const s_DDNames[] = {
 #define DD_NAME(name) #name,
@@ -35,21 +34,6 @@ static void OutW(const char* label, const WCHAR* text)
     char utf8[256];
     WideCharToMultiByte(CP_UTF8, 0, text, -1, utf8, sizeof(utf8), NULL, NULL);
     Out("%s%s\n", label, utf8);
-}
-
-static HMODULE LoadLibraryBesideHost(void)
-{
-    WCHAR szPath[MAX_PATH];
-    DWORD n = GetModuleFileNameW(s_hInst, szPath, MAX_PATH);
-    if (n == 0 || n >= MAX_PATH)
-        return NULL;
-    while (n > 0 && szPath[n - 1] != L'\\')
-        n--;
-    szPath[n] = 0;
-    if (n + 13 > MAX_PATH)
-        return NULL;
-    lstrcatW(szPath, L"WUDX4QEU.DLL");
-    return LoadLibraryW(szPath);
 }
 
 extern "C" BOOL WINAPI HostPrintStartupSummary(void)
@@ -123,11 +107,15 @@ extern "C" BOOL WINAPI HostPrintStartupSummary(void)
     return TRUE;
 }
 
-// Configuration-module entry points the spooler calls. The property sheets
-// and devmode conversion arrive with the pages; until then they decline.
+// Configuration-module entry points the spooler calls.
+
+// Document properties: without a property sheet the spooler asks only for a
+// devmode (lParam is the DOCUMENTPROPERTYHEADER); the sheet path declines
+// until the pages exist.
 extern "C" LONG WINAPI DrvDocumentPropertySheets(PPROPSHEETUI_INFO pPSUIInfo, LPARAM lParam)
 {
-    (void)pPSUIInfo; (void)lParam;
+    if (!pPSUIInfo)
+        return DocumentDevmodeRequest((DOCUMENTPROPERTYHEADER*)lParam);
     SetLastError(ERROR_NOT_SUPPORTED);
     return -1;
 }
@@ -179,17 +167,9 @@ extern "C" DWORD WINAPI DrvDeviceCapabilities(HANDLE hPrinter, PWSTR pDeviceName
     return dwAnswer;
 }
 
-extern "C" BOOL WINAPI DrvConvertDevMode(LPTSTR pPrinterName, PDEVMODEW pdmIn, PDEVMODEW pdmOut,
-                                        PLONG pcbNeeded, DWORD fMode)
-{
-    (void)pPrinterName; (void)pdmIn; (void)pdmOut; (void)pcbNeeded; (void)fMode;
-    SetLastError(ERROR_NOT_SUPPORTED);
-    return FALSE;
-}
-
 extern "C" BOOL WINAPI DllMain(HINSTANCE hInst, DWORD dwReason, LPVOID)
 {
     if (dwReason == DLL_PROCESS_ATTACH)
-        s_hInst = hInst;
+        SetHostInstance(hInst);
     return TRUE;
 }
