@@ -5,7 +5,7 @@
 #include <windows.h>
 #include <stddef.h>
 #include "core/qnv.h"
-#include "pages/quality/quality.h"
+#include "core/devmoderecs.h"
 
 // The system icon that an owner-drawn list shows before a marked option row;
 // rows built at load carry it.
@@ -571,4 +571,3 @@ static_assert(sizeof(TRAYMAPREC) == 386, "TRAYMAPREC");
 extern TRAYMAPREC g_TrayMapTable[];
 BOOL FindTrayColumnValue(const char* pszFeature, const char* pszOption, SHORT* pnTrayId);
 void SetTrayMapEntry(const char* pszInTray, WORD wTrayId, const char* pszText);
-#include "core/desclists.h"

@@ -1,6 +1,6 @@
 // Evaluation primitives of a constraint record: the comparison operators of
 // its conditions and its postfix expression over their results.
-#include "core/oemdev.h"
+#include "core/core.h"
 
 struct CSTOPROW {
     DWORD dwOperator;

@@ -1,6 +1,6 @@
 // Constraint tables from WUDX4QEC.QNV: the header, the records and their
 // condition items, tokens and actions, every count held to what the file has.
-#include "core/oemdev.h"
+#include "core/core.h"
 #include "framework/framework.h"
 
 CSTHEADER g_CstHeader;

@@ -1,7 +1,7 @@
 // The constraint control map: per record, the UI items of its conditions,
 // its target and second items and its paper flag; and the record range of
 // each group.
-#include "core/oemdev.h"
+#include "core/core.h"
 
 static CSTCTLMAP* s_pCstCtlMap;
 static DWORD s_dwCstCtlMapCount;

@@ -1,6 +1,6 @@
 // Binding of the device-data library. Every entry is NULL when the library or
 // the export is missing; callers call an entry only when it is bound.
-#include "core/oemdev.h"
+#include "core/core.h"
 #include "framework/framework.h"
 
 const char* const g_DDProcNames[DDPROC_COUNT] = {

@@ -3,8 +3,8 @@
 // table, the locale's paper and units, and the printers' stored defaults.
 #include "core/defdevmode.h"
 #include "core/devoptionlist.h"
-#include "core/optionlists.h"
-#include "core/desclists.h"
+#include "core/optiondefaults.h"
+#include "core/inplacelists.h"
 #include "framework/framework.h"
 
 #include <winspool.h>

@@ -1,6 +1,6 @@
 // Device capabilities: the device lists of the model and the printer, and
 // the export that answers the host's DC_ queries from them.
-#include "core/oemdev.h"
+#include "core/core.h"
 #include "core/devoptionlist.h"
 #include "framework/framework.h"
 

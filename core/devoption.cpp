@@ -1,7 +1,7 @@
 // The built-in device options g_DefaultDevOption, completed once from the
 // description file, and the model's DeviceOption list.
 #include "core/devoptionlist.h"
-#include "core/optionlists.h"
+#include "core/optiondefaults.h"
 
 // Tray rows hold A4 portrait on plain paper until the model says otherwise.
 #define DEFAULT_TRAY_ROW {"", 0, 9, 1, 256, 257, 257, 0, 0}

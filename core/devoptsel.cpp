@@ -1,6 +1,6 @@
 // Whether an installed-option feature of the DeviceOption list currently has
 // a given choice in a device-option block.
-#include "core/oemdev.h"
+#include "core/core.h"
 
 // A DeviceOption list row: an option row of 144 bytes followed by the
 // feature's choice list (144-byte option rows).

@@ -1,5 +1,6 @@
 // Feature keyword to option table, in the order of the UI items' features.
 #include "core/modeldesc.h"
+#include "core/opttables.h"
 
 FEATUREOPTMAP g_FeatureOptMap[FEATUREOPTMAP_ROWS + 1] = {
     {"PaperSize", NULL, 0},

@@ -1,6 +1,6 @@
 // Field bindings of the UI items: reading and writing a bound field by the
 // item's type code.
-#include "core/oemdev.h"
+#include "core/core.h"
 
 int g_CstCurItemIndex = -1;
 

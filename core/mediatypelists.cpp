@@ -1,7 +1,7 @@
 // The six lists of the media-type dialogs (size, orientation, type, weight,
 // colour, hole): copies of the model's lists as 144-byte option rows, each
 // followed by an "unknown" row when the description file names one.
-#include "core/optionlists.h"
+#include "core/mediatypelists.h"
 
 OPTTBLREC** g_MediaTypeLists;
 

@@ -1,7 +1,7 @@
 // Start-up loader of the main description file WUDX4QED.QNV: one reader
 // context stays open while every table is filled from it, in a fixed order.
-#include "core/oemdev.h"
-#include "core/desclists.h"
+#include "core/core.h"
+#include "core/inplacelists.h"
 #include "framework/framework.h"
 #include "settings/errmsg.h"
 #include "device/encinfo.h"
@@ -9,7 +9,8 @@
 #include "device/cipher.h"
 #include "core/defdevmode.h"
 #include "core/devoptionlist.h"
-#include "core/optionlists.h"
+#include "core/optiondefaults.h"
+#include "core/mediatypelists.h"
 
 CAPSBLOCK* g_CapsBlock;
 

@@ -153,5 +153,3 @@ extern "C" int WINAPI SetDispStringSingle(HMODULE hModule, const char* pszSectio
                                           const char* pszKey, WCHAR* pszOut /* 291 */,
                                           DWORD dwReserved);
 
-#include "core/disptables.h"
-#include "core/optiontables.h"

@@ -1,6 +1,6 @@
 // Two model facts that the paper code and the pages read: the copy maximum
 // and the model's general unprintable margins.
-#include "core/oemdev.h"
+#include "core/core.h"
 
 WORD GetMaxCopies(void)
 {

@@ -1,6 +1,6 @@
 // Readers of one default value of a section, used while the default private
 // devmode is built: each starts from the key of the section's default record.
-#include "core/optionlists.h"
+#include "core/optiondefaults.h"
 
 // The default record's key, at most 128 characters; FALSE when there is none.
 static BOOL ReadDefaultKey128(QNVCTX* ctx, const char* pszSection, char* pszKey /* 130 bytes */)

@@ -1,7 +1,7 @@
 // Paper ids: the model's paper records by id, the double-size paper of a
 // paper, the paper a private devmode prints on, the half-sheet layout of a
 // booklet or layout output, and the printer's stored custom papers.
-#include "core/oemdev.h"
+#include "core/core.h"
 
 // Fields of the model's paper row that the id lookups read.
 static_assert(offsetof(PAPERSIZEROW, dwLimit) == 672, "layout values at 672");

@@ -2,7 +2,7 @@
 // printer's registered custom papers and the printer forms that may be
 // offered as papers, built when a sheet's first page opens and freed when a
 // page of it closes.
-#include "core/oemdev.h"
+#include "core/core.h"
 #include "framework/framework.h"
 
 static void CopyKeyword(PAPERLISTREC* pRow, const char* pszKeyword)

@@ -1,6 +1,6 @@
 // Per-page lists: defaults of a new list, deep copies and their release.
 #include "core/perpagelist.h"
-#include "core/optiontables.h"
+#include "core/opttables.h"
 
 TabPaper g_DefaultTabPaper = {9, {2100, 2970}, 1860, 5, 34, 34, 10, 0};
 

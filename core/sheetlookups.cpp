@@ -2,7 +2,7 @@
 // option tests, the selections of two list boxes and the sheet's N-up table.
 #include "core/sheetctx.h"
 #include "core/devoptionlist.h"
-#include "core/optiontables.h"
+#include "core/opttables.h"
 #include "framework/framework.h"
 #include "device/prnaddress.h"
 

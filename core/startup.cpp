@@ -1,12 +1,13 @@
 // What the library builds when a process loads it, and releases at unload.
 // Attach always completes: a missing sibling leaves its part absent.
-#include "core/oemdev.h"
+#include "core/core.h"
 #include "framework/framework.h"
 #include "settings/errmsg.h"
 #include "device/authmsg.h"
 #include "device/cipher.h"
 #include "core/devoptionlist.h"
-#include "core/optionlists.h"
+#include "core/optiondefaults.h"
+#include "core/mediatypelists.h"
 #include "core/defdevmode.h"
 
 DWORD g_ModelIndexGlobals[MODEL_INDEX_COUNT];

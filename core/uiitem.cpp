@@ -1,8 +1,8 @@
 // The UI item table: built once at attach from the feature definitions and
 // the model's DeviceOption list, and the lookups over it.
-#include "core/oemdev.h"
+#include "core/core.h"
 #include "core/devoptionlist.h"
-#include "core/optiontables.h"
+#include "core/opttables.h"
 #include "framework/framework.h"
 
 UIITEM* g_UIItemTable;

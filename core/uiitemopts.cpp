@@ -1,6 +1,6 @@
 // Option lookups over a UI item's option list, with the special results the
 // constraint checker tests for.
-#include "core/oemdev.h"
+#include "core/core.h"
 #include "core/defdevmode.h"
 
 /***********************************************************************

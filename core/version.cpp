@@ -1,6 +1,6 @@
 // The six version texts: built-in values, replaced by the description files'
 // "Version" records and the constraint header when those exist.
-#include "core/oemdev.h"
+#include "core/core.h"
 #include "framework/framework.h"
 
 WCHAR g_BasicVersion[VERSION_LEN] = L"6";

@@ -1,6 +1,6 @@
 // Reports what start-up found.
 #include "exports/diag.h"
-#include "core/oemdev.h"
+#include "core/core.h"
 #include "core/defdevmode.h"
 #include "framework/framework.h"
 

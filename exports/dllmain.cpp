@@ -1,5 +1,5 @@
 // Entry point of WUDX4QEU.DLL.
-#include "core/oemdev.h"
+#include "core/core.h"
 
 extern "C" BOOL WINAPI DllMain(HINSTANCE hInst, DWORD dwReason, LPVOID pReserved)
 {

@@ -1,6 +1,9 @@
 // What the page framework offers the rest of the library.
 #pragma once
 #include <windows.h>
+#include "framework/messages.h"     // message records and message boxes
+#include "framework/syshelpers.h"    // common system helpers
+#include "framework/templateid.h"   // template ids of pages and dialogs
 
 // Module handles and paths beside the library.
 void SetDllInstance(HINSTANCE hInst);
@@ -14,15 +17,6 @@ ULONG_PTR ActivateLibraryContext(void);
 void DeactivateLibraryContext(ULONG_PTR cookie);
 void ReleaseLibraryContext(void);
 HINSTANCE LoadLibraryInContext(const WCHAR* pszPath);
-
-// Message records and message boxes.
-#include "framework/messages.h"
-
-// Common system helpers.
-#include "framework/syshelpers.h"
-
-// Template ids of pages and dialogs.
-#include "framework/templateid.h"
 
 // Hint lists and tooltip windows.
 constexpr DWORD HINTLIST_MAX = 100;

@@ -7,7 +7,7 @@
 #include <windows.h>
 #include <commctrl.h>
 
-#include "core/oemdev.h"
+#include "core/core.h"
 #include "core/perpagerecs.h"
 #include "core/sheetctx.h"
 

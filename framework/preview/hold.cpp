@@ -2,7 +2,7 @@
 // (and may show a message box, during which the preview repaints), the
 // preview draws the value the setting had before.
 #include "framework/preview/preview.h"
-#include "core/oemdev.h"
+#include "core/core.h"
 
 namespace {
 

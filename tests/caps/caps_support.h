@@ -3,7 +3,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include "core/oemdev.h"
+#include "core/core.h"
 #include "tests/support/rig.h"
 
 namespace capstest {

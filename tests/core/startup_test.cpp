@@ -2,7 +2,7 @@
 // holding chosen siblings.
 #include <gtest/gtest.h>
 
-#include "core/oemdev.h"
+#include "core/core.h"
 #include "exports/diag.h"
 #include "framework/framework.h"
 #include "device/cipher.h"

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <random>
 
-#include "core/oemdev.h"
+#include "core/core.h"
 #include "tests/support/rig.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/oemdev.h"
+#include "core/core.h"
 #include "core/devoptionlist.h"
 #include "exports/diag.h"
 #include "tests/papers/papermodel.h"

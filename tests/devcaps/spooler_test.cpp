@@ -4,7 +4,7 @@
 #include <cstring>
 #include <vector>
 
-#include "core/oemdev.h"
+#include "core/core.h"
 #include "tests/support/rig.h"
 #include "tests/support/testprinter.h"
 

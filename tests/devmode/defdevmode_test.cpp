@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "core/defdevmode.h"
-#include "core/oemdev.h"
+#include "core/core.h"
 #include "core/devoptionlist.h"
-#include "core/optionlists.h"
+#include "core/optiondefaults.h"
 #include "tests/devmode/fixtures.h"
 #include "tests/support/rig.h"
 #include "tests/support/testprinter.h"

@@ -8,8 +8,9 @@
 
 #include "core/defdevmode.h"
 #include "core/devoptionlist.h"
-#include "core/oemdev.h"
-#include "core/optionlists.h"
+#include "core/core.h"
+#include "core/optiondefaults.h"
+#include "core/mediatypelists.h"
 #include "exports/diag.h"
 #include "framework/framework.h"
 #include "tests/support/rig.h"

@@ -1,7 +1,7 @@
 // Per-page lists: defaults of a new list, deep copies and their release.
 #include <gtest/gtest.h>
 
-#include "core/optiontables.h"
+#include "core/opttables.h"
 #include "core/perpagelist.h"
 
 namespace {

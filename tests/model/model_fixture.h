@@ -3,7 +3,7 @@
 #include <windows.h>
 #include <string>
 
-#include "core/oemdev.h"
+#include "core/core.h"
 #include "framework/framework.h"
 #include "tests/support/rig.h"
 

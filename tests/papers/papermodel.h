@@ -6,7 +6,7 @@
 #include <cstring>
 #include <vector>
 
-#include "core/oemdev.h"
+#include "core/core.h"
 
 namespace papertest {
 

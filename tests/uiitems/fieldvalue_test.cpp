@@ -1,7 +1,7 @@
 // Reading and writing a bound field by the item's type code.
 #include <gtest/gtest.h>
 
-#include "core/oemdev.h"
+#include "core/core.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Option lookups over an item's list and their special results.
 #include <gtest/gtest.h>
 
-#include "core/oemdev.h"
+#include "core/core.h"
 #include "core/defdevmode.h"
 
 namespace {

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 #include <string>
 
-#include "core/oemdev.h"
+#include "core/core.h"
 #include "core/defdevmode.h"
 #include "core/devoptionlist.h"
-#include "core/optiontables.h"
+#include "core/opttables.h"
 #include "framework/framework.h"
 #include "tests/support/rig.h"
 

@@ -1,5 +1,6 @@
-// The library's core: start-up state, model description, device-data binding,
-// constraint tables and version texts.
+// The library's core in one header: start-up state, the model description,
+// the device-data binding and the version texts, with every core header that
+// pages and exports read.
 #pragma once
 #include <windows.h>
 #include "core/qnv.h"
@@ -7,6 +8,13 @@
 #include "core/capsblock.h"
 #include "core/modeldesc.h"
 #include "core/devmode.h"
+#include "core/inplacelists.h"
+#include "core/disptables.h"
+#include "core/opttables.h"
+#include "core/cst.h"
+#include "core/uiitem.h"
+#include "core/paperids.h"
+#include "core/devcaps.h"
 
 // Start-up and unload.
 void LibraryAttach(HINSTANCE hInst);
@@ -27,11 +35,6 @@ void BindDDProcFuncs(HINSTANCE hDllInst);
 void UnbindDDProcFuncs(void);
 HINSTANCE GetDDProcInst(void);
 
-#include "core/cst.h"
-
-// UI item table.
-#include "core/uiitem.h"
-
 // Version texts, 31 characters and the terminator.
 constexpr int VERSION_LEN = 32;
 extern WCHAR g_BasicVersion[VERSION_LEN];
@@ -44,5 +47,3 @@ void LoadVersionRecords(QNVCTX* ctx);
 void LoadDriverVersion(HINSTANCE hDllInst);
 void LoadCmdVersion(HINSTANCE hDllInst);
 void SetCstVersion(const CSTHEADER* pHeader);
-#include "core/paperids.h"
-#include "core/devcaps.h"

@@ -5,7 +5,7 @@
 #pragma once
 #include <windows.h>
 #include "core/qnv.h"
-#include "pages/quality/quality.h"
+#include "core/devmoderecs.h"
 
 struct CAPSBLOCK;
 struct OPTTBLREC;

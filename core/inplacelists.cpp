@@ -2,6 +2,7 @@
 // rows exist and their texts, the library each row's value. Missing
 // sections keep the built-in rows.
 #include "core/capsblock.h"
+#include "core/inplacelists.h"
 
 #define OPTROW(kw, val, text) {{sizeof(OPTTBLREC), kw, (DWORD)(val), 0, OPTROW_ICON_WARNING, 0}, text}
 #define ENDROW {{0, "", 0, 0, 0, 0}, L""}

@@ -1,11 +1,12 @@
-// The model's option lists and the media-type lists over fixture description files.
+// The capability block's option lists and the media-type lists over fixture description files.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "core/optionlists.h"
+#include "core/optiondefaults.h"
+#include "core/mediatypelists.h"
 #include "tests/devmode/fixtures.h"
 #include "tests/support/rig.h"
 
