@@ -2,7 +2,7 @@
 // with the others after a change (binding edge, page order, staple mode,
 // punch count, booklet order, layout mode, poster and booklet permission).
 // Each answers 1 when it wrote its field.
-#include "core/oemdev.h"
+#include "core/core.h"
 #include "core/sheetctx.h"
 #include "framework/framework.h"
 

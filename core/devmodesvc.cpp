@@ -1,7 +1,7 @@
 // The devmode services the host calls: reset of the private devmode and of
 // the device area, the merge of a public devmode into the private one, and
 // the publication of the private settings into the public fields.
-#include "core/oemdev.h"
+#include "core/core.h"
 #include "core/defdevmode.h"
 #include "core/devoptionlist.h"
 #include "framework/framework.h"

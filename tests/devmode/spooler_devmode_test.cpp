@@ -7,7 +7,7 @@
 #include <cstring>
 #include <vector>
 
-#include "core/oemdev.h"
+#include "core/core.h"
 #include "sim/host/devmodes.h"
 #include "tests/support/rig.h"
 #include "tests/support/testprinter.h"
