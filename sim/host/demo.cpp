@@ -4,6 +4,7 @@
 #include <windows.h>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "sim/host/host.h"
 #include "sim/host/install.h"
@@ -18,6 +19,35 @@ static std::wstring ExeFolder()
     while (n > 0 && szPath[n - 1] != L'\\')
         n--;
     return std::wstring(szPath, n);
+}
+
+// Asks the spooler for the printer's devmode, then for the same with an
+// application's devmode merged into it: A3, landscape, 3 copies, duplex.
+static BOOL PrintMergedDevmode(HANDLE hPrinter, PFN_HostPrintDevmodeChanges printChanges)
+{
+    LONG cb = DocumentPropertiesW(NULL, hPrinter, (LPWSTR)kPrinter, NULL, NULL, 0);
+    if (cb <= 0) {
+        printf("DocumentPropertiesW gave no devmode size (%ld)\n", cb);
+        return FALSE;
+    }
+    std::vector<BYTE> before(cb), after(cb);
+    DEVMODEW in = {};
+    in.dmSize = sizeof(in);
+    in.dmSpecVersion = DM_SPECVERSION;
+    in.dmFields = DM_PAPERSIZE | DM_ORIENTATION | DM_COPIES | DM_DUPLEX;
+    in.dmPaperSize = DMPAPER_A3;
+    in.dmOrientation = DMORIENT_LANDSCAPE;
+    in.dmCopies = 3;
+    in.dmDuplex = DMDUP_VERTICAL;
+    if (DocumentPropertiesW(NULL, hPrinter, (LPWSTR)kPrinter, (DEVMODEW*)before.data(), NULL, DM_OUT_BUFFER) != IDOK ||
+        DocumentPropertiesW(NULL, hPrinter, (LPWSTR)kPrinter, (DEVMODEW*)after.data(), &in,
+                            DM_IN_BUFFER | DM_OUT_BUFFER) != IDOK) {
+        printf("DocumentPropertiesW refused the devmode (error %lu)\n", GetLastError());
+        return FALSE;
+    }
+    printf("DocumentPropertiesW: %ld bytes; merged A3, landscape, 3 copies, duplex\n", cb);
+    fflush(stdout);
+    return printChanges((DEVMODEW*)before.data(), (DEVMODEW*)after.data());
 }
 
 int wmain()
@@ -61,6 +91,10 @@ int wmain()
         fflush(stdout);
         if (report && report())
             rc = 0;
+        PFN_HostPrintDevmodeChanges printChanges =
+            hHost ? (PFN_HostPrintDevmodeChanges)(void*)GetProcAddress(hHost, "HostPrintDevmodeChanges") : NULL;
+        if (rc == 0 && !(printChanges && PrintMergedDevmode(hPrinter, printChanges)))
+            rc = 1;
         if (hHost)
             FreeLibrary(hHost);
     } else {

@@ -107,6 +107,78 @@ extern "C" BOOL WINAPI HostPrintStartupSummary(void)
     return TRUE;
 }
 
+// The dump lines of a private devmode, in a heap block the caller frees.
+static char* DumpPrivate(HMODULE hLib, const void* poem)
+{
+    PFN_DumpOEMDev dump = (PFN_DumpOEMDev)(void*)GetProcAddress(hLib, "Diag_DumpOEMDev");
+    DWORD cb = dump ? dump(poem, NULL, 0) : 0;
+    char* pText = cb ? (char*)HeapAlloc(GetProcessHeap(), 0, cb) : NULL;
+    if (pText && dump(poem, pText, cb) != cb) {
+        HeapFree(GetProcessHeap(), 0, pText);
+        return NULL;
+    }
+    return pText;
+}
+
+static char* NextLine(char** ppText)
+{
+    char* pLine = *ppText;
+    if (!pLine || !*pLine)
+        return NULL;
+    char* pEnd = strchr(pLine, '\n');
+    if (pEnd)
+        *pEnd = 0;
+    *ppText = pEnd ? pEnd + 1 : pLine + lstrlenA(pLine);
+    return pLine;
+}
+
+// Prints the public fields of a whole devmode and the lines of its private
+// part that differ from another's (both of this driver's layout).
+extern "C" BOOL WINAPI HostPrintDevmodeChanges(const DEVMODEW* pBefore, const DEVMODEW* pAfter)
+{
+    if (!IsWholeDevmode(pBefore, sizeof(WHOLEDEVMODE)) || !IsWholeDevmode(pAfter, sizeof(WHOLEDEVMODE)))
+        return FALSE;
+    HMODULE hLib = LoadLibraryBesideHost();
+    if (!hLib)
+        return FALSE;
+    const DEVMODEW* d = pAfter;
+    OutW("  dmDeviceName     = ", d->dmDeviceName);
+    Out("  dmSize           = %u\n  dmDriverExtra    = %u\n  dmFields         = 0x%08lX\n", d->dmSize,
+        d->dmDriverExtra, d->dmFields);
+    Out("  dmOrientation    = %d\n  dmPaperSize      = %d\n  dmPaperLength    = %d\n  dmPaperWidth     = %d\n",
+        d->dmOrientation, d->dmPaperSize, d->dmPaperLength, d->dmPaperWidth);
+    Out("  dmScale          = %d\n  dmCopies         = %d\n  dmDefaultSource  = %d\n  dmPrintQuality   = %d\n",
+        d->dmScale, d->dmCopies, d->dmDefaultSource, d->dmPrintQuality);
+    Out("  dmColor          = %d\n  dmDuplex         = %d\n  dmYResolution    = %d\n  dmTTOption       = %d\n",
+        d->dmColor, d->dmDuplex, d->dmYResolution, d->dmTTOption);
+    OutW("  dmFormName       = ", d->dmFormName);
+    Out("  dmICMMethod      = %lu\n  dmICMIntent      = %lu\n  dmMediaType      = %lu\n", d->dmICMMethod,
+        d->dmICMIntent, d->dmMediaType);
+    char* pOld = DumpPrivate(hLib, &((const WHOLEDEVMODE*)pBefore)->oem);
+    char* pNew = DumpPrivate(hLib, &((const WHOLEDEVMODE*)pAfter)->oem);
+    BOOL bOk = pOld && pNew;
+    if (bOk) {
+        Out("Private fields the merge changed\n");
+        char* pA = pOld;
+        char* pB = pNew;
+        int nChanged = 0;
+        for (char *a = NextLine(&pA), *b = NextLine(&pB); a && b; a = NextLine(&pA), b = NextLine(&pB)) {
+            if (strcmp(a, b) != 0) {
+                Out("  %s   (was %s)\n", b, strchr(a, '=') ? strchr(a, '=') + 2 : a);
+                nChanged++;
+            }
+        }
+        if (!nChanged)
+            Out("  (none)\n");
+    }
+    if (pOld)
+        HeapFree(GetProcessHeap(), 0, pOld);
+    if (pNew)
+        HeapFree(GetProcessHeap(), 0, pNew);
+    FreeLibrary(hLib);
+    return bOk;
+}
+
 // Configuration-module entry points the spooler calls.
 
 // Document properties: without a property sheet the spooler asks only for a

@@ -6,3 +6,7 @@
 // Loads WUDX4QEU.DLL from the host's own folder, writes what its start-up
 // found to the standard output, and unloads it. FALSE when it cannot load.
 typedef BOOL (WINAPI *PFN_HostPrintStartupSummary)(void);
+// Prints the public fields of one of this driver's whole devmodes (pAfter)
+// and the private fields in which it differs from pBefore. FALSE when
+// either is not a whole devmode of this driver or the library is missing.
+typedef BOOL (WINAPI *PFN_HostPrintDevmodeChanges)(const DEVMODEW* pBefore, const DEVMODEW* pAfter);
