@@ -2,6 +2,8 @@
 #pragma once
 #include <windows.h>
 
+#include "settings/settingsrecs.h"
+
 // ---------------------------------------------------------------------------
 // Settings document: an INI-style text held as an ordered list of sections,
 // each an ordered list of lines kept exactly as read (comments and empty
@@ -81,3 +83,89 @@ BOOL PutSettingQuotedStrA(SETTINGSDOC* pDoc, const WCHAR* pszSection, const WCHA
 BOOL GetSettingInt(const SETTINGSDOC* pDoc, const WCHAR* pszSection, const WCHAR* pszKey,
                    INT32* pnOut);
 BOOL PutSettingInt(SETTINGSDOC* pDoc, const WCHAR* pszSection, const WCHAR* pszKey, INT32 nValue);
+// Typed reads of outside texts look before they take: a key that is
+// missing or empty leaves its field as it was.
+BOOL HasSettingValue(const SETTINGSDOC* pDoc, const WCHAR* pszSection, const WCHAR* pszKey);
+DWORD CountSettingKeys(const SETTINGSDOC* pDoc, const WCHAR* pszSection);
+
+// ---------------------------------------------------------------------------
+// Settings texts. Every serialiser takes a direction (SETTINGS_WRITE writes
+// the document from the objects, SETTINGS_READ reads it into them), goes on
+// past a failing key and returns TRUE only when every key succeeded; the
+// first failure's error stays in the thread's last-error value. Reading an
+// outside text never stores a value outside its field's range, never lets a
+// count read from the text allocate more records than the text holds, and
+// leaves a field as it was when the text does not carry its key.
+// ---------------------------------------------------------------------------
+
+constexpr int SETTINGS_READ = 0;
+constexpr int SETTINGS_WRITE = 1;
+
+// Header sections "DriverInfo" and "EasySetName".
+BOOL SerializeEasySetHead(int nDirection, SETTINGSDOC* pDoc, const EASYSETNAMEROW* pNameRow,
+                          EASYSETHEAD* pHead, int* pbChanged);
+BOOL ReadEasySetHead(SETTINGSDOC* pDoc, const EASYSETNAMEROW* pNameRow, EASYSETHEAD* pHead, int* pbChanged);
+BOOL WriteEasySetHead(SETTINGSDOC* pDoc, EASYSETHEAD* pHead);
+// Fills the driver fields of a header for this library and printer: driver
+// name, version, environment and the model's language; versionnum 1.
+void FillEasySetHeadDriver(EASYSETHEAD* pHead, HANDLE hPrinter);
+
+// Section "OEMDEV".
+BOOL SerializeOEMDev(SETTINGSDOC* pDoc, OEMDEV* pDev, int nDirection, const RECALLFLAGS* pFlags);
+BOOL WriteOEMDevSection(SETTINGSDOC* pDoc, OEMDEV* pDev);
+BOOL ReadOEMDevSection(SETTINGSDOC* pDoc, OEMDEV* pDev, const RECALLFLAGS* pFlags);
+
+// Sections "InterSheet1" to "InterSheet10".
+BOOL SerializeInterSheetLists(SETTINGSDATA* pData, int nDirection, SETTINGSDOC* pDoc, const RECALLFLAGS* pFlags);
+
+// Sections "Overlay", "Watermark_Private", "Watermark_Public",
+// "Watermark_Order" and "ColorProfile".
+BOOL SerializeOverlayForms(SETTINGSDOC* pDoc, SETTINGSDATA* pData, int nDirection, const RECALLFLAGS* pFlags);
+BOOL SerializeWatermarkList(const RECALLFLAGS* pFlags, SETTINGSDATA* pData, BOOL bPublic, int nDirection,
+                            SETTINGSDOC* pDoc);
+BOOL SerializeWatermarkOrder(SETTINGSDOC* pDoc, SETTINGSDATA* pData, int nDirection, const RECALLFLAGS* pFlags);
+BOOL SerializeColorProfiles(SETTINGSDATA* pData, int nDirection, SETTINGSDOC* pDoc, const RECALLFLAGS* pFlags);
+
+// Printer sections of a settings file.
+BOOL SerializeDeviceOptions(SETTINGSDOC* pDoc, SETTINGSDATA* pData, int nDirection);
+BOOL SerializeSourceTrays(SETTINGSDOC* pDoc, SETTINGSDATA* pData, int nDirection);
+BOOL SerializeAcquisition(SETTINGSDOC* pDoc, SETTINGSDATA* pData, int nDirection);
+BOOL SerializeInitialSetting(SETTINGSDOC* pDoc, SETTINGSDATA* pData, int nDirection);
+BOOL SerializeVistalineSetting(SETTINGSDOC* pDoc, SETTINGSDATA* pData, int nDirection);
+BOOL SerializeCustomPapers(SETTINGSDOC* pDoc, SETTINGSDATA* pData, int nDirection);
+
+// Whole texts: the preset text (header, devmode and the lists that travel
+// with a preset, read with the head's recall flags) and the settings file
+// (the same with every flag set, then the printer sections).
+BOOL SerializeEasySetData(int nDirection, SETTINGSDOC* pDoc, SETTINGSDATA* pData);
+BOOL WriteEasySetData(SETTINGSDOC* pDoc, DWORD dwIgnored, SETTINGSDATA* pData);
+BOOL SerializeSettingsFile(int nDirection, SETTINGSDOC* pDoc, SETTINGSDATA* pData);
+// Reads a preset text of cbText bytes (UTF-16) over a copy of pDev: a new
+// data with the head copied from pHead, or NULL when memory runs out, the
+// text cannot be parsed or any section fails. pDev is changed only when
+// the whole text was read.
+SETTINGSDATA* ReadEasySetText(const EASYSETHEAD* pHead, const void* pText, DWORD cbText, OEMDEV* pDev);
+// The same for the header of a preset record, which is followed in memory
+// by the pointer to the record's text (dwTextSize bytes).
+SETTINGSDATA* ReadEasySetData(DWORD dwIgnored, const EASYSETHEAD* pHead, OEMDEV* pDev);
+SETTINGSDATA* NewEasySetData(void);
+void FreeEasySetData(SETTINGSDATA* pData);
+void DeleteEasySetData(SETTINGSDATA* pData);
+
+// ---------------------------------------------------------------------------
+// Per-user stores. OpenUserRegKey opens a key below the calling user's root
+// (the impersonated client's hive in HKEY_USERS, else HKEY_CURRENT_USER)
+// with all access and returns the registry's result.
+// ---------------------------------------------------------------------------
+LONG OpenUserRegKey(BOOL bCreate, const WCHAR* pszSubKey, HKEY* phKey);
+// "Software\maker\driver\printer" + suffix; FALSE when it does not fit.
+constexpr DWORD USERKEY_PATH_CHARS = 520;
+BOOL BuildUserKeyPath(const WCHAR* pszMaker, const WCHAR* pszDriver, const WCHAR* pszPrinter,
+                      const WCHAR* pszSuffix, WCHAR* pszOut, DWORD cchOut);
+
+// The ten per-page lists of a printer, per user ("InterSheetList1" to 10).
+HKEY OpenInterSheetListKey(const WCHAR* pszMaker, const WCHAR* pszDriver, const WCHAR* pszPrinter, DWORD nList);
+INTERSHEETLIST* ReadInterSheetList(const WCHAR* pszMaker, const WCHAR* pszPrinter, const WCHAR* pszDriver,
+                                   DWORD nList);
+BOOL WriteInterSheetList(const WCHAR* pszMaker, const WCHAR* pszPrinter, const WCHAR* pszDriver, DWORD nList,
+                         const INTERSHEETLIST* pList);

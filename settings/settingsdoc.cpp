@@ -803,3 +803,28 @@ BOOL GetSettingInt(const SETTINGSDOC* pDoc, const WCHAR* pszSection, const WCHAR
     *pnOut = (INT32)wcstol(szValue, NULL, 10);
     return TRUE;
 }
+
+/***********************************************************************
+ *      HasSettingValue
+ *
+ * TRUE when the section holds the key with a value that is not empty: the
+ * readers of typed values leave a field as it was when this is FALSE.
+ */
+BOOL HasSettingValue(const SETTINGSDOC* pDoc, const WCHAR* pszSection, const WCHAR* pszKey) {
+    if (!pDoc || IsEmptyStr(pszSection) || IsEmptyStr(pszKey)) return FALSE;
+    const SETTINGSSECTION* pSec = FindSection(pDoc, pszSection);
+    const SETTINGSLINE* pLine = pSec ? FindKeyLine(pSec, pszKey) : NULL;
+    return pLine && *pLine->pszValue;
+}
+
+/***********************************************************************
+ *      CountSettingKeys
+ *
+ * The number of key lines of a section, 0 when it is missing: no count read
+ * from a text can name more records than the text has keys.
+ */
+DWORD CountSettingKeys(const SETTINGSDOC* pDoc, const WCHAR* pszSection) {
+    if (!pDoc || IsEmptyStr(pszSection)) return 0;
+    const SETTINGSSECTION* pSec = FindSection(pDoc, pszSection);
+    return pSec ? pSec->cKeyLines : 0;
+}
