@@ -82,21 +82,46 @@ DISPSTRREC g_DispPropBasic[] = {
 
 DISPSTRREC g_DispUserPaper[] = {
     {{151}, {}, "Dlg_UserPaper"},
+    {{1379}, {}, "UserPaper_Width"},
+    {{1380}, {}, "UserPaper_Length"},
+    {{1409}, {}, "UserPaper_Unit"},
+    {{1240}, {}, "UserPaper_MM"},
+    {{1241}, {}, "UserPaper_Inch"},
     {},
 };
 
 DISPSTRREC g_DispMediaTypeAuto[] = {
     {{164}, {}, "Dlg_MediaTypeAuto"},
+    {{1845}, {}, "MediaInfo"},
+    {{1005}, {}, "MediaType"},
+    {{1084}, {}, "MediaWeight"},
+    {{1089}, {}, "MediaColor"},
+    {{1097}, {}, "MediaPrePunched"},
+    {{1899}, {}, "DevStatusCopy"},
     {},
 };
 
 DISPSTRREC g_DispMediaType[] = {
     {{130}, {}, "Dlg_MediaType"},
+    {{1845}, {}, "MediaInfo"},
+    {{1846}, {}, "MediaSettings"},
+    {{1005}, {}, "MediaType"},
+    {{1084}, {}, "MediaWeight"},
+    {{1089}, {}, "MediaColor"},
+    {{1097}, {}, "MediaPrePunched"},
+    {{1899}, {}, "DevStatusCopy"},
     {},
 };
 
 DISPSTRREC g_DispUserSetting[] = {
     {{131}, {}, "Dlg_UserSetting"},
+    {{1085}, {}, "UserName"},
+    {{1413}, {}, "JobName"},
+    {{1414}, {}, "JobNameAuto"},
+    {{1416}, {}, "JobNameCustom"},
+    {{1420}, {}, "Password"},
+    {{1422}, {}, "PasswordDigits"},
+    {{1418}, {}, "HidePassword"},
     {},
 };
 
@@ -428,6 +453,16 @@ DISPSTRREC g_DispPropSettings[] = {
 
 DISPSTRREC g_DispCustomPaper[] = {
     {{115}, {}, "Dlg_CustomPaper"},
+    {{1546}, {}, "CustomPaperList"},
+    {{1549}, {}, "Paper_Add"},
+    {{1550}, {}, "Paper_Del"},
+    {{1551}, {}, "Paper_Setting"},
+    {{1552}, {}, "Paper_Name"},
+    {{1554}, {}, "Paper_Width"},
+    {{1558}, {}, "Paper_Length"},
+    {{1409}, {}, "Paper_Unit"},
+    {{1240}, {}, "Paper_MM"},
+    {{1241}, {}, "Paper_Inch"},
     {},
 };
 
