@@ -66,6 +66,81 @@ void FormatMsgNumbers(WCHAR* pszOut, int cchOut, const WCHAR* pszFormat, int n1,
 }
 
 /***********************************************************************
+ *  FormatMsgTexts
+ *
+ * Like FormatMsgNumbers for the messages that carry texts: a name or a
+ * limit already written out. Only the two string conversions are honoured.
+ */
+void FormatMsgTexts(WCHAR* pszOut, int cchOut, const WCHAR* pszFormat, const WCHAR* pszText1,
+                    const WCHAR* pszText2)
+{
+    if (!pszOut || cchOut <= 0)
+        return;
+    int nLen = 0;
+    int nUsed = 0;
+    for (const WCHAR* p = pszFormat ? pszFormat : L""; *p; p++) {
+        if (p[0] != L'%') {
+            PutUnit(pszOut, cchOut, &nLen, *p);
+            continue;
+        }
+        if (p[1] == L'%') {
+            PutUnit(pszOut, cchOut, &nLen, L'%');
+            p++;
+            continue;
+        }
+        const WCHAR* pConv = p + 1;
+        if (*pConv == L'l')
+            pConv++;
+        if (*pConv == L's' && nUsed < 2) {
+            const WCHAR* pszValue = nUsed == 0 ? pszText1 : pszText2;
+            nUsed++;
+            for (const WCHAR* q = pszValue ? pszValue : L""; *q; q++)
+                PutUnit(pszOut, cchOut, &nLen, *q);
+            p = pConv;
+            continue;
+        }
+        PutUnit(pszOut, cchOut, &nLen, L'%');
+    }
+    pszOut[nLen] = 0;
+}
+
+// Caption, and text with its detail record appended, each of one record.
+static BOOL LoadMessageParts(int nCaption, int nText, int nDetail, WCHAR* pszCaption, WCHAR* pszFormat)
+{
+    LoadMessageStr(nCaption, pszCaption, MSG_RECLEN);
+    LoadMessageStr(nText, pszFormat, MSG_RECLEN);
+    if (nDetail > 0) {
+        int nLen = lstrlenW(pszFormat);
+        LoadMessageStr(nDetail, pszFormat + nLen, MSG_RECLEN - nLen);
+    }
+    return TRUE;
+}
+
+/***********************************************************************
+ *  ShowMessageStrBoxText
+ */
+int ShowMessageStrBoxText(HWND hOwner, int nCaption, int nText, int nDetail, UINT uFlags, const WCHAR* pszText1,
+                          const WCHAR* pszText2)
+{
+    WCHAR* pszCaption = (WCHAR*)GlobalAlloc(GPTR, MSG_RECLEN * sizeof(WCHAR));
+    WCHAR* pszFormat = (WCHAR*)GlobalAlloc(GPTR, MSG_RECLEN * sizeof(WCHAR));
+    WCHAR* pszOutput = (WCHAR*)GlobalAlloc(GPTR, 2 * MSG_RECLEN * sizeof(WCHAR));
+    int nResult = IDCANCEL;
+    if (pszCaption && pszFormat && pszOutput) {
+        LoadMessageParts(nCaption, nText, nDetail, pszCaption, pszFormat);
+        FormatMsgTexts(pszOutput, 2 * MSG_RECLEN, pszFormat, pszText1, pszText2);
+        nResult = CallMessageBox(hOwner, pszOutput, pszCaption, uFlags);
+    }
+    if (pszOutput)
+        GlobalFree(pszOutput);
+    if (pszFormat)
+        GlobalFree(pszFormat);
+    if (pszCaption)
+        GlobalFree(pszCaption);
+    return nResult;
+}
+
+/***********************************************************************
  *  ShowMessageStrBox
  */
 int ShowMessageStrBox(HWND hOwner, int nCaption, int nText, int nDetail, UINT uFlags, int n1, int n2)

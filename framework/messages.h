@@ -49,10 +49,19 @@ void LoadMessageStr(int nRecord, WCHAR* pszBuf, int cchBuf);
 // other % sequence is copied as it stands.
 void FormatMsgNumbers(WCHAR* pszOut, int cchOut, const WCHAR* pszFormat, int n1, int n2);
 
+// The same with two texts: only %s, %ls and %% are conversions, the first
+// takes pszText1 and the second pszText2 (NULL: empty); anything else is
+// copied as it stands, and the output never passes cchOut - 1 units.
+void FormatMsgTexts(WCHAR* pszOut, int cchOut, const WCHAR* pszFormat, const WCHAR* pszText1,
+                    const WCHAR* pszText2);
+
 // Caption record, text record and (when above 0) a detail record appended to
 // the text, formatted with the two numbers; the MessageBoxW result, or
 // IDCANCEL when no memory was available.
 int ShowMessageStrBox(HWND hOwner, int nCaption, int nText, int nDetail, UINT uFlags, int n1, int n2);
+// The same for messages whose values are texts (a name, a formatted limit).
+int ShowMessageStrBoxText(HWND hOwner, int nCaption, int nText, int nDetail, UINT uFlags, const WCHAR* pszText1,
+                          const WCHAR* pszText2);
 
 // Caption and text at offsets (in UTF-16 units) inside the MessageStr block,
 // shown as stored; 1 when a box was shown, 0 when either text is empty.
