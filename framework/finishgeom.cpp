@@ -30,7 +30,7 @@ static BOOL IsBookletTurned(const CAPSBLOCK* pCaps, const OEMDEV* pDev)
 }
 
 // The tray id of automatic selection, as the model's tray list gives it.
-static SHORT GetAutoTrayId(void)
+SHORT GetAutoTrayId(void)
 {
     for (const TRAYMAPREC* p = g_TrayMapTable; p->szInTray[0]; p++) {
         if (QNV_KeyEqual(p->szInTray, "InTrayAuto"))

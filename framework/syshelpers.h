@@ -100,6 +100,7 @@ int IsDuplexShortEdge(const CAPSBLOCK* pCaps, WORD wOrientation, const OEMDEV* p
 int IsDuplexLongEdge(const CAPSBLOCK* pCaps, WORD wOrientation, const OEMDEV* pDev);
 int IsBookletShortEdge(const CAPSBLOCK* pCaps, WORD wOrientation, const OEMDEV* pDev);
 int IsBookletLongEdge(const CAPSBLOCK* pCaps, WORD wOrientation, const OEMDEV* pDev);
+SHORT GetAutoTrayId(void);   // the InTrayAuto row's tray id, 7 by default
 WORD GetTrayMediaType(const CAPSBLOCK* pCaps, WORD wTray, const OEMDEV* pDev);
 int FindTrayRecIndex(const CAPSBLOCK* pCaps, SHORT nTray, const OEMDEV* pDev);
 int AdjustBindingEdge(OEMDEV* pDev);

@@ -24,7 +24,7 @@ TEST(ModelExports, SetDispStringSingleReadsBesideTheGivenModule) {
     ASSERT_NE(get, nullptr);
     struct Case { const char* section; const char* key; int result; const wchar_t* text; } cases[] = {
         {"Property_1", "Prop_Basic", 1, L"Paper"},
-        {"property_1", "copiesrange", 1, L"(1 to 9999)"},
+        {"property_1", "copiesrange", 1, L"(%d to %d)"},
         {"Dlg_VersionInfo", "Copyright3", 1, L"All rights reserved."},
         {"Property_1", "NoSuchKey", 0, L"unchanged"},
         {"NoSuchSection", "Prop_Basic", 0, L"unchanged"},
