@@ -6,6 +6,11 @@
 
 // Pages and dialogs, by template id.
 #define IDD_PAPER                 100
+#define IDD_CUSTOMPAPER           115
+#define IDD_MEDIATYPE             130
+#define IDD_USERSETTING           131
+#define IDD_USERPAPER             151
+#define IDD_MEDIATYPEAUTO         164
 #define IDD_LAYOUT                101
 #define IDD_FINISHING             110
 #define IDD_COVERPAGE             112
@@ -75,5 +80,110 @@
 #define IDC_BOOKLETBINDING_COMBO  1590
 #define IDC_BOOKLETBORDER         1406
 #define IDC_STOP_BOOKLETBINDING   1608
+
+// Paper page.
+#define IDC_PAPERSIZE_LABEL       1001
+#define IDC_PAPERSIZE_COMBO       1000
+#define IDC_OUTPAPER_LABEL        1036
+#define IDC_OUTPAPER_COMBO        1040
+#define IDC_ZOOM_PICTURE          1141
+#define IDC_ZOOM_LABEL            1178
+#define IDC_ZOOM_AUTO             1227
+#define IDC_ZOOM_MANUAL           1228
+#define IDC_ZOOM_EDIT             1033
+#define IDC_ZOOM_UPDOWN           1206
+#define IDC_ZOOM_UNIT             1067
+#define IDC_STOP_ZOOM             1115
+#define IDC_ORIENTATION_GROUP     1063
+#define IDC_PORTRAIT              1020
+#define IDC_LANDSCAPE             1023
+#define IDC_ORIENTATION_PICTURE   1211
+#define IDC_INTRAY_LABEL          1008
+#define IDC_INTRAY_COMBO          1006
+#define IDC_STOP_INTRAY           1110
+#define IDC_MEDIATYPE_LABEL       1005
+#define IDC_MEDIATYPE_COMBO       1003
+#define IDC_MEDIATYPE_TRAYICON    1108
+#define IDC_MEDIA_AUTO_BUTTON     1898
+#define IDC_MEDIA_TRAY_BUTTON     1287
+#define IDC_COPIES_LABEL          1064
+#define IDC_COPIES_EDIT           1011
+#define IDC_COPIES_UPDOWN         1012
+#define IDC_COPIES_RANGE          1126
+#define IDC_STOP_COPIES           2260
+#define IDC_COLLATE               1014
+#define IDC_COLLATE_PICTURE       1203
+#define IDC_STOP_COLLATE          1111
+#define IDC_JOBOFFSET             1018
+#define IDC_JOBOFFSET_PICTURE     1145
+#define IDC_STOP_JOBOFFSET        2242
+#define IDC_JOBRETENTION_LABEL    1136
+#define IDC_JOBRETENTION_COMBO    1138
+#define IDC_STOP_JOBRETENTION     1140
+#define IDC_USERSETTING_BUTTON    1285
+#define IDC_AUTH_BUTTON           2170
+#define IDC_STOP_AUTH             2504
+#define IDC_PAPEROPTION1          1193
+#define IDC_STOP_PAPEROPTION1     1195
+#define IDC_PAPEROPTION2          1194
+#define IDC_STOP_PAPEROPTION2     1196
+#define IDC_FULLBLEED             2500
+
+// Custom size dialog (also the unit radios of the custom paper dialog).
+#define IDC_UP_WIDTH_LABEL        1379
+#define IDC_UP_WIDTH_EDIT         1336
+#define IDC_UP_WIDTH_UPDOWN       1338
+#define IDC_UP_WIDTH_RANGE        1273
+#define IDC_UP_LENGTH_LABEL       1380
+#define IDC_UP_LENGTH_EDIT        1337
+#define IDC_UP_LENGTH_UPDOWN      1339
+#define IDC_UP_LENGTH_RANGE       1411
+#define IDC_UNIT_GROUP            1409
+#define IDC_UNIT_MM               1240
+#define IDC_UNIT_INCH             1241
+
+// User settings dialog.
+#define IDC_US_USERNAME_LABEL     1085
+#define IDC_US_USERNAME           1088
+#define IDC_US_JOBNAME_GROUP      1413
+#define IDC_US_JOBNAME_AUTO       1414
+#define IDC_US_JOBNAME_CUSTOM     1416
+#define IDC_US_JOBNAME_EDIT       1417
+#define IDC_US_PASSWORD_LABEL     1420
+#define IDC_US_PASSWORD_EDIT      2027
+#define IDC_US_PASSWORD_DIGITS    1422
+#define IDC_US_HIDEPASSWORD       1418
+#define IDC_STOP_PASSWORD         1615
+
+// Media type dialogs.
+#define IDC_MT_STATUS_GROUP       1845
+#define IDC_MT_STATUS_LIST        1844
+#define IDC_MT_SETTINGS_GROUP     1846
+#define IDC_MT_SETTINGS_LIST      1848
+#define IDC_MT_WEIGHT_LABEL       1084
+#define IDC_MT_WEIGHT_COMBO       1086
+#define IDC_MT_COLOR_LABEL        1089
+#define IDC_MT_COLOR_COMBO        1091
+#define IDC_MT_PUNCHED_LABEL      1097
+#define IDC_MT_PUNCHED_COMBO      1094
+#define IDC_MT_DEVSTATUSCOPY      1899
+
+// Registered custom papers dialog.
+#define IDC_CP_LIST_LABEL         1546
+#define IDC_CP_LIST               1547
+#define IDC_STOP_CP_FULL          1548
+#define IDC_CP_ADD                1549
+#define IDC_CP_DELETE             1550
+#define IDC_CP_SETTINGS_GROUP     1551
+#define IDC_CP_NAME_LABEL         1552
+#define IDC_CP_NAME_EDIT          1553
+#define IDC_CP_WIDTH_LABEL        1554
+#define IDC_CP_WIDTH_EDIT         1555
+#define IDC_CP_WIDTH_UPDOWN       1556
+#define IDC_CP_WIDTH_RANGE        1557
+#define IDC_CP_LENGTH_LABEL       1558
+#define IDC_CP_LENGTH_EDIT        1559
+#define IDC_CP_LENGTH_UPDOWN      1560
+#define IDC_CP_LENGTH_RANGE       1561
 
 #endif
