@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/oemdev.h"
+#include "core/core.h"
 #include "framework/framework.h"
 #include "pages/paper/paper.h"
 #include "core/disptables.h"
