@@ -117,12 +117,47 @@ void FetchPrinterDevArea(const HOSTLIB* pLib, HANDLE hPrinter, DEVAREA* pArea)
         pLib->pfnResetDevDMode(pArea, 0, 0);
 }
 
+/***********************************************************************
+ *  FetchSpoolerDevmode
+ *
+ * The devmode the spooler keeps for the printer: the user's default
+ * (level 9), else the printer's global default (level 8), when it is one of
+ * this driver's whole devmodes.
+ */
+static BOOL FetchSpoolerDevmode(HANDLE hPrinter, WHOLEDEVMODE* pOut)
+{
+    static const DWORD kLevels[2] = {9, 8};
+    for (DWORD dwLevel : kLevels) {
+        DWORD cbNeeded = 0;
+        GetPrinterW(hPrinter, dwLevel, NULL, 0, &cbNeeded);
+        if (!cbNeeded)
+            continue;
+        BYTE* pBuf = (BYTE*)HeapAlloc(GetProcessHeap(), 0, cbNeeded);
+        BOOL bFound = FALSE;
+        if (pBuf && GetPrinterW(hPrinter, dwLevel, pBuf, cbNeeded, &cbNeeded)) {
+            // Levels 8 and 9 both begin with the devmode pointer.
+            const DEVMODEW* pdm = ((const PRINTER_INFO_9W*)pBuf)->pDevMode;
+            DWORD cbAvail = pdm ? (DWORD)(pBuf + cbNeeded - (const BYTE*)pdm) : 0;
+            if (pdm && (const BYTE*)pdm >= pBuf && IsWholeDevmode(pdm, cbAvail)) {
+                memcpy(pOut, pdm, sizeof(*pOut));
+                bFound = TRUE;
+            }
+        }
+        if (pBuf)
+            HeapFree(GetProcessHeap(), 0, pBuf);
+        if (bFound)
+            return TRUE;
+    }
+    return FALSE;
+}
+
 BOOL FetchPrinterDevmode(const HOSTLIB* pLib, HANDLE hPrinter, const WCHAR* pszPrinterName, WHOLEDEVMODE* pOut)
 {
     DWORD dwType = 0, cbNeeded = 0;
-    if (hPrinter && GetPrinterDataW(hPrinter, (LPWSTR)kPrinterDevmodeValue, &dwType, (BYTE*)pOut, sizeof(*pOut),
-                                    &cbNeeded) == ERROR_SUCCESS &&
-        cbNeeded == sizeof(*pOut) && IsWholeDevmode(&pOut->dm, cbNeeded)) {
+    if (hPrinter && ((GetPrinterDataW(hPrinter, (LPWSTR)kPrinterDevmodeValue, &dwType, (BYTE*)pOut, sizeof(*pOut),
+                                      &cbNeeded) == ERROR_SUCCESS &&
+                      cbNeeded == sizeof(*pOut) && IsWholeDevmode(&pOut->dm, cbNeeded)) ||
+                     FetchSpoolerDevmode(hPrinter, pOut))) {
         // The public fields are published again from the private part, so
         // a stored devmode cannot disagree with itself.
         DEVAREA area;

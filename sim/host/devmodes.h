@@ -67,8 +67,9 @@ BOOL IsWholeDevmode(const DEVMODEW* pdm, DWORD cb);
 BOOL ResetWholeDevmode(const HOSTLIB* pLib, const WCHAR* pszPrinterName, WHOLEDEVMODE* pOut);
 // The printer's device area ("Private DevMode01" and "02"), or its defaults.
 void FetchPrinterDevArea(const HOSTLIB* pLib, HANDLE hPrinter, DEVAREA* pArea);
-// The printer's current devmode: the stored one when it is whole and valid,
-// else the defaults.
+// The printer's current devmode: the stored one, else the spooler's (the
+// user's default, else the printer's global default), when it is whole and
+// valid; else the defaults.
 BOOL FetchPrinterDevmode(const HOSTLIB* pLib, HANDLE hPrinter, const WCHAR* pszPrinterName, WHOLEDEVMODE* pOut);
 // Stores a whole devmode as the printer's current one.
 BOOL StorePrinterDevmode(HANDLE hPrinter, const WHOLEDEVMODE* pDev);

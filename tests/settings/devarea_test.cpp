@@ -117,3 +117,33 @@ TEST(ZazodovArgs, LongTextsAreRefusedNotCut) {
 }
 
 }  // namespace
+
+namespace {
+
+// The devmode written as the user's and the printer's default is the one the
+// spooler hands out next, through the driver's configuration module.
+TEST(DevArea, DevModeLevelsAreThePrintersCurrentDevMode) {
+    rig::StagedFolder folder(rig::kAllOurs);
+    rig::TestPrinter printer(L"ZQ8170 Devmode Levels", folder);
+    ASSERT_NE(printer.hPrinter, nullptr);
+    DEVMODEW* pdm = NULL;
+    OEMDEV* poem = NULL;
+    ASSERT_EQ(ReadPrinterDevMode(printer.hPrinter, printer.name.c_str(), &pdm, &poem), (DWORD)ZAZODOV_OK);
+    ASSERT_NE(poem, nullptr);
+    EXPECT_EQ(poem->dwSignature, OEMDEV_SIGNATURE);
+    WORD wCopies = poem->nCopies;
+    poem->nCopies = (WORD)(wCopies + 4);
+    lstrcpyW(poem->szJobName, L"levels");
+    ASSERT_EQ(WriteDevModeLevels(printer.hPrinter, TRUE, pdm), (DWORD)ZAZODOV_OK);
+
+    DEVMODEW* pdm2 = NULL;
+    OEMDEV* poem2 = NULL;
+    ASSERT_EQ(ReadPrinterDevMode(printer.hPrinter, printer.name.c_str(), &pdm2, &poem2), (DWORD)ZAZODOV_OK);
+    EXPECT_EQ(poem2->nCopies, wCopies + 4);
+    EXPECT_STREQ(poem2->szJobName, L"levels");
+    EXPECT_EQ(memcmp(poem, poem2, sizeof(OEMDEV)), 0);
+    FreeMemSettings(pdm);
+    FreeMemSettings(pdm2);
+}
+
+}  // namespace

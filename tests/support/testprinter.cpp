@@ -6,14 +6,15 @@
 
 namespace rig {
 
-TestPrinter::TestPrinter(const wchar_t* printerName, const StagedFolder& folder) : name(printerName) {
+TestPrinter::TestPrinter(const wchar_t* printerName, const StagedFolder& folder, const wchar_t* driverName)
+    : name(printerName) {
     hLock = CreateMutexW(NULL, FALSE, L"ZQ8170TestPrinterLock");
     if (hLock) WaitForSingleObject(hLock, 60000);
     std::vector<WCHAR> list(16384);
     int n = ListFolderFiles(folder.dir.c_str(), list.data(), (DWORD)list.size());
     std::vector<const WCHAR*> files;
     for (const WCHAR* p = list.data(); n > 0 && *p; p += lstrlenW(p) + 1) files.push_back(p);
-    std::wstring driver = name + L" Driver";
+    std::wstring driver = driverName ? std::wstring(driverName) : name + L" Driver";
     if (n <= 0 || !InstallDemoPrinter(name.c_str(), driver.c_str(), SimFile(L"host\\ZQ8170UI.DLL").c_str(),
                                       files.data(), (int)files.size()))
         return;

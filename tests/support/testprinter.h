@@ -13,7 +13,11 @@ struct TestPrinter {
     HANDLE hPrinter = NULL;   // opened with full access, or NULL on failure
     HANDLE hLock = NULL;      // test printers share the spooler's driver folder:
                               // one exists at a time across test processes
-    TestPrinter(const wchar_t* printerName, const StagedFolder& folder);
+    // The driver is named after the printer unless a driver name is given;
+    // printers that must share a driver (settings move between printers of
+    // one driver) name the same one. Several printers may live at once in one
+    // thread.
+    TestPrinter(const wchar_t* printerName, const StagedFolder& folder, const wchar_t* driverName = nullptr);
     ~TestPrinter();
     TestPrinter(const TestPrinter&) = delete;
     TestPrinter& operator=(const TestPrinter&) = delete;
