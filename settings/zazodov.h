@@ -66,3 +66,9 @@ extern "C" DWORD WINAPI ZAZODOV_SettingExport(const char* pszPrinter, const char
 extern "C" DWORD WINAPI ZAZODOV_SettingImport(const char* pszPrinter, const char* pszPath);
 extern "C" DWORD WINAPI ZAZODOV_DefaultSetting(const char* pszPrinter, const char* pszPath);
 extern "C" DWORD WINAPI ZAZODOV_PersonalInfoImport(const char* pszPrinter, const char* pszPath);
+
+struct EASYSETHEAD;
+// Whether a settings file's header was written by this driver (the printer's
+// driver name) in this library's language: 0, ZAZODOV_ERR_NOTSETTINGS,
+// ZAZODOV_ERR_DRIVER or ZAZODOV_ERR_LANGUAGE, checked in this order.
+DWORD CheckSettingsFileHead(const EASYSETHEAD* pHead, HANDLE hPrinter);
