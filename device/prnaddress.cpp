@@ -3,6 +3,7 @@
 #include "device/prnaddress.h"
 
 #include <winspool.h>
+#include <stdio.h>
 
 constexpr int ADDRESS_CHARS = 260;
 
@@ -67,6 +68,43 @@ static BOOL HostOfWebPort(const WCHAR* pszPort, WCHAR* pszOut, DWORD cchOut)
     return FALSE;
 }
 
+// The address a port monitor keeps in its own settings for the port.
+static BOOL AskMonitorSettings(const WCHAR* pszPort, WCHAR* pszOut, DWORD cchOut)
+{
+    static const struct {
+        const WCHAR* pszSubPath;
+        const WCHAR* pszValue;
+    } kMonitors[] = {
+        {L"Standard TCP/IP Port\\Ports\\", L"IPAddress"},
+        {L"HVL Port\\Ports\\", L"IPAddress"},
+        {L"Plover Port\\Ports\\", L"IPAddress"},
+        {L"LPR Port\\Ports\\", L"Server Name"},
+        {L"Plover Port+\\Ports\\", L"IPAddress"},
+        {L"Digital Network Port\\Ports\\", L"TCP/IP Address"},
+        {L"HP Standard TCP/IP Port\\Ports\\", L"IPAddress"},
+    };
+    for (const auto& m : kMonitors) {
+        WCHAR szKey[1024];
+        int n = _snwprintf(szKey, ARRAYSIZE(szKey), L"System\\CurrentControlSet\\Control\\Print\\Monitors\\%s%s",
+                           m.pszSubPath, pszPort);
+        if (n < 0 || n >= (int)ARRAYSIZE(szKey))
+            continue;
+        HKEY hKey = NULL;
+        if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, szKey, 0, KEY_READ, &hKey) != ERROR_SUCCESS)
+            continue;
+        WCHAR szValue[257] = {0};
+        DWORD cb = sizeof(szValue) - sizeof(WCHAR), dwType = 0;
+        LONG rc = RegQueryValueExW(hKey, m.pszValue, NULL, &dwType, (BYTE*)szValue, &cb);
+        RegCloseKey(hKey);
+        if (rc == ERROR_SUCCESS && (dwType == REG_SZ || dwType == REG_EXPAND_SZ) && szValue[0] &&
+            (DWORD)lstrlenW(szValue) < cchOut) {
+            lstrcpyW(pszOut, szValue);
+            return TRUE;
+        }
+    }
+    return FALSE;
+}
+
 /***********************************************************************
  *  GetPrnIPAddress
  *
@@ -82,7 +120,8 @@ BOOL GetPrnIPAddress(const WCHAR* pszPrinterName, char* pszOut, DWORD cbOut, DWO
     WCHAR szPort[MAX_PATH], szAddr[ADDRESS_CHARS];
     if (!GetPortName(pszPrinterName, szPort, MAX_PATH))
         return FALSE;
-    if (!AskPortMonitor(szPort, szAddr, ADDRESS_CHARS) && !HostOfWebPort(szPort, szAddr, ADDRESS_CHARS))
+    if (!AskPortMonitor(szPort, szAddr, ADDRESS_CHARS) && !AskMonitorSettings(szPort, szAddr, ADDRESS_CHARS) &&
+        !HostOfWebPort(szPort, szAddr, ADDRESS_CHARS))
         return FALSE;
     char szAnsi[ADDRESS_CHARS * 2];
     if (!WideCharToMultiByte(CP_ACP, 0, szAddr, -1, szAnsi, sizeof(szAnsi), NULL, NULL))

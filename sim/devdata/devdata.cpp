@@ -15,6 +15,19 @@ enum {
 
 static void Record(int i) { InterlockedIncrement(&s_Calls[i]); }
 
+// The device a test sets up: whether the model is supported at the address
+// (and which address was asked), and the forms it keeps.
+static BOOL s_bModelOK;
+static char s_szLastAddress[64];
+constexpr DWORD SIM_FORM_ENTRY = 288;
+constexpr DWORD SIM_FORMS_MAX = 16;
+static BYTE s_FormEntries[SIM_FORMS_MAX * SIM_FORM_ENTRY];
+static struct {
+    DWORD dwCount;
+    const BYTE* pEntries;
+} s_FormList = {0, s_FormEntries};
+static BOOL s_bHasForms;
+
 extern "C" {
 
 LONG WINAPI SimDD_GetCallCount(int index)
@@ -27,6 +40,39 @@ void WINAPI SimDD_Reset(void)
     for (LONG& c : s_Calls) c = 0;
     s_bHookHandles = FALSE;
     s_HookResult = 0;
+    s_bModelOK = FALSE;
+    s_szLastAddress[0] = 0;
+    s_bHasForms = FALSE;
+    s_FormList.dwCount = 0;
+}
+
+void WINAPI SimDD_SetModelOK(BOOL bOK)
+{
+    s_bModelOK = bOK;
+}
+
+// The address of the last MIB_ request.
+const char* WINAPI SimDD_GetLastAddress(void)
+{
+    return s_szLastAddress;
+}
+
+// The forms the device reports: nCount entries of 288 bytes (form name at
+// 0, file name at 128, location keyword at 256); nCount 0 and no entries
+// make the request answer NULL.
+void WINAPI SimDD_SetOverlayForms(DWORD nCount, const BYTE* pEntries)
+{
+    if (nCount > SIM_FORMS_MAX)
+        nCount = SIM_FORMS_MAX;
+    s_bHasForms = pEntries != NULL;
+    s_FormList.dwCount = nCount;
+    if (pEntries)
+        CopyMemory(s_FormEntries, pEntries, (SIZE_T)nCount * SIM_FORM_ENTRY);
+}
+
+static void KeepAddress(const char* pszAddress)
+{
+    lstrcpynA(s_szLastAddress, pszAddress ? pszAddress : "", sizeof(s_szLastAddress));
 }
 
 void WINAPI SimDD_SetHookAnswer(BOOL bHandled, LRESULT result)
@@ -37,10 +83,20 @@ void WINAPI SimDD_SetHookAnswer(BOOL bHandled, LRESULT result)
 
 BOOL DDAPI DrawPrinterView(HDC, const RECT*, void*) { Record(IDX_DrawPrinterView); return FALSE; }
 BOOL DDAPI MIB_IsAccessOK(const char*) { Record(IDX_MIB_IsAccessOK); return FALSE; }
-BOOL DDAPI MIB_IsModelOK(const char*) { Record(IDX_MIB_IsModelOK); return FALSE; }
+BOOL DDAPI MIB_IsModelOK(const char* pszAddress)
+{
+    Record(IDX_MIB_IsModelOK);
+    KeepAddress(pszAddress);
+    return s_bModelOK;
+}
 BOOL DDAPI MIB_OptionRequest(const char*, void*, void*) { Record(IDX_MIB_OptionRequest); return FALSE; }
 BOOL DDAPI MIB_MrkSupRequest(const char*, DWORD, void*) { Record(IDX_MIB_MrkSupRequest); return FALSE; }
-void* DDAPI MIB_OverlayRequest(const char*, DWORD, DWORD*) { Record(IDX_MIB_OverlayRequest); return NULL; }
+void* DDAPI MIB_OverlayRequest(const char* pszAddress, DWORD, DWORD*)
+{
+    Record(IDX_MIB_OverlayRequest);
+    KeepAddress(pszAddress);
+    return s_bModelOK && s_bHasForms ? &s_FormList : NULL;
+}
 void DDAPI MIB_FreeOverlayInfo(void*) { Record(IDX_MIB_FreeOverlayInfo); }
 void* DDAPI MIB_ProfileRequest(const char*) { Record(IDX_MIB_ProfileRequest); return NULL; }
 void DDAPI MIB_FreeProfileInfo(void*) { Record(IDX_MIB_FreeProfileInfo); }
