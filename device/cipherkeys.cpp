@@ -12,6 +12,7 @@
 //                      default key material (20 decimal digits)
 #include "device/cipher.h"
 #include "core/qnv.h"
+#include "device/encinfo.h"
 
 #pragma pack(push, 1)
 struct DESKEYROW {
@@ -136,6 +137,8 @@ void FreeCipherKeys(void)
     FreeTable(&s_AesTable, sizeof(AESKEYROW));
     SecureZeroMemory(&s_Setup, sizeof(s_Setup));
     s_bLoaded = FALSE;
+    // Material texts made from the loaded keys go with them.
+    FreeUIAesKeyCache();
 }
 
 /***********************************************************************
