@@ -236,11 +236,15 @@ LONG DocumentDevmodeRequest(DOCUMENTPROPERTYHEADER* pHeader)
     HOSTLIB lib;
     if (!LoadHostLib(&lib))
         return -1;
+    // A caller without a printer handle named the printer.
+    HANDLE hPrinter = pHeader->hPrinter, hOpened = NULL;
+    if (!hPrinter && pHeader->pszPrinterName && OpenPrinterW(pHeader->pszPrinterName, &hOpened, NULL))
+        hPrinter = hOpened;
     LONG nResult = -1;
     WHOLEDEVMODE* pDev = (WHOLEDEVMODE*)HeapAlloc(GetProcessHeap(), HEAP_ZERO_MEMORY, sizeof(WHOLEDEVMODE));
-    if (pDev && FetchPrinterDevmode(&lib, pHeader->hPrinter, pHeader->pszPrinterName, pDev)) {
+    if (pDev && FetchPrinterDevmode(&lib, hPrinter, pHeader->pszPrinterName, pDev)) {
         if ((pHeader->fMode & DM_IN_BUFFER) && pHeader->pdmIn)
-            MergeInputDevmode(&lib, pHeader->hPrinter, pHeader->pszPrinterName, pDev, pHeader->pdmIn);
+            MergeInputDevmode(&lib, hPrinter, pHeader->pszPrinterName, pDev, pHeader->pdmIn);
         // DocumentPropertiesW requires its caller's output to hold the size
         // answered to fMode 0, so the whole devmode fits. (Wine hands over
         // the output's own dmSize as cbOut, which is no buffer size.)
@@ -249,6 +253,8 @@ LONG DocumentDevmodeRequest(DOCUMENTPROPERTYHEADER* pHeader)
     }
     if (pDev)
         HeapFree(GetProcessHeap(), 0, pDev);
+    if (hOpened)
+        ClosePrinter(hOpened);
     FreeHostLib(&lib);
     return nResult;
 }

@@ -144,9 +144,12 @@ TEST(SpoolerDevmode, MergesAPublicDevmodeAndTheResultIsUsable) {
     EXPECT_EQ(DeviceCapabilitiesW(p.name(), L"FILE:", DC_PAPERS, NULL, dm), 9);
     EXPECT_EQ(DeviceCapabilitiesW(p.name(), L"FILE:", DC_EXTRA, NULL, dm), (int)OEMDEV_SIZE);
     EXPECT_EQ(DeviceCapabilitiesW(p.name(), L"FILE:", DC_COPIES, NULL, dm), 9999);
+    EXPECT_EQ((DWORD)DeviceCapabilitiesW(p.name(), L"FILE:", DC_FIELDS, NULL, dm), dm->dmFields)
+        << "the merged devmode reaches the library";
+    // A printer DC takes the devmode. (Wine makes it with its own PostScript
+    // driver, which reads no more of it than the public fields.)
     HDC hdc = CreateDCW(NULL, p.name(), NULL, dm);
-    // Wine's printer DC needs a rendering driver behind the config module;
-    // without one it may refuse, and then only the refusal is checked.
+    EXPECT_NE(hdc, nullptr) << GetLastError();
     if (hdc) DeleteDC(hdc);
 }
 
@@ -224,6 +227,9 @@ TEST(SpoolerDevmode, StoredPrinterDevmode) {
     std::vector<BYTE> out = p.Properties(nullptr);
     EXPECT_EQ(((DEVMODEW*)out.data())->dmCopies, 12) << "public fields are published from the stored private part";
     EXPECT_EQ(Private((DEVMODEW*)out.data())->nCopies, 12);
+    std::vector<BYTE> byName(kWhole);
+    ASSERT_EQ(DocumentPropertiesW(NULL, NULL, p.name(), (DEVMODEW*)byName.data(), NULL, DM_OUT_BUFFER), IDOK);
+    EXPECT_EQ(Private((DEVMODEW*)byName.data())->nCopies, 12) << "a caller without a handle names the printer";
 
     ((OEMDEV*)(stored.data() + sizeof(DEVMODEW)))->dwVersion = 2;
     ASSERT_EQ(SetPrinterDataW(p.printer.hPrinter, (LPWSTR)L"Private DevMode", REG_BINARY, stored.data(), kWhole),
