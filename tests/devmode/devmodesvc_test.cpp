@@ -273,6 +273,26 @@ TEST(DevmodeServices, EasySetFirstImage) {
     }
 }
 
+// A printer whose driver name ends in "Mono" starts its jobs in grayscale.
+TEST(DevmodeServices, MonoDriverStartsInGrayscale) {
+    rig::StagedFolder folder(rig::kAllOurs);
+    rig::LoadedLibrary lib(folder);
+    auto reset = lib.Get<PFN_ResetDocDMode>("Prc_ResetDocDMode");
+    struct { const wchar_t* driver; BYTE want; } cases[] = {
+        {L"ZQ8170 Series Mono", 1},
+        {L"ZQ8170 Series MONO", 0},   // the comparison minds case
+    };
+    OEMDEV def;
+    lib.Get<PFN_GetDefaultOEMDev>("Diag_GetDefaultOEMDev")(&def, sizeof(def));
+    for (auto& c : cases) {
+        rig::TestPrinter printer(L"ZQ8170 Grayscale", folder, c.driver);
+        ASSERT_NE(printer.hPrinter, nullptr);
+        OEMDEV d;
+        reset(NULL, &d, 0, printer.name.c_str());
+        EXPECT_EQ(d.nColorMode, c.want ? 1 : def.nColorMode) << c.driver;
+    }
+}
+
 TEST(DevmodeServices, CopyPrinterName) {
     WCHAR out[8];
     struct { int mode; const wchar_t* name; const wchar_t* want; } cases[] = {
