@@ -363,6 +363,30 @@ TEST(DevmodeRules, DuplexBindingWithTheFourEdgeSwitch) {
     }
 }
 
+// A model that lists no user size takes no user size at all.
+TEST(DevmodeRules, NoUserSizeOnAModelWithoutIt) {
+    CapsSwap cs;
+    PAPERSIZEROW papers[2] = {};
+    lstrcpyA(papers[0].hdr.szKeyword, "A4");
+    papers[0].hdr.dwValue = 9;
+    papers[0].dwWidth = 2100;
+    papers[0].dwLength = 2970;
+    cs.caps.PaperSizeList = papers;
+    struct { SHORT paper, width, length; SHORT want; } cases[] = {
+        {256, 1000, 1000, 1}, {0, 1000, 1000, 1}, {0, 2098, 2972, 9}, {9, 0, 0, 9},
+    };
+    for (auto& c : cases) {
+        OEMDEV d = Dev(1, 15);
+        d.nPaperSize = 1;
+        DEVMODEW in = Public(DM_PAPERSIZE);
+        in.dmPaperSize = c.paper;
+        in.dmPaperWidth = c.width;
+        in.dmPaperLength = c.length;
+        Prc_MergeDMode(NULL, &d, 0, &in, NULL, NULL);
+        EXPECT_EQ(d.nPaperSize, c.want) << c.paper << " " << c.width << "x" << c.length;
+    }
+}
+
 TEST(DevmodeRules, RulesOnADevmode) {
     CapsSwap cs;
     struct { const char* what; int (*rule)(OEMDEV*); BYTE OEMDEV::*field; BYTE orient, bNup, nNup, before, after; int changed; }
