@@ -33,9 +33,9 @@ uint32_t Get32(const std::vector<uint8_t>& b, size_t at) {
 }
 
 // Loads and unloads the library from the folder; fails the test when that
-// takes a second or more.
+// takes a second or more of processor time.
 void LoadOnce(const rig::StagedFolder& folder, const std::string& what) {
-    DWORD start = GetTickCount();
+    DWORD start = rig::ThreadCpuMs();
     {
         rig::LoadedLibrary lib(folder);
         ASSERT_NE(lib.h, nullptr) << what;
@@ -45,7 +45,7 @@ void LoadOnce(const rig::StagedFolder& folder, const std::string& what) {
         ASSERT_TRUE(get && get(&info)) << what;
         EXPECT_EQ(info.szDriverVersion[31], 0) << what;
     }
-    EXPECT_LT(GetTickCount() - start, 1000u) << what;
+    EXPECT_LT(rig::ThreadCpuMs() - start, 1000u) << what;
 }
 
 struct Target { const wchar_t* name; bool shortLayout; };

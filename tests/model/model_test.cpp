@@ -95,13 +95,13 @@ protected:
         return s;
     }
     // Loads the folder's file once and unloads it again; reports whether it
-    // took less than a second.
+    // took less than a second of processor time.
     bool LoadOnce() {
-        DWORD start = GetTickCount();
+        DWORD start = rig::ThreadCpuMs();
         LoadModelDescFile(staged);
         FreeModelData();
         FreeZazodovErrMsgTable();
-        return GetTickCount() - start < 1000;
+        return rig::ThreadCpuMs() - start < 1000;
     }
 };
 

@@ -17,6 +17,14 @@ std::wstring BuiltFile(const char* dir, const wchar_t* name) {
 std::wstring DriverFile(const wchar_t* name) { return BuiltFile(DRIVER_DIR, name); }
 std::wstring SimFile(const wchar_t* rel) { return BuiltFile(SIM_DIR, rel); }
 
+DWORD ThreadCpuMs() {
+    FILETIME created, exited, kernel, user;
+    if (!GetThreadTimes(GetCurrentThread(), &created, &exited, &kernel, &user)) return 0;
+    ULONGLONG k = ((ULONGLONG)kernel.dwHighDateTime << 32) | kernel.dwLowDateTime;
+    ULONGLONG u = ((ULONGLONG)user.dwHighDateTime << 32) | user.dwLowDateTime;
+    return (DWORD)((k + u) / 10000);
+}
+
 std::wstring MakeTempDir(const wchar_t* prefix) {
     static LONG counter;
     wchar_t tmp[MAX_PATH];

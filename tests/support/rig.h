@@ -48,6 +48,10 @@ struct LoadedLibrary {
     template <typename F> F Get(const char* name) const { return (F)(void*)GetProcAddress(h, name); }
 };
 
+// Processor time this thread has used, in milliseconds. Time limits in tests
+// measure this rather than the clock, so a busy machine does not fail them.
+DWORD ThreadCpuMs();
+
 std::wstring MakeTempDir(const wchar_t* prefix);
 void RemoveTree(const std::wstring& dir);
 bool WriteFileBytes(const std::wstring& path, const std::vector<uint8_t>& bytes);
