@@ -24,16 +24,19 @@ static constexpr CSTOPROW s_CstOperators[] = {
  *  CompareCstValues
  *
  * Whether the current value of a field and the value of a condition's
- * option satisfy the operator; an unknown operator never holds.
+ * option satisfy the operator; an unknown operator never holds. Both are
+ * compared as signed numbers: signed fields are read sign-extended and
+ * edit-field values may be negative.
  */
 BOOL CompareCstValues(DWORD dwOperator, DWORD dwCurrent, DWORD dwValue)
 {
+    const LONG nCurrent = (LONG)dwCurrent, nValue = (LONG)dwValue;
     for (const CSTOPROW& row : s_CstOperators) {
         if (row.dwOperator != dwOperator)
             continue;
-        if (dwCurrent < dwValue)
+        if (nCurrent < nValue)
             return row.nLess;
-        return dwCurrent == dwValue ? row.nEqual : row.nGreater;
+        return nCurrent == nValue ? row.nEqual : row.nGreater;
     }
     return FALSE;
 }

@@ -21,7 +21,11 @@ BOOL ConvAnsiToUtf8(const char* pszAnsi, int cchAnsi, char* pszOut, int cbOut)
         return FALSE;
     BOOL bOk = TRUE;
     int cchWide = cchIn ? MultiByteToWideChar(CP_ACP, MB_PRECOMPOSED, pszAnsi, cchIn, pWide, cchAnsi) : 0;
-    if (cchWide > 0) {
+    if (cchWide > 0 && cbOut == 1) {
+        // Room for the terminator only: a size of 0 would ask for the length.
+        pszOut[0] = 0;
+        bOk = FALSE;
+    } else if (cchWide > 0) {
         pWide[cchWide] = 0;
         int cb = WideCharToMultiByte(CP_UTF8, 0, pWide, cchWide, pszOut, cbOut - 1, NULL, NULL);
         if (cb <= 0) {

@@ -2,12 +2,13 @@
 // constraint checker tests for.
 #include "core/core.h"
 #include "core/defdevmode.h"
+#include "framework/framework.h"
 
 /***********************************************************************
  *  GetOptionIndex
  *
  * The option's row in the item's list; for an edit field the keyword read
- * as a number. 65533 empty keyword, 65519 "DefaultPaper", 65535 no list
+ * as a number the way every constraint value is read (tenths after a point). 65533 empty keyword, 65519 "DefaultPaper", 65535 no list
  * or no such row.
  */
 DWORD GetOptionIndex(const WCHAR* pszOption, const UIITEM* pItem)
@@ -17,7 +18,7 @@ DWORD GetOptionIndex(const WCHAR* pszOption, const UIITEM* pItem)
     if (!pItem)
         return OPTIDX_NOTFOUND;
     if (pItem->dwCtlType == UICTL_EDIT)
-        return (DWORD)_wtol(pszOption);
+        return (DWORD)ParseKeywordNumber(pszOption);
     if (CompareStringW(LOCALE_INVARIANT, NORM_IGNORECASE, pszOption, -1, L"DefaultPaper", -1) == CSTR_EQUAL)
         return OPTIDX_DEFAULTPAPER;
     const BYTE* pList = (const BYTE*)pItem->pOptionList;

@@ -23,8 +23,11 @@ static void ReadVersionChain(QNVCTX* ctx, QNVWALK* pWalk, const VERSIONKEY* pKey
     while (QNV_NextChain(ctx, pWalk, &rec)) {
         char szKey[260];
         QNV_ReadStrAMax(ctx, sizeof(szKey), szKey, rec.dwKey);
+        // Offset 0 is the file header: such a record has no text.
+        if (!rec.dwText)
+            continue;
         for (int k = 0; k < nKeys; k++)
-            if (lstrcmpiA(szKey, pKeys[k].pszKey) == 0)
+            if (QNV_KeyEqual(szKey, pKeys[k].pszKey))
                 QNV_ReadStrWMax(ctx, VERSION_LEN, pKeys[k].pszText, rec.dwText);
     }
 }
@@ -85,7 +88,7 @@ void LoadCmdVersion(HINSTANCE hDllInst)
             char szName[sizeof(entry.szName) + 1];
             CopyMemory(szName, entry.szName, sizeof(entry.szName));
             szName[sizeof(entry.szName)] = 0;
-            if (lstrcmpiA(szName, "Version") == 0) {
+            if (QNV_KeyEqual(szName, "Version")) {
                 DWORD dwCount = 0;
                 QNVWALK walk;
                 if (QNV_ReadDword(ctx, dwOffset + QNV_SHORT_LISTHDR_OFS, &dwCount) &&
@@ -114,7 +117,7 @@ void SetCstVersion(const CSTHEADER* pHeader)
     szKey[sizeof(pHeader->szVerKey)] = 0;
     CopyMemory(szText, pHeader->szVerText, sizeof(pHeader->szVerText));
     szText[sizeof(pHeader->szVerText)] = 0;
-    if (lstrcmpiA(szKey, "Ver_Cst") != 0)
+    if (!QNV_KeyEqual(szKey, "Ver_Cst"))
         return;
     WCHAR szWide[sizeof(szText)];
     int n = MultiByteToWideChar(CP_ACP, 0, szText, -1, szWide, ARRAYSIZE(szWide));

@@ -126,6 +126,34 @@ TEST_P(HostileFiles, LoopsAndHugeValues) {
     }
 }
 
+// A version record whose text offset is 0 has no text: the built-in text
+// stays rather than the file header read as one.
+TEST(HostileVersionRecords, TextOffsetZeroKeepsTheBuiltInText) {
+    rig::StagedFolder folder(0);
+    {
+        File f;
+        AddString(AddSection(f, "P"), "C", "x");
+        AddString(AddSection(f, "Version"), "ver_basic", "6.1");
+        std::vector<uint8_t> whole = Build(f);
+        const uint32_t second = Get32(whole, 8 + 48);
+        const uint32_t verFirst = Get32(whole, second + 32);
+        auto basicVersion = [&](const std::vector<uint8_t>& bytes) {
+            folder.Write(L"WUDX4QED.QNV", bytes);
+            rig::LoadedLibrary lib(folder);
+            WUDXSTARTUPINFO info = {};
+            info.cbSize = sizeof(info);
+            auto get = lib.Get<PFN_GetStartupInfo>("Diag_GetStartupInfo");
+            EXPECT_TRUE(get && get(&info));
+            return std::wstring(info.szBasicVersion);
+        };
+        EXPECT_EQ(basicVersion(whole), L"6.1") << "keys match case-blind";
+        std::vector<uint8_t> b = whole;
+        Put32(b, verFirst + 8, 0);
+        EXPECT_EQ(basicVersion(b), L"6");
+        folder.Remove(L"WUDX4QED.QNV");
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(EachFile, HostileFiles, ::testing::ValuesIn(kTargets),
                          [](const ::testing::TestParamInfo<Target>& i) {
                              std::string n = Name(i.param);

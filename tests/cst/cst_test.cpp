@@ -179,7 +179,9 @@ TEST(CstEval, ComparisonOperators) {
         {CSTOP_GE, 3, 3, TRUE},   {CSTOP_GE, 2, 3, FALSE},
         {CSTOP_GE2, 4, 3, TRUE},  {CSTOP_GE2, 2, 3, FALSE},
         {1007, 3, 3, FALSE},      {0, 0, 0, FALSE},
-        {CSTOP_LT, 0xFFFFFFFF, 0, FALSE},
+        {CSTOP_LT, 0xFFFFFFFF, 0, TRUE},  {CSTOP_LT, (DWORD)-5, 0, TRUE},
+        {CSTOP_GT, 0, (DWORD)-5, TRUE},   {CSTOP_GE, (DWORD)-5, (DWORD)-4, FALSE},
+        {CSTOP_LE, (DWORD)-5, (DWORD)-5, TRUE},
     };
     for (const Case& c : cases)
         EXPECT_EQ(CompareCstValues(c.op, c.current, c.value), c.holds)

@@ -66,6 +66,10 @@ TEST(ConvAnsiToUtf8, ConvertsOrReportsFailure) {
     EXPECT_FALSE(ConvAnsiToUtf8(NULL, 4, out, sizeof(out)));
     EXPECT_FALSE(ConvAnsiToUtf8("x", 2, NULL, 4));
     EXPECT_FALSE(ConvAnsiToUtf8("x", 2, out, 0));
+    memset(out, 'q', sizeof(out));
+    EXPECT_FALSE(ConvAnsiToUtf8("Tray 1", 7, out, 1)) << "no room for any byte";
+    EXPECT_EQ(out[0], 0);
+    EXPECT_EQ(out[1], 'q') << "nothing is written past the output";
 }
 
 }  // namespace

@@ -33,6 +33,8 @@ TEST(OptionLookup, IndicesAndValuesWithTheirSpecialResults) {
         {"default paper", &combo, L"DefaultPaper", 65519, 9},
         {"no list", &nolist, L"Staple_1", 65535, 65534},
         {"edit field number", &edit, L"250", 250, 250},
+        {"edit field tenths", &edit, L"2.5", 25, 25},
+        {"edit field negative", &edit, L"-5", (DWORD)-5, (DWORD)-5},
         {"edit field empty", &edit, L"", 65533, 65533},
     };
     for (const Case& c : cases) {
