@@ -80,23 +80,20 @@ void SetDefaultDevOptions(QNVCTX* ctx, const char* pszDefaultPaper)
         g_DefaultDevOption.EncryptionKey = (WORD)v;
 }
 
-/***********************************************************************
- *  LoadDeviceOptionChoices
- *
- * The choices of one installable option. With the interim authentication
- * switch off, "DevUserAuthentic_InterSV" is not offered and the choices
- * after it keep consecutive values.
- */
-OPTTBLREC* LoadDeviceOptionChoices(const char* pszFeature, QNVCTX* ctx, const CAPSBLOCK* pCaps,
-                                   DWORD* pdwDefault)
+// The choices of one installable option, taking their count from
+// *pdwBudget: every choice list of the DeviceOption list together holds no
+// more records than the file can, however often the rows name one section.
+static OPTTBLREC* LoadChoicesWithin(const char* pszFeature, QNVCTX* ctx, const CAPSBLOCK* pCaps,
+                                    DWORD* pdwDefault, DWORD* pdwBudget)
 {
     QNVLISTHDR hdr;
     if (!pszFeature || !CapsOpenSection(ctx, pszFeature, &hdr))
         return NULL;
+    if (hdr.dwCount > *pdwBudget)
+        return NULL;
+    *pdwBudget -= hdr.dwCount;
     char szDefault[130];
     QNV_ReadDefaultKey(ctx, pszFeature, szDefault, sizeof(szDefault));
-    if (hdr.dwCount > QNV_MaxRecords(ctx, sizeof(DWORD)))
-        return NULL;
     OPTTBLREC* pRows = (OPTTBLREC*)CapsAlloc(hdr.dwCount + 1, sizeof(OPTTBLREC));
     if (!pRows)
         return NULL;
@@ -127,6 +124,20 @@ OPTTBLREC* LoadDeviceOptionChoices(const char* pszFeature, QNVCTX* ctx, const CA
     return pRows;
 }
 
+/***********************************************************************
+ *  LoadDeviceOptionChoices
+ *
+ * The choices of one installable option. With the interim authentication
+ * switch off, "DevUserAuthentic_InterSV" is not offered and the choices
+ * after it keep consecutive values.
+ */
+OPTTBLREC* LoadDeviceOptionChoices(const char* pszFeature, QNVCTX* ctx, const CAPSBLOCK* pCaps,
+                                   DWORD* pdwDefault)
+{
+    DWORD dwBudget = QNV_MaxRecords(ctx, sizeof(DWORD));
+    return LoadChoicesWithin(pszFeature, ctx, pCaps, pdwDefault, &dwBudget);
+}
+
 void FreeDeviceOptionList(DEVOPTIONROW* pList)
 {
     if (!pList)
@@ -140,8 +151,11 @@ void FreeDeviceOptionList(DEVOPTIONROW* pList)
  *  LoadDeviceOptionList
  *
  * The installable options of "DeviceOption", each with its choices; the
- * first 64 give the default selections of g_DefaultDevOption. NULL when the
- * section is missing or any choice list cannot be built.
+ * first 64 give the default selections of g_DefaultDevOption. A record
+ * without a keyword names no option and is skipped, so the list ends only at
+ * its end row. NULL when the section is missing or any choice list cannot be
+ * built, also when the choice lists together would hold more records than
+ * the file can.
  */
 DEVOPTIONROW* LoadDeviceOptionList(QNVCTX* ctx, const CAPSBLOCK* pCaps)
 {
@@ -153,9 +167,11 @@ DEVOPTIONROW* LoadDeviceOptionList(QNVCTX* ctx, const CAPSBLOCK* pCaps)
     DEVOPTIONROW* pList = (DEVOPTIONROW*)CapsAlloc(hdr.dwCount + 1, sizeof(DEVOPTIONROW));
     if (!pList)
         return NULL;
+    DWORD dwBudget = QNV_MaxRecords(ctx, sizeof(DWORD));
+    DWORD nKept = 0;
     BYTE rec[DEVOPTION_REC];
     for (DWORD i = 0; i < hdr.dwCount; i++) {
-        DEVOPTIONROW* pRow = &pList[i];
+        DEVOPTIONROW* pRow = &pList[nKept];
         ZeroMemory(rec, sizeof(rec));
         DWORD dwAt = CapsRecordOffset(ctx, &hdr, i);
         if (dwAt)
@@ -163,12 +179,17 @@ DEVOPTIONROW* LoadDeviceOptionList(QNVCTX* ctx, const CAPSBLOCK* pCaps)
         DWORD dwKey, dwText;
         CopyMemory(&dwKey, rec, sizeof(dwKey));
         CopyMemory(&dwText, rec + 8, sizeof(dwText));
-        pRow->hdr.dwSize = sizeof(DEVOPTIONROW);
         CapsReadKey(ctx, dwKey, pRow->hdr.szKeyword, sizeof(pRow->hdr.szKeyword));
-        pRow->hdr.dwValue = i;
+        if (!pRow->hdr.szKeyword[0]) {
+            ZeroMemory(pRow, sizeof(*pRow));
+            continue;
+        }
+        pRow->hdr.dwSize = sizeof(DEVOPTIONROW);
+        pRow->hdr.dwValue = nKept;
         CapsReadText(ctx, dwText, pRow->szText, ARRAYSIZE(pRow->szText));
-        pRow->pChoices = LoadDeviceOptionChoices(pRow->hdr.szKeyword, ctx, pCaps,
-                                                 i < DEVOPTION_MAX_OPTIONS ? &g_DefaultDevOption.Option[i] : NULL);
+        pRow->pChoices = LoadChoicesWithin(pRow->hdr.szKeyword, ctx, pCaps,
+                                           nKept < DEVOPTION_MAX_OPTIONS ? &g_DefaultDevOption.Option[nKept] : NULL,
+                                           &dwBudget);
         if (!pRow->pChoices) {
             // Rows after this one are still zero, so the free walk ends here.
             ZeroMemory(pRow, sizeof(*pRow));
@@ -176,8 +197,9 @@ DEVOPTIONROW* LoadDeviceOptionList(QNVCTX* ctx, const CAPSBLOCK* pCaps)
             ZeroMemory(g_DefaultDevOption.Option, sizeof(g_DefaultDevOption.Option));
             return NULL;
         }
+        nKept++;
     }
-    pList[hdr.dwCount].hdr.dwSize = sizeof(DEVOPTIONROW);
-    g_DefaultDevOption.OptionCount = hdr.dwCount < DEVOPTION_MAX_OPTIONS ? hdr.dwCount : DEVOPTION_MAX_OPTIONS;
+    pList[nKept].hdr.dwSize = sizeof(DEVOPTIONROW);
+    g_DefaultDevOption.OptionCount = nKept < DEVOPTION_MAX_OPTIONS ? nKept : DEVOPTION_MAX_OPTIONS;
     return pList;
 }

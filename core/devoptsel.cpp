@@ -1,16 +1,7 @@
 // Whether an installed-option feature of the DeviceOption list currently has
 // a given choice in a device-option block.
 #include "core/core.h"
-
-// A DeviceOption list row: an option row of 144 bytes followed by the
-// feature's choice list (144-byte option rows).
-#pragma pack(push, 1)
-struct DEVOPTLISTROW {
-    OPTTBLREC row;
-    OPTTBLREC* pChoices;
-};
-#pragma pack(pop)
-static_assert(sizeof(DEVOPTLISTROW) == 148, "DEVOPTLISTROW");
+#include "core/devoptionlist.h"
 
 /***********************************************************************
  *  IsDevOptionSelectedInList
@@ -24,11 +15,11 @@ BOOL IsDevOptionSelectedInList(const DEVOPTION* pDevOption, const void* pDeviceO
 {
     if (!pDevOption || !pDeviceOptionList || !pszFeature || !pszOption)
         return FALSE;
-    const DEVOPTLISTROW* pRows = (const DEVOPTLISTROW*)pDeviceOptionList;
-    for (DWORD i = 0; pRows[i].row.hdr.szKeyword[0]; i++) {
+    const DEVOPTIONROW* pRows = (const DEVOPTIONROW*)pDeviceOptionList;
+    for (DWORD i = 0; pRows[i].hdr.szKeyword[0]; i++) {
         if (i >= (DWORD)DEVOPTION_MAX_OPTIONS)
             return FALSE;
-        if (strncmp(pRows[i].row.hdr.szKeyword, pszFeature, sizeof(pRows[i].row.hdr.szKeyword)) != 0 ||
+        if (strncmp(pRows[i].hdr.szKeyword, pszFeature, sizeof(pRows[i].hdr.szKeyword)) != 0 ||
             !pRows[i].pChoices)
             continue;
         for (DWORD k = 0; pRows[i].pChoices[k].hdr.szKeyword[0]; k++)

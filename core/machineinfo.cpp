@@ -13,9 +13,14 @@ struct MACHINEINFOFILEREC {
 static_assert(sizeof(MACHINEINFOFILEREC) == 24, "MACHINEINFOFILEREC");
 
 // Reads the items of one row; the count is set only once the items exist.
-static void LoadMachineInfoItems(QNVCTX* ctx, MACHINEINFOREC* pRow, const MACHINEINFOFILEREC* pRec)
+// The rows' items together take no more than the file can hold: each row
+// takes its count from *pdwBudget, so rows that all name one large block
+// cannot multiply it.
+static void LoadMachineInfoItems(QNVCTX* ctx, MACHINEINFOREC* pRow, const MACHINEINFOFILEREC* pRec,
+                                 DWORD* pdwBudget)
 {
-    DWORD dwCount = CapsBoundCount(ctx, pRec->dwItemCount, sizeof(MACHINEINFOITEM));
+    DWORD dwCount = pRec->dwItemCount < *pdwBudget ? pRec->dwItemCount : *pdwBudget;
+    *pdwBudget -= dwCount;
     MACHINEINFOITEM* pItems = (MACHINEINFOITEM*)CapsAlloc(dwCount + 1, sizeof(MACHINEINFOITEM));
     if (!pItems)
         return;
@@ -38,8 +43,9 @@ static void LoadMachineInfoItems(QNVCTX* ctx, MACHINEINFOREC* pRow, const MACHIN
  *  LoadMachineInfo
  *
  * Builds MachineInfo: one row per indexed record and an empty end row.
- * Counts are bounded by what the file can hold; a row or table that cannot
- * be allocated is left out with a count of 0.
+ * Counts, the rows' items taken together, are bounded by what the file can
+ * hold; a row or table that cannot be allocated is left out with a count
+ * of 0.
  */
 void LoadMachineInfo(QNVCTX* ctx, CAPSBLOCK* pCaps)
 {
@@ -52,6 +58,7 @@ void LoadMachineInfo(QNVCTX* ctx, CAPSBLOCK* pCaps)
         return;
     pCaps->MachineInfo = pRows;
     pCaps->MachineInfoCount = dwCount + 1;
+    DWORD dwBudget = QNV_MaxRecords(ctx, sizeof(MACHINEINFOITEM));
     for (DWORD i = 0; i < dwCount; i++) {
         MACHINEINFOFILEREC rec;
         ZeroMemory(&rec, sizeof(rec));
@@ -59,6 +66,6 @@ void LoadMachineInfo(QNVCTX* ctx, CAPSBLOCK* pCaps)
         if (!dwAt || !QNV_ReadRecord(ctx, dwAt, sizeof(rec), &rec))
             continue;
         CapsCopyField(pRows[i].szName, sizeof(pRows[i].szName), (const BYTE*)rec.szName, sizeof(rec.szName));
-        LoadMachineInfoItems(ctx, &pRows[i], &rec);
+        LoadMachineInfoItems(ctx, &pRows[i], &rec, &dwBudget);
     }
 }

@@ -301,20 +301,24 @@ BOOL QNV_ReadRange(QNVCTX* ctx, DWORD dwOffset, LONG* pOut)
  *  QNV_ReadDefaultKey
  *
  * Copies the key of a section's default record when it fits dwSize with
- * room to spare; the destination is cleared first.
+ * room to spare; the destination is cleared first. FALSE when the list
+ * header or the record is cut short by the end of the file.
  */
 BOOL QNV_ReadDefaultKey(QNVCTX* ctx, const char* pszSection, char* pDest, DWORD dwSize)
 {
     if (!pDest || dwSize == 0)
         return FALSE;
     ZeroMemory(pDest, dwSize);
-    QNVENTRY entry;
     QNVLISTHDR hdr;
     QNVSTRREC rec;
+    ZeroMemory(&hdr, sizeof(hdr));
+    ZeroMemory(&rec, sizeof(rec));
+    // Every record on the way must be whole: a short read near the end of a
+    // cut file leaves nothing to trust.
     DWORD dwEntry = QNV_FindSection(ctx, pszSection);
-    if (!QNV_ReadEntry(ctx, dwEntry, &entry) ||
-        !QNV_ReadListHeader(ctx, dwEntry + QNV_LISTHDR_OFS, &hdr) ||
-        !QNV_ReadRec16(ctx, hdr.dwDefaultRec, &rec))
+    if (!dwEntry ||
+        QNV_ReadAt(ctx, &hdr, sizeof(hdr), dwEntry + QNV_LISTHDR_OFS) != (int)sizeof(hdr) ||
+        QNV_ReadAt(ctx, &rec, sizeof(rec), hdr.dwDefaultRec) != (int)sizeof(rec))
         return FALSE;
     char szKey[QNV_MAXSTR + 1];
     if (!QNV_ReadStrA(ctx, rec.dwKey, szKey))

@@ -118,4 +118,42 @@ TEST(MachineInfo, CountsAreBoundedByTheFile) {
     EXPECT_LE(b.p->MachineInfoCount, bytes.size() / 24 + 1);
 }
 
+// Rows that all name one large item block: the items of all rows together
+// stay within what the file holds, and the load stays quick.
+TEST(MachineInfo, RowsSharingOneBlockCannotMultiplyIt) {
+    qnvw::File f;
+    qnvw::Section& s = qnvw::AddSection(f, "MachineInfo", qnvw::Layout::Records);
+    const uint32_t kRows = 4000, kItems = 3000;
+    qnvw::Record& first = MachineRow(s, "OpMachine_1", kItems);
+    qnvw::Ref items{20, false, ""};
+    items.bRaw = true;
+    items.raw.assign(kItems * 32, 'i');
+    first.refs.push_back(items);
+    for (uint32_t i = 1; i < kRows; i++) MachineRow(s, "OpMachine_2", kItems);
+    std::vector<uint8_t> bytes = qnvw::Build(f);
+    {
+        // Every row names the first row's block.
+        OpenFixture probe(bytes);
+        QNVLISTHDR hdr;
+        ASSERT_TRUE(CapsOpenSection(probe.ctx, "MachineInfo", &hdr));
+        DWORD block = 0;
+        for (uint32_t i = 0; i < kRows; i++) {
+            DWORD at = CapsRecordOffset(probe.ctx, &hdr, i);
+            ASSERT_NE(at, 0u);
+            if (i == 0) memcpy(&block, &bytes[at + 20], 4);
+            else memcpy(&bytes[at + 20], &block, 4);
+        }
+    }
+    OpenFixture fx(bytes);
+    Block b;
+    DWORD start = GetTickCount();
+    LoadMachineInfo(fx.ctx, b.p);
+    EXPECT_LT(GetTickCount() - start, 500u);
+    ASSERT_EQ(b.p->MachineInfoCount, kRows + 1);
+    ULONGLONG total = 0;
+    for (uint32_t i = 0; i < kRows; i++) total += b.p->MachineInfo[i].dwItemCount - 1;
+    EXPECT_EQ(b.p->MachineInfo[0].dwItemCount, kItems + 1) << "the first row keeps its items";
+    EXPECT_LE(total, bytes.size() / 32);
+}
+
 }  // namespace

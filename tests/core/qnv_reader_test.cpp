@@ -167,6 +167,31 @@ TEST_P(Reader, DefaultKeyMustFitWithRoomToSpare) {
     EXPECT_FALSE(QNV_ReadDefaultKey(ctx, "Missing", dest, sizeof(dest)));
 }
 
+TEST_P(Reader, DefaultKeyOfACutRecordIsNotRead) {
+    std::vector<uint8_t> bytes = Build(ReaderFixture());
+    DWORD rec = 0;
+    {
+        rig::FixtureFile whole(bytes);
+        ASSERT_TRUE(Open(whole));
+        QNVLISTHDR hdr;
+        ASSERT_TRUE(QNV_ReadListHeader(ctx, QNV_FindSection(ctx, "Six") + QNV_LISTHDR_OFS, &hdr));
+        rec = hdr.dwDefaultRec;
+        QNV_Close(ctx);
+        ctx = NULL;
+    }
+    // The key offset and the key stay, the rest of the record is cut off.
+    QNVSTRREC r;
+    memcpy(&r, &bytes[rec], 4);
+    ASSERT_LT(r.dwKey, rec) << "the fixture keeps the key before its record";
+    bytes.resize(rec + 4);
+    rig::FixtureFile cut(bytes);
+    ASSERT_TRUE(Open(cut));
+    char dest[8];
+    memset(dest, 'x', sizeof(dest));
+    EXPECT_FALSE(QNV_ReadDefaultKey(ctx, "Six", dest, sizeof(dest)));
+    EXPECT_STREQ(dest, "");
+}
+
 TEST_P(Reader, RecordsPastTheEndLeaveTheDestination) {
     std::vector<uint8_t> bytes = Build(ReaderFixture());
     rig::FixtureFile file(bytes);

@@ -330,6 +330,59 @@ TEST(DeviceOptions, OnlyTheFirst64OptionsHaveDefaultSelections) {
     QNV_Close(ctx);
 }
 
+TEST(DeviceOptions, ARecordWithoutAKeywordIsSkipped) {
+    File f;
+    Section& dev = AddSection(f, "DeviceOption", Layout::Records);
+    fx::Key(AddRaw(dev, 28), "DevFinisher", "Finisher");
+    fx::Key(AddRaw(dev, 28), "", "Nothing");
+    fx::Key(AddRaw(dev, 28), "DevPunch", "Punch");
+    for (const char* name : {"DevFinisher", "DevPunch"}) {
+        Section& choices = AddSection(f, name);
+        AddString(choices, "Off", "Off");
+        AddString(choices, "On", "On");
+        fx::WithDefault(choices, "On");
+    }
+    rig::FixtureFile file(Build(f));
+    QNVCTX* ctx = QNV_Open(file.path.c_str());
+    DEVOPTION saved = g_DefaultDevOption;
+    DEVOPTIONROW* list = LoadDeviceOptionList(ctx, NULL);
+    ASSERT_NE(list, nullptr);
+    EXPECT_STREQ(list[0].hdr.szKeyword, "DevFinisher");
+    EXPECT_STREQ(list[1].hdr.szKeyword, "DevPunch") << "the rows after it stay in the list";
+    EXPECT_EQ(list[1].hdr.dwValue, 1u);
+    EXPECT_NE(list[1].pChoices, nullptr);
+    EXPECT_EQ(list[2].hdr.szKeyword[0], 0);
+    EXPECT_EQ(g_DefaultDevOption.OptionCount, 2u);
+    EXPECT_EQ(g_DefaultDevOption.Option[1], 1u) << "the punch default sits at its row";
+    DEVOPTION sel = {};
+    sel.Option[1] = 1;
+    EXPECT_TRUE(IsDevOptionSelectedInList(&sel, list, "DevPunch", "On"));
+    FreeDeviceOptionList(list);
+    g_DefaultDevOption = saved;
+    QNV_Close(ctx);
+}
+
+// Rows that all name one large choice section: the choice lists together
+// stay within what the file holds, so the load stays quick and small.
+TEST(DeviceOptions, RowsNamingOneLargeSectionCannotMultiplyIt) {
+    File f;
+    Section& dev = AddSection(f, "DeviceOption", Layout::Records);
+    for (int i = 0; i < 3000; i++) fx::Key(AddRaw(dev, 28), "Big", "");
+    Section& big = AddSection(f, "Big");
+    for (int i = 0; i < 3000; i++) AddString(big, "C" + std::to_string(i), "");
+    rig::FixtureFile file(Build(f));
+    QNVCTX* ctx = QNV_Open(file.path.c_str());
+    DEVOPTION saved = g_DefaultDevOption;
+    DWORD start = GetTickCount();
+    DEVOPTIONROW* list = LoadDeviceOptionList(ctx, NULL);
+    EXPECT_LT(GetTickCount() - start, 500u);
+    EXPECT_EQ(list, nullptr) << "more choices than the file can hold";
+    EXPECT_EQ(g_DefaultDevOption.OptionCount, 0u);
+    FreeDeviceOptionList(list);
+    g_DefaultDevOption = saved;
+    QNV_Close(ctx);
+}
+
 TEST(DeviceOptions, PrinterDataIsTakenOnlyAtItsExactSize) {
     rig::StagedFolder folder(rig::kAllOurs);
     rig::TestPrinter printer(L"ZQ8170 devmode defaults", folder);
