@@ -3,6 +3,8 @@
 #include "core/core.h"
 #include "core/defdevmode.h"
 #include "framework/framework.h"
+#include "core/devoptionlist.h"
+#include "settings/settings.h"
 
 extern "C" BOOL WINAPI Diag_GetStartupInfo(WUDXSTARTUPINFO* pInfo)
 {
@@ -106,4 +108,35 @@ extern "C" BOOL WINAPI Diag_GetDefaultOEMDev(void* pBuffer, DWORD cbBuffer)
         return FALSE;
     CopyMemory(pBuffer, &g_DefaultOEMDev, sizeof(OEMDEV));
     return TRUE;
+}
+
+/***********************************************************************
+ *  Diag_WriteSettingsText
+ *
+ * Writes the settings file of a job (the given private devmode, or the
+ * default one) for the printer: the header for this driver, the devmode,
+ * the printer's default device options and no lists. TRUE when the file
+ * was written.
+ */
+extern "C" BOOL WINAPI Diag_WriteSettingsText(HANDLE hPrinter, const void* poem, const WCHAR* pszPath)
+{
+    if (!pszPath)
+        return FALSE;
+    OEMDEV* pDev = (OEMDEV*)LocalAlloc(LPTR, sizeof(OEMDEV));
+    SETTINGSDATA* pData = NewEasySetData();
+    SETTINGSDOC* pDoc = NewSettingDoc();
+    BOOL bOk = FALSE;
+    if (pDev && pData && pDoc) {
+        CopyMemory(pDev, poem ? poem : &g_DefaultOEMDev, sizeof(OEMDEV));
+        FillEasySetHeadDriver(&pData->head, hPrinter);
+        lstrcpynW(pData->head.szName, L"Default", EASYSET_NAME_LEN);
+        pData->pDevmode = pDev;
+        pData->DevOption = g_DefaultDevOption;
+        bOk = SerializeSettingsFile(SETTINGS_WRITE, pDoc, pData) && SaveSettingDocFile(pDoc, pszPath);
+    }
+    FreeSettingDoc(pDoc);
+    DeleteEasySetData(pData);
+    if (pDev)
+        LocalFree(pDev);
+    return bOk;
 }

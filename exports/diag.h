@@ -44,3 +44,6 @@ typedef BOOL (WINAPI *PFN_RenderMessageBox)(int nCaption, int nText, int nDetail
 typedef BOOL (WINAPI *PFN_GetDefaultOEMDev)(void* pBuffer, DWORD cbBuffer);
 typedef DWORD (WINAPI *PFN_Prc_DeviceCapabilities)(DEVMODEW* pdm, void* poem, void* pArea, DWORD dwHostValue,
                                                    WORD wCapability, void* pOutput);
+// Writes the settings file of a job (poem, or the default private devmode
+// when NULL) for a printer to a path; TRUE when it was written.
+typedef BOOL (WINAPI *PFN_WriteSettingsText)(HANDLE hPrinter, const void* poem, const WCHAR* pszPath);

@@ -50,6 +50,27 @@ static BOOL PrintMergedDevmode(HANDLE hPrinter, PFN_HostPrintDevmodeChanges prin
     return printChanges((DEVMODEW*)before.data(), (DEVMODEW*)after.data());
 }
 
+// Writes the settings file of the default job beside the build's driver
+// folder, through the library the host loads, and says where.
+static BOOL WriteDefaultSettingsText(HANDLE hPrinter, const WCHAR* pszConfigFile, const std::wstring& build)
+{
+    std::wstring lib = pszConfigFile;
+    lib = lib.substr(0, lib.find_last_of(L'\\') + 1) + L"WUDX4QEU.DLL";
+    HMODULE hLib = LoadLibraryW(lib.c_str());
+    typedef BOOL(WINAPI * PFN_Write)(HANDLE, const void*, const WCHAR*);
+    PFN_Write write = hLib ? (PFN_Write)(void*)GetProcAddress(hLib, "Diag_WriteSettingsText") : NULL;
+    WCHAR szPath[MAX_PATH];
+    GetFullPathNameW((build + L"default-job-settings.txt").c_str(), MAX_PATH, szPath, NULL);
+    BOOL bOk = write && write(hPrinter, NULL, szPath);
+    if (bOk)
+        printf("Settings text of the default job written to %ls\n", szPath);
+    else
+        printf("writing the settings text of the default job failed (error %lu)\n", GetLastError());
+    if (hLib)
+        FreeLibrary(hLib);
+    return bOk;
+}
+
 int wmain()
 {
     // build/sim/host/zqdemo.exe: the driver folder is build/driver, the
@@ -94,6 +115,8 @@ int wmain()
         PFN_HostPrintDevmodeChanges printChanges =
             hHost ? (PFN_HostPrintDevmodeChanges)(void*)GetProcAddress(hHost, "HostPrintDevmodeChanges") : NULL;
         if (rc == 0 && !(printChanges && PrintMergedDevmode(hPrinter, printChanges)))
+            rc = 1;
+        if (rc == 0 && !WriteDefaultSettingsText(hPrinter, di->pConfigFile, build))
             rc = 1;
         if (hHost)
             FreeLibrary(hHost);

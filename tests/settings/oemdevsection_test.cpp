@@ -165,3 +165,38 @@ TEST(OEMDevSection, InvalidArgumentsFailWithTheirError) {
 }
 
 }  // namespace
+
+namespace {
+
+// The round trips above only prove something where the filled devmode
+// differs from what a reader would find anyway: the model's default job.
+TEST(OEMDevSection, FilledDevmodeDiffersFromTheModelDefaultInEveryKey) {
+    rig::StagedFolder folder(rig::kAllOurs);
+    rig::LoadedLibrary lib(folder);
+    auto getDefault = lib.Get<BOOL(WINAPI*)(void*, DWORD)>("Diag_GetDefaultOEMDev");
+    ASSERT_TRUE(getDefault);
+    OEMDEV def, filled;
+    ASSERT_TRUE(getDefault(&def, sizeof(def)));
+    FillOEMDev(&filled);
+    DWORD nRows;
+    const OEMDEVKEY* t = GetOEMDevKeyTable(&nRows);
+    for (DWORD i = 0; i < nRows;) {
+        DWORD block = t[i].byRepeat ? t[i].byBlock : 1, rep = t[i].byRepeat ? t[i].byRepeat : 1;
+        for (DWORD n = 0; n < rep; n++) {
+            for (DWORD j = 0; j < block; j++) {
+                const OEMDEVKEY& r = t[i + j];
+                size_t cb = r.byForm == ODF_A ? r.wLen
+                            : r.byForm == ODF_W ? r.wLen * 2u
+                            : r.byForm == ODF_32 ? 4u
+                            : (r.byForm == ODF_U16 || r.byForm == ODF_I16) ? 2u
+                                                                           : 1u;
+                size_t at = r.wOffset + n * t[i].wStride;
+                EXPECT_NE(memcmp((BYTE*)&def + at, (BYTE*)&filled + at, cb), 0)
+                    << Utf8(r.pszKey) << " index " << n << " holds its default value";
+            }
+        }
+        i += block;
+    }
+}
+
+}  // namespace

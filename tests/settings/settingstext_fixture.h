@@ -135,6 +135,10 @@ inline void FillOEMDev(OEMDEV* d) {
         }
         i += block;
     }
+    // Where the picked value is the model's default, one of its own.
+    d->WmkInfo.nStyle = 4;
+    d->nColorMode = 2;
+    d->bySubPrnFontIndex[5] = 250;
     // The output sizes that follow the paper are derived on reading.
     if (d->nOutPaperSize == 356 || d->nOutPaperSize == 357) d->nOutPaperSize = 358;
 }
