@@ -129,7 +129,7 @@ void HoldPreviewValue(const PAGECTX* pCtx, int nSlot)
     const OEMDEV* pDev = GetCtxOEMDev(pCtx);
     if (!pData || !pDev || !IsSlot(nSlot))
         return;
-    DWORD dwValue, dwValue2;
+    DWORD dwValue = 0, dwValue2 = 0;
     ReadField(pDev, kHoldFields[nSlot - 1], &dwValue, &dwValue2);
     SetPreviewHoldSlot(pData, nSlot, dwValue, dwValue2);
 }

@@ -9,13 +9,6 @@
 
 #include "core/sheetctx.h"
 
-// Controls of the pane.
-constexpr int IDC_PREVIEW_BOX = 1235;          // the picture (owner-drawn static)
-constexpr int IDC_PREVIEW_BOX_QUALITY = 1236;  // on the quality page
-constexpr int IDC_PREVIEW_VIEWBUTTON = 1130;   // switches page preview / printer picture
-constexpr int IDC_PREVIEW_SUMMARY = 1123;      // the settings summary (owner-drawn static)
-constexpr int IDC_PRINTERINFO_BUTTON = 1201;   // opens the printer's web page
-
 // Hold slots by number. Slots 1 to 5 serve the printer picture, 6 to 22 the
 // page preview.
 enum PREVIEWSLOT {
@@ -99,3 +92,10 @@ void DrawPreviewPane(DWORD dwPageId, HWND hDlg, HDC hdc, const RECT* pItemRect, 
 void SetPreviewButtonText(DWORD dwPageId, HWND hDlg, DWORD bPrinterView);
 void EnablePrinterInfoButton(HWND hDlg, const PAGECTX* pCtx);
 void FillPrinterViewInfo(PRNVIEWINFO* pInfo, BOOL bDocPage, const PAGECTX* pCtx);
+
+// The pictures. DrawPagePreview draws into the item's device context with
+// the item's client rectangle (origin 0, 0); so does DrawQualityPreview.
+void DrawPagePreview(HDC hdc, const RECT* pItem, const PAGECTX* pCtx);
+void DrawQualityPreview(HDC hdc, const RECT* pItem, const PAGECTX* pCtx);
+HPALETTE DrawQualityImage(HDC hdc, const OEMDEV* pDev, int cx, int cy);
+void DrawTwoColorsMark(HDC hdc, const RECT* pRect, const OEMDEV* pDev);

@@ -87,6 +87,8 @@ StagedFolder::StagedFolder(unsigned siblings) {
     CopyFileW(DriverFile(L"WUDX4QEU.DLL").c_str(), Path(L"WUDX4QEU.DLL").c_str(), FALSE);
     for (auto& o : ours)
         if (siblings & o.bit) CopyFileW(DriverFile(o.name).c_str(), Path(o.name).c_str(), FALSE);
+    if (siblings & kImagesIds)
+        CopyFileW(BuiltFile(TESTIMAGES_DIR, L"WUDX4QER.DLL").c_str(), Path(L"WUDX4QER.DLL").c_str(), FALSE);
     if (siblings & kDevDataFull)
         CopyFileW(SimFile(L"devdata-full\\WUDX4QED.DLL").c_str(), Path(L"WUDX4QED.DLL").c_str(), FALSE);
     else if (siblings & kDevDataHookOnly)

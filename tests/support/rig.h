@@ -22,6 +22,7 @@ enum Sibling : unsigned {
     kDriverVersion = 16, kCmdVersion = 32,
     kDevDataFull = 64, kDevDataHookOnly = 128,
     kFontsFull = 256, kFontsNoData = 512, kFontsInitFail = 1024,
+    kImagesIds = 2048,   // the image library whose pictures are solid colours encoding their ids
     kAllOurs = kImages | kTemplates | kModelDesc | kConstraints | kDriverVersion | kCmdVersion,
 };
 
