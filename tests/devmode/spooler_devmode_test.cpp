@@ -146,6 +146,9 @@ TEST(SpoolerDevmode, MergesAPublicDevmodeAndTheResultIsUsable) {
     EXPECT_EQ(DeviceCapabilitiesW(p.name(), L"FILE:", DC_COPIES, NULL, dm), 9999);
     EXPECT_EQ((DWORD)DeviceCapabilitiesW(p.name(), L"FILE:", DC_FIELDS, NULL, dm), dm->dmFields)
         << "the merged devmode reaches the library";
+    ((OEMDEV*)Private(dm))->bRotate270 = 1;
+    EXPECT_EQ(DeviceCapabilitiesW(p.name(), L"FILE:", DC_ORIENTATION, NULL, dm), 270) << "with its private part";
+    ((OEMDEV*)Private(dm))->bRotate270 = 0;
     // A printer DC takes the devmode. (Wine makes it with its own PostScript
     // driver, which reads no more of it than the public fields.)
     HDC hdc = CreateDCW(NULL, p.name(), NULL, dm);
