@@ -46,16 +46,20 @@ void EnablePrinterInfoButton(HWND hDlg, const PAGECTX* pCtx)
     EnableDlgItem(hDlg, 1201, pData && pData->szDeviceAddress[0]);
 }
 
-// A host name or address as the web page's host: letters, digits, dots,
-// hyphens, and the colons and brackets of an IPv6 address.
+// A host name or address as the web page's host: letters, digits, dots and
+// hyphens, or an IPv6 address in brackets.
 static BOOL IsHostText(const WCHAR* psz)
 {
-    if (!psz[0])
+    int n = lstrlenW(psz);
+    if (n == 0)
         return FALSE;
-    for (; *psz; psz++) {
-        WCHAR c = *psz;
-        BOOL ok = (c >= L'a' && c <= L'z') || (c >= L'A' && c <= L'Z') || (c >= L'0' && c <= L'9') || c == L'.' ||
-                  c == L'-' || c == L':' || c == L'[' || c == L']';
+    BOOL bBracketed = psz[0] == L'[' && psz[n - 1] == L']' && n > 2;
+    for (int i = bBracketed ? 1 : 0; i < (bBracketed ? n - 1 : n); i++) {
+        WCHAR c = psz[i];
+        BOOL bHex = (c >= L'0' && c <= L'9') || (c >= L'a' && c <= L'f') || (c >= L'A' && c <= L'F');
+        BOOL ok = bBracketed ? (bHex || c == L':' || c == L'.')
+                             : ((c >= L'a' && c <= L'z') || (c >= L'A' && c <= L'Z') || (c >= L'0' && c <= L'9') ||
+                                c == L'.' || c == L'-');
         if (!ok)
             return FALSE;
     }

@@ -6,6 +6,8 @@
 static LONG s_Calls[DDPROC_COUNT];
 static BOOL s_bHookHandles;
 static LRESULT s_HookResult;
+static BYTE s_ViewInfo[109];   // the last printer-view record
+static RECT s_ViewRect;
 
 enum {
 #define DD_INDEX(name) IDX_##name,
@@ -75,13 +77,69 @@ static void KeepAddress(const char* pszAddress)
     lstrcpynA(s_szLastAddress, pszAddress ? pszAddress : "", sizeof(s_szLastAddress));
 }
 
+// The printer-view record and rectangle of the last DrawPrinterView call.
+void WINAPI SimDD_GetPrinterViewInfo(BYTE* pOut109, RECT* pRect)
+{
+    if (pOut109)
+        CopyMemory(pOut109, s_ViewInfo, sizeof(s_ViewInfo));
+    if (pRect)
+        *pRect = s_ViewRect;
+}
+
 void WINAPI SimDD_SetHookAnswer(BOOL bHandled, LRESULT result)
 {
     s_bHookHandles = bHandled;
     s_HookResult = result;
 }
 
-BOOL DDAPI DrawPrinterView(HDC, const RECT*, void*) { Record(IDX_DrawPrinterView); return FALSE; }
+// The printer picture: a schematic printer (body, output tray, paper
+// trays), with the selected output tray and folding unit marked, and the
+// facts it was given kept for SimDD_GetPrinterViewInfo.
+
+static void Box(HDC hdc, int l, int t, int r, int b, COLORREF fill, COLORREF edge)
+{
+    HBRUSH hbr = CreateSolidBrush(fill);
+    HPEN hp = CreatePen(PS_SOLID, 1, edge);
+    HGDIOBJ ob = SelectObject(hdc, hbr), op = SelectObject(hdc, hp);
+    Rectangle(hdc, l, t, r, b);
+    SelectObject(hdc, ob);
+    SelectObject(hdc, op);
+    DeleteObject(hbr);
+    DeleteObject(hp);
+}
+
+BOOL DDAPI DrawPrinterView(HDC hdc, const RECT* prc, void* pViewInfo)
+{
+    Record(IDX_DrawPrinterView);
+    if (!hdc || !prc)
+        return FALSE;
+    s_ViewRect = *prc;
+    if (pViewInfo)
+        CopyMemory(s_ViewInfo, pViewInfo, sizeof(s_ViewInfo));
+    else
+        ZeroMemory(s_ViewInfo, sizeof(s_ViewInfo));
+    const BYTE* v = s_ViewInfo;
+    int w = prc->right - prc->left, h = prc->bottom - prc->top;
+    Box(hdc, prc->left, prc->top, prc->right, prc->bottom, RGB(236, 240, 245), RGB(236, 240, 245));
+    int l = prc->left + w / 6, r = prc->right - w / 6, t = prc->top + h / 5, b = prc->bottom - h / 8;
+    Box(hdc, l, t, r, b, RGB(215, 218, 224), RGB(110, 110, 120));                      // body
+    Box(hdc, l + (r - l) / 6, t - h / 12, r - (r - l) / 6, t, RGB(190, 194, 200), RGB(110, 110, 120));  // scanner lid
+    Box(hdc, l + (r - l) / 5, t + (b - t) / 6, r - (r - l) / 5, t + (b - t) / 6 + 6, RGB(60, 60, 70), RGB(60, 60, 70));  // output slot
+    int trays = 3;
+    for (int i = 0; i < trays; i++) {
+        int ty = t + (b - t) * (i + 2) / (trays + 2);
+        Box(hdc, l + 6, ty, r - 6, ty + (b - t) / (trays + 3), RGB(200, 204, 210), RGB(110, 110, 120));
+        Box(hdc, (l + r) / 2 - 8, ty + 3, (l + r) / 2 + 8, ty + 6, RGB(90, 90, 100), RGB(90, 90, 100));
+    }
+    // The selected output tray lights up; a folding unit shows at the side.
+    const DWORD* pOutBin = (const DWORD*)(v + 41);
+    for (int i = 0; i < 12; i++)
+        if (pOutBin[i])
+            Box(hdc, r, t + 4 + i * 3, r + w / 8, t + 10 + i * 3, RGB(0, 112, 210), RGB(0, 90, 170));
+    if (*(const DWORD*)(v + 89) || *(const DWORD*)(v + 101) || *(const DWORD*)(v + 105))
+        Box(hdc, l - w / 8, t + (b - t) / 3, l, b, RGB(200, 220, 240), RGB(0, 90, 170));
+    return TRUE;
+}
 BOOL DDAPI MIB_IsAccessOK(const char*) { Record(IDX_MIB_IsAccessOK); return FALSE; }
 BOOL DDAPI MIB_IsModelOK(const char* pszAddress)
 {
