@@ -31,14 +31,16 @@ void FormatFixedPoint(LONG nValue, LONG nDivisor, WCHAR* pszOut, int cchOut)
         rest = -rest;
     }
     if (rest == 0) {
-        swprintf(pszOut, cchOut, L"%s%ld", sign, (long)whole);
+        swprintf(pszOut, cchOut, L"%ls%ld", sign, (long)whole);
         return;
     }
     WCHAR szRest[16];
-    swprintf(szRest, 16, L"%0*ld", digits, (long)rest);
-    for (int i = lstrlenW(szRest) - 1; i > 0 && szRest[i] == L'0'; i--)
+    for (int i = digits - 1; i >= 0; i--, rest /= 10)
+        szRest[i] = (WCHAR)(L'0' + rest % 10);
+    szRest[digits] = 0;
+    for (int i = digits - 1; i > 0 && szRest[i] == L'0'; i--)
         szRest[i] = 0;
-    swprintf(pszOut, cchOut, L"%s%ld.%s", sign, (long)whole, szRest);
+    swprintf(pszOut, cchOut, L"%ls%ld.%ls", sign, (long)whole, szRest);
 }
 
 /***********************************************************************
@@ -174,7 +176,7 @@ void AppendSize(WCHAR* pszLine, int cchLine, const WCHAR* pszName, DWORD dwId, B
     if (byUnit == 0) {   // millimetres
         FormatFixedPoint(mm.cx, 10, w, 24);
         FormatFixedPoint(mm.cy, 10, l, 24);
-        swprintf(pszLine, cchLine, L"%s (%sx%smm)", pszName, w, l);
+        swprintf(pszLine, cchLine, L"%ls (%lsx%lsmm)", pszName, w, l);
         return;
     }
     BOOL b3 = g_CapsBlock && g_CapsBlock->FigureTypeMFP;
@@ -188,7 +190,7 @@ void AppendSize(WCHAR* pszLine, int cchLine, const WCHAR* pszName, DWORD dwId, B
     }
     FormatFixedPoint(iw, b3 ? 1000 : 100, w, 24);
     FormatFixedPoint(il, b3 ? 1000 : 100, l, 24);
-    swprintf(pszLine, cchLine, L"%s (%sx%s%s)", pszName, w, l, L"\"");
+    swprintf(pszLine, cchLine, L"%ls (%lsx%ls%ls)", pszName, w, l, L"\"");
 }
 
 BOOL HasSizeInName(DWORD dwId)

@@ -1,0 +1,310 @@
+// Which picture lands where: the preview drawn with the id-coded image
+// library, where every picture is a solid colour that names its id.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "framework/preview/previewdraw.h"
+#include "tests/preview/cases.h"
+#include "tests/preview/render.h"
+
+using namespace preview_test;
+
+namespace {
+
+constexpr int kBoxW = 224, kBoxH = 192;
+
+struct LayerTest : testing::Test {
+    static Attached* lib;
+    static void SetUpTestSuite() { lib = new Attached(rig::kAllOurs | rig::kImagesIds | rig::kDevDataFull); }
+    static void TearDownTestSuite() { delete lib; }
+    DocSheet s;
+    void SetUp() override {
+        ASSERT_NE(g_CapsBlock, nullptr);
+        s.Dev() = g_DefaultOEMDev;
+        s.Dev().nOrientation = 1;
+        s.Dev().nColorMode = 0;
+        s.Dev().bScaleAuto = 1;
+    }
+    std::unique_ptr<Picture> Draw() {
+        std::unique_ptr<Picture> p(new Picture(kBoxW, kBoxH));
+        RECT item = {0, 0, kBoxW, kBoxH};
+        DrawPagePreview(p->hdc, &item, &s.ctx);
+        return p;
+    }
+    // The ids that show anywhere in the picture.
+    static std::set<int> Ids(const Picture& p) {
+        std::set<int> ids;
+        for (int y = 0; y < p.cy; y++)
+            for (int x = 0; x < p.cx; x++)
+                if (p.IdAt(x, y) >= 0) ids.insert(p.IdAt(x, y));
+        return ids;
+    }
+    // The paper: the sheet picture less its 4-pixel shadow.
+    static RECT Paper(const Picture& p) {
+        RECT r = p.Box(213);
+        if (IsRectEmpty(&r)) r = p.Box(215);
+        r.right -= 4;
+        r.bottom -= 4;
+        return r;
+    }
+};
+Attached* LayerTest::lib;
+
+int Num(int n) {
+    static const int kIds[][2] = {{1, 307}, {2, 309}, {3, 311}, {4, 313}, {5, 315}, {6, 317}, {7, 319}, {8, 491},
+                                  {9, 321}, {10, 493}, {11, 495}, {12, 497}, {13, 323}, {16, 325}, {17, 499},
+                                  {18, 501}, {20, 503}, {29, 505}, {32, 507}};
+    for (auto& k : kIds) if (k[0] == n) return k[1];
+    return -1;
+}
+
+std::set<int> NumberIdsOf(const std::set<int>& ids) {
+    std::set<int> out;
+    for (int id : ids)
+        if ((id >= 307 && id <= 325) || (id >= 491 && id <= 507)) out.insert(id);
+    return out;
+}
+
+TEST_F(LayerTest, OnePagePortraitLayersAndPlaces) {
+    auto p = Draw();
+    RECT sheet = p->Box(213);
+    ASSERT_FALSE(IsRectEmpty(&sheet)) << "portrait sheet 213";
+    int sw = sheet.right - sheet.left, sh = sheet.bottom - sheet.top;
+    EXPECT_EQ(sheet.left, 2 + (kBoxW - 4 + 4 - sw) / 2) << "centred across the box";
+    EXPECT_EQ(sheet.top, 2 + 27 + (kBoxH - 4 + 4 - sh - 27) / 2) << "centred below the caption";
+    std::set<int> ids = Ids(*p);
+    EXPECT_TRUE(ids.count(204)) << "backdrop";
+    EXPECT_TRUE(ids.count(217)) << "colour one-up portrait content at fit size";
+    RECT paper = Paper(*p);
+    RECT content = p->Box(217);
+    EXPECT_NEAR((content.left + content.right) / 2, (paper.left + paper.right) / 2, 1);
+    RECT one = p->Box(307);
+    ASSERT_FALSE(IsRectEmpty(&one)) << "number 1";
+    EXPECT_EQ(NumberIdsOf(ids), std::set<int>{307});
+    // The number sits at the bottom of the frame (the fit-size content's place).
+    EXPECT_EQ(one.bottom, content.bottom - 1);
+    EXPECT_NEAR((one.left + one.right) / 2, (paper.left + paper.right) / 2, 1);
+}
+
+TEST_F(LayerTest, ContentFollowsColourAndScale) {
+    struct Case { BYTE colour, autoScale; SHORT scale; int id; } cases[] = {
+        {0, 1, 100, 217}, {1, 1, 100, 260}, {2, 1, 100, 217}, {0, 0, 10, 230}, {0, 0, 400, 246},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        s.Dev().nColorMode = c.colour;
+        s.Dev().bScaleAuto = c.autoScale;
+        s.Dev().nScale = c.scale;
+        EXPECT_TRUE(Ids(*Draw()).count(c.id));
+    }
+}
+
+TEST_F(LayerTest, FourUpNumbersFollowThePageOrder) {
+    s.Dev().bNup = 1;
+    s.Dev().nNup = 2;
+    const int kOrder[4][4] = {{1, 2, 3, 4}, {1, 3, 2, 4}, {2, 1, 4, 3}, {3, 1, 4, 2}};
+    for (int layout = 4; layout <= 7; layout++) {
+        SCOPED_TRACE(layout);
+        s.Dev().nPageLayout = (BYTE)layout;
+        auto p = Draw();
+        RECT r[4];
+        for (int i = 0; i < 4; i++) r[i] = p->Box(Num(kOrder[layout - 4][i]));
+        EXPECT_TRUE(r[0].left < r[1].left && r[0].top == r[1].top) << "top-left, top-right";
+        EXPECT_TRUE(r[2].left < r[3].left && r[2].top == r[3].top) << "bottom-left, bottom-right";
+        EXPECT_TRUE(r[0].top < r[2].top && r[0].left == r[2].left);
+    }
+    s.Dev().nPageLayout = 0;
+    EXPECT_TRUE(NumberIdsOf(Ids(*Draw())).empty()) << "no numbers for another page order";
+}
+
+TEST_F(LayerTest, TwoUpTurnsTheSheetAndNumbersSideBySide) {
+    s.Dev().bNup = 1;
+    s.Dev().nNup = 1;
+    s.Dev().nPageLayout = 0;
+    auto p = Draw();
+    RECT sheet = p->Box(215);
+    EXPECT_FALSE(IsRectEmpty(&sheet)) << "a two-up portrait job prints on a landscape sheet";
+    EXPECT_LT(p->Box(307).left, p->Box(309).left);
+    s.Dev().nPageLayout = 1;
+    p = Draw();
+    EXPECT_GT(p->Box(307).left, p->Box(309).left) << "right to left";
+}
+
+// Every N-up, booklet and combination layout shows every page number it
+// names: numbers past 7 have pictures too.
+TEST_F(LayerTest, EveryLayoutShowsEachOfItsNumbers) {
+    struct Case {
+        const char* name;
+        BYTE orient, nup, duplex, layoutOn, layoutMode;
+        std::set<int> numbers;
+    } cases[] = {
+        {"four-up", 1, 2, 1, 0, 0, {1, 2, 3, 4}},
+        {"six-up on its landscape sheet", 1, 3, 1, 0, 0, {1, 3, 4, 6}},
+        {"six-up on its portrait sheet", 2, 3, 1, 0, 0, {1, 2, 5, 6}},
+        {"nine-up", 1, 4, 1, 0, 0, {1, 3, 7, 9}},
+        {"sixteen-up", 1, 5, 1, 0, 0, {1, 4, 13, 16}},
+        {"booklet four-up", 1, 2, 3, 0, 0, {1, 2, 3, 4}},
+        {"booklet nine-up", 1, 4, 3, 0, 0, {1, 3, 7, 9}},
+        {"combination one page", 2, 0, 1, 1, 0, {1, 2}},
+        {"combination four-up", 1, 2, 1, 1, 0, {1, 2, 3, 4, 5, 6, 7, 8}},
+        {"combination six-up, halves side by side", 2, 3, 1, 1, 0, {1, 2, 5, 6, 7, 8, 11, 12}},
+        {"combination six-up, halves one above the other", 1, 3, 1, 1, 0, {1, 3, 4, 6, 7, 9, 10, 12}},
+        {"combination nine-up", 1, 4, 1, 1, 0, {1, 3, 7, 9, 10, 12, 16, 18}},
+        {"combination sixteen-up", 1, 5, 1, 1, 0, {1, 4, 13, 16, 17, 20, 29, 32}},
+        {"combination repeated", 1, 2, 1, 1, 1, {1, 2, 3, 4}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        s.Dev().nOrientation = c.orient;
+        s.Dev().bNup = c.nup != 0;
+        s.Dev().nNup = c.nup;
+        s.Dev().nPageLayout = 4;
+        s.Dev().nDuplex = c.duplex;
+        s.Dev().bLayout = c.layoutOn;
+        s.Dev().nLayoutMode = c.layoutMode;
+        std::set<int> want;
+        for (int n : c.numbers) want.insert(Num(n));
+        EXPECT_EQ(NumberIdsOf(Ids(*Draw())), want);
+    }
+}
+
+TEST_F(LayerTest, CombinationBlankHalfShowsBlankPages) {
+    s.Dev().nOrientation = 1;   // four-up under combination: a landscape sheet, halves side by side
+    s.Dev().bNup = 1;
+    s.Dev().nNup = 2;
+    s.Dev().nPageLayout = 4;
+    s.Dev().bLayout = 1;
+    s.Dev().nLayoutMode = 2;
+    auto p = Draw();
+    std::set<int> ids = Ids(*p);
+    for (int id : {515, 513, 511, 509}) EXPECT_TRUE(ids.count(id)) << id;
+    EXPECT_LT(p->Box(515).right, p->Box(307).left) << "the first half is the blank one";
+    EXPECT_EQ(p->Box(515).top, p->Box(513).top) << "blank pictures sit at the top of their cells";
+}
+
+TEST_F(LayerTest, DuplexTurnMarkSitsAtTheBoundCorner) {
+    s.Dev().nDuplex = 2;
+    s.Dev().nBinding = 15;   // left binding, portrait sheet
+    auto p = Draw();
+    RECT paper = Paper(*p), mark = p->Box(425);
+    ASSERT_FALSE(IsRectEmpty(&mark));
+    EXPECT_EQ(mark.right, paper.right + 6);
+    EXPECT_EQ(mark.top, paper.top - 2);
+    s.Dev().nColorMode = 1;
+    EXPECT_TRUE(Ids(*Draw()).count(11008)) << "the mono picture in black and white";
+}
+
+TEST_F(LayerTest, StaplesAndPunchesWhereTheBindingPlacesThem) {
+    s.Dev().bStaple = 1;
+    s.Dev().nStapleMode = 1;
+    s.Dev().nBinding = 15;
+    auto p = Draw();
+    RECT paper = Paper(*p), staple = p->Box(9990);
+    EXPECT_EQ(staple.left, paper.left + 1);
+    EXPECT_EQ(staple.top, paper.top + 1);
+    s.Dev().nBinding = 16;
+    p = Draw();
+    EXPECT_EQ(p->Box(9994).right, Paper(*p).right - 1) << "top-right for right binding";
+    // Codes without a place on the paper draw no mark at all.
+    for (BYTE code : {0, 5}) {
+        SCOPED_TRACE(code);
+        s.Dev().nBinding = code;
+        for (BYTE mode : {1, 2, 5, 6}) {
+            s.Dev().nStapleMode = mode;
+            std::set<int> ids = Ids(*Draw());
+            for (int id : {9988, 9990, 9992, 9994, 9998, 10000, 10004, 10006}) EXPECT_FALSE(ids.count(id)) << id;
+        }
+    }
+    s.Dev().nBinding = 0;
+    s.Dev().nStapleMode = 3;
+    EXPECT_TRUE(Ids(*Draw()).count(9990)) << "code 0 with mode 3 has its corner";
+    s.Dev().bStaple = 0;
+    s.Dev().nStapleMode = 8;
+    s.Dev().bCenterStapleFold = 1;
+    EXPECT_TRUE(Ids(*Draw()).count(10002)) << "centre fold";
+
+    s.Dev().bCenterStapleFold = 0;
+    s.Dev().bPunch = 1;
+    s.Dev().nPunchNum = 1;
+    s.Dev().nBinding = 15;
+    p = Draw();
+    EXPECT_EQ(p->Box(10010).left, Paper(*p).left + 1);
+    s.Dev().nPunchNum = 6;
+    EXPECT_FALSE(Ids(*Draw()).count(10010)) << "six holes is a top-edge count";
+    for (BYTE code : {10, 11}) {
+        s.Dev().nBinding = code;
+        s.Dev().nPunchNum = 1;
+        std::set<int> ids = Ids(*Draw());
+        for (int id = 10008; id <= 10030; id += 2) EXPECT_FALSE(ids.count(id)) << "binding " << (int)code << " punch " << id;
+    }
+}
+
+TEST_F(LayerTest, MarksLieOverTheContent) {
+    EveryLayer(s.Dev());
+    auto p = Draw();
+    std::set<int> ids = Ids(*p);
+    // The overlay mark is drawn over the content with SRCAND, so the content
+    // shows only through it; the pairs above it keep their own colour.
+    for (int id : {215, 9988, 10026, 417}) EXPECT_TRUE(ids.count(id)) << id;
+    s.Dev().bOverlay = 1;
+    s.Dev().nDuplex = 3;
+    s.Dev().bStaple = 1;
+    ids = Ids(*Draw());
+    EXPECT_TRUE(ids.count(11026)) << "booklet finishing mark with staples, portrait sheet";
+}
+
+TEST_F(LayerTest, HeldValuesAreDrawnAndTheDevmodeKept) {
+    s.Dev().bNup = 1;
+    s.Dev().nNup = 2;
+    s.Dev().nPageLayout = 4;
+    SetPreviewHoldSlot(&s.Data(), HOLD_NUPON, 0, 0);
+    OEMDEV before = s.Dev();
+    std::set<int> ids = Ids(*Draw());
+    EXPECT_EQ(NumberIdsOf(ids), std::set<int>{307}) << "the held N-up off";
+    EXPECT_EQ(memcmp(&before, s.dev.p, sizeof(OEMDEV)), 0);
+    ClearPreviewHoldSlot(&s.Data(), HOLD_NUPON);
+    EXPECT_EQ(NumberIdsOf(Ids(*Draw())).size(), 4u);
+}
+
+TEST_F(LayerTest, WatermarkAngleIsFullyNormalised) {
+    s.Dev().bWmk = 1;
+    s.Dev().WmkInfo.crColor = RGB(10, 20, 250);
+    auto draw = [&](SHORT angle) {
+        s.Dev().WmkInfo.nAngle = angle;
+        auto p = Draw();
+        return std::vector<DWORD>(p->px, p->px + kBoxW * kBoxH);
+    };
+    EXPECT_EQ(draw(45), draw(45 + 3 * 360)) << "three turns more";
+    EXPECT_EQ(draw(-45), draw(315));
+    EXPECT_EQ(GetSinTenth(-450), GetSinTenth(3150));
+    EXPECT_EQ(GetCosTenth(36000 + 900), GetCosTenth(900));
+    EXPECT_EQ(GetSinTenth(0), 8) << "sin(0.5 degrees) x 1000, cut";
+}
+
+TEST(PreviewText, ShorteningNeverCutsBelowNothing) {
+    HDC hdc = CreateCompatibleDC(NULL);
+    WCHAR text[32] = L"A4 Long Paper Name";
+    SIZE sz;
+    GetTextExtentPoint32W(hdc, text, lstrlenW(text), &sz);
+    ShortenTextToWidth(hdc, text, lstrlenW(text), sz.cx, 1);
+    EXPECT_STREQ(text, L"...") << "not even one character fits";
+    lstrcpyW(text, L"A4 Long Paper Name");
+    ShortenTextToWidth(hdc, text, lstrlenW(text), sz.cx, sz.cx * 2 / 3);
+    EXPECT_EQ(wcscmp(text + lstrlenW(text) - 3, L"..."), 0);
+    GetTextExtentPoint32W(hdc, text, lstrlenW(text), &sz);
+    EXPECT_LE(sz.cx, sz.cx * 3 / 2);
+    WCHAR empty[8] = L"";
+    ShortenTextToWidth(hdc, empty, 0, 0, 10);
+    EXPECT_STREQ(empty, L"");
+    DeleteDC(hdc);
+    struct { LONG v, d; const wchar_t* s; } fixed[] = {{2105, 10, L"210.5"}, {2100, 10, L"210"}, {8500, 1000, L"8.5"},
+                                                        {8270, 100, L"82.7"}, {5, 100, L"0.05"}};
+    for (auto& f : fixed) {
+        WCHAR out[32];
+        FormatFixedPoint(f.v, f.d, out, 32);
+        EXPECT_STREQ(out, f.s) << f.v << "/" << f.d;
+    }
+}
+
+}  // namespace
