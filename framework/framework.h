@@ -4,6 +4,7 @@
 #include "framework/messages.h"     // message records and message boxes
 #include "framework/syshelpers.h"    // common system helpers
 #include "framework/templateid.h"   // template ids of pages and dialogs
+#include "framework/launcher.h"     // the dialog launcher
 
 // Module handles and paths beside the library.
 void SetDllInstance(HINSTANCE hInst);
