@@ -339,6 +339,7 @@ void LoadModelDescFile(HINSTANCE hDllInst)
         return;
     }
     LoadVersionRecords(ctx);
+    LoadEditRules(ctx, g_CapsBlock);
     const char* pszDefaultPaper = GetLocaleDefPaperName(g_CapsBlock);
     BuildDefaultOEMDev(ctx, g_CapsBlock, TRUE, pszDefaultPaper, hDllInst, L"WUDX4QEF.DLL");
     SetDefaultDevOptions(ctx, pszDefaultPaper);
@@ -353,6 +354,7 @@ void LoadModelDescFile(HINSTANCE hDllInst)
     LoadSettingsPageTables(ctx);
 
     LoadMessageBlocks(ctx);
+    CheckEditRuleFormats();
     LoadModelSettings(ctx);
     if (g_CapsBlock->Dlg_ColorSetting == 3) {
         LoadDestinationList(ctx, 1);

@@ -31,6 +31,7 @@ void FreeModelData(void)
     g_CapsBlock = NULL;
     FreeDeviceOptionList(g_DeviceOptionList);
     g_DeviceOptionList = NULL;
+    FreeEditRules();
     FreeMediaTypeLists(g_MediaTypeLists);
     g_MediaTypeLists = NULL;
     FreeAuthMsgTexts();

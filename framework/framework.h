@@ -5,6 +5,7 @@
 #include "framework/syshelpers.h"    // common system helpers
 #include "framework/templateid.h"   // template ids of pages and dialogs
 #include "framework/launcher.h"     // the dialog launcher
+#include "framework/editrules.h"    // edit-field rules
 
 // Module handles and paths beside the library.
 void SetDllInstance(HINSTANCE hInst);

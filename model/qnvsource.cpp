@@ -115,6 +115,7 @@ bool ParseSource(const std::string& text, const std::string& sourceName, File& f
     int lineNo = 0;
     Section* cur = nullptr;
     Record* rec = nullptr;
+    EditRule rule;
     bool first = true;
     auto fail = [&](const std::string& what) {
         error = sourceName + ":" + std::to_string(lineNo) + ": " + what;
@@ -154,10 +155,13 @@ bool ParseSource(const std::string& text, const std::string& sourceName, File& f
             else if (kind == "kv" || kind == "kv288") layout = Layout::KvArray;
             else if (kind == "value") layout = Layout::Value;
             else if (kind == "records") layout = Layout::Records;
+            else if (kind == "editrule") layout = Layout::Data;
             else return fail("unknown section kind '" + kind + "'");
             for (const Section& s : file.sections)
                 if (s.name == name) return fail("section '" + name + "' appears twice");
             cur = &AddSection(file, name, layout);
+            rule = EditRule();
+            if (layout == Layout::Data) cur->data = BuildEditRule(rule);
             if (kind == "kv288") cur->nKvValueLen = 256;
             continue;
         }
@@ -216,6 +220,13 @@ bool ParseSource(const std::string& text, const std::string& sourceName, File& f
             if (key != "value" || !ParseInt(value, num)) return fail("expected 'value = N'");
             cur->nValue = (uint32_t)num;
             break;
+        case Layout::Data: {
+            std::string err;
+            size_t eq = line.find('=');
+            if (!ParseEditRuleLine(key, Trim(line.substr(eq + 1)), rule, err)) return fail(err);
+            cur->data = BuildEditRule(rule);
+            break;
+        }
         }
     }
     if (rec) return fail("@record without @end");

@@ -72,6 +72,7 @@ uint32_t AppendRaw(Image& img, const Record& r) {
 
 uint32_t BlockSize(const File& f, const Section& s) {
     if (f.bShortLayout) return kShortEntrySize + kShortListHdrSize;
+    if (s.layout == Layout::Data) return kEntrySize + kListHdrSize + (((uint32_t)s.data.size() + 3) & ~3u);
     return kEntrySize + kListHdrSize + (s.layout == Layout::Range ? kRangeSize : 0);
 }
 
@@ -104,6 +105,7 @@ void WriteSection(Image& img, const File& f, const Section& s, uint32_t entry, u
         break;
     }
     case Layout::Range:
+    case Layout::Data:
         count = 1;
         break;
     case Layout::KvArray: {
@@ -140,6 +142,8 @@ void WriteSection(Image& img, const File& f, const Section& s, uint32_t entry, u
     img.Put32At(entry + 52, count);
     img.Put32At(entry + 56, defRec);
     img.Put32At(entry + 60, index);
+    if (s.layout == Layout::Data && !s.data.empty())
+        std::memcpy(&img.bytes[entry + 64], s.data.data(), s.data.size());
     if (s.layout == Layout::Range) {
         img.Put32At(entry + 64 + 36, (uint32_t)s.nMin);
         img.Put32At(entry + 64 + 40, (uint32_t)s.nMax);

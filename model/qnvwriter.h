@@ -8,7 +8,7 @@
 
 namespace qnvw {
 
-enum class Layout { Strings, Range, KvArray, Value, Records };
+enum class Layout { Strings, Range, KvArray, Value, Records, Data };
 
 // A field of a fixed-size record that refers to a string placed elsewhere in
 // the file: the u32 at nOffset receives that string's file offset.
@@ -42,7 +42,32 @@ struct Section {
     uint32_t nValue = 0;                                    // Value
     std::vector<Record> records;  // Strings/Records: index order; the chain
                                   // links the QNVSTRRECs among them
+    std::vector<uint8_t> data;    // Data: bytes placed right after the list
+                                  // header (64 bytes after the entry)
 };
+
+// An edit-field rule, the data of a section named by its feature keyword.
+// Its first 48 bytes are laid out as a range record (minimum, maximum and
+// default at 36, 40 and 44), so one section serves both readers.
+// Character lists: kind 106 allows, 107 forbids, 0 ignores the list; the
+// letters, digits and other lists hold single-byte characters, the wide
+// list UTF-8 text stored as UTF-16.
+struct File;
+constexpr int32_t kNoBound = INT32_MIN;
+struct EditRule {
+    uint32_t nLimitKind = 103;    // 101 characters, 102 ANSI bytes, 103 none
+    uint32_t nMinLen = 0, nMaxLen = 0;
+    int32_t nMinValue = kNoBound, nMaxValue = kNoBound;
+    int32_t nDefault = 0;         // where the section also serves as a range record
+    uint32_t nListKind[4] = {0, 0, 0, 0};
+    std::string lists[4];
+    uint32_t range[5] = {0, 0, 0, 0, 0};    // kind, caption, text, mm format, inch format
+    uint32_t length[5] = {0, 0, 0, 0, 0};   // kind, caption, text, format, unused
+};
+std::vector<uint8_t> BuildEditRule(const EditRule& rule);
+Section& AddEditRule(File& file, const std::string& name, const EditRule& rule);
+// Parses one statement of an [Name editrule] section (model/README.md).
+bool ParseEditRuleLine(const std::string& key, const std::string& value, EditRule& rule, std::string& error);
 
 // The constraint file: its version record and its rules, written in the
 // file's own layout (header, records, then the condition items, tokens and
