@@ -362,6 +362,7 @@ void LoadModelDescFile(HINSTANCE hDllInst)
         LoadDestinationList(ctx, 4);
     }
 
+    LoadTabTipTable(ctx);
     LoadZazodovErrMsgTable(ctx);
     LoadUIEncryptionInfo(ctx);
     LoadCipherKeys(ctx);

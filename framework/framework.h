@@ -6,6 +6,7 @@
 #include "framework/templateid.h"   // template ids of pages and dialogs
 #include "framework/launcher.h"     // the dialog launcher
 #include "framework/editrules.h"    // edit-field rules
+#include "framework/pageutils.h"    // page prologue and utilities
 
 // Module handles and paths beside the library.
 void SetDllInstance(HINSTANCE hInst);
