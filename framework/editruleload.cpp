@@ -144,8 +144,8 @@ const EDITRULE* FindEditRuleByKeyword(const char* pszKeyword)
 }
 
 // TRUE when every conversion of a format record is %% or, at most twice,
-// the one conversion the line takes: 's' for range lines, 'd' or 'i' (with
-// an optional l) for length lines.
+// the one conversion the line takes: 's' for range lines, 'd' or 'i' for
+// length lines (each with an optional l).
 static BOOL IsFormatAllowed(DWORD dwRecord, BOOL bTexts)
 {
     if (!dwRecord)
@@ -159,7 +159,7 @@ static BOOL IsFormatAllowed(DWORD dwRecord, BOOL bTexts)
         p++;
         if (*p == L'%')
             continue;
-        if (!bTexts && *p == L'l')
+        if (*p == L'l')
             p++;
         BOOL bOk = bTexts ? *p == L's' : (*p == L'd' || *p == L'i');
         if (!bOk || ++nConversions > 2)

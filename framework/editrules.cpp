@@ -291,26 +291,6 @@ static void RangeLineBound(LONG nBound, BOOL bMinimum, int nValueUnit, int nDisp
     lstrcpynW(pszOut, szBuf, cchOut);
 }
 
-// A format record with its two %s conversions taken by the two texts,
-// bounded to cchOut; %% is a percent sign, anything else stays as written.
-static void FormatMsgTexts(WCHAR* pszOut, int cchOut, const WCHAR* pszFormat, const WCHAR* psz1, const WCHAR* psz2)
-{
-    int n = 0, nUsed = 0;
-    for (const WCHAR* p = pszFormat; *p && n < cchOut - 1; p++) {
-        if (p[0] == L'%' && p[1] == L'%') {
-            pszOut[n++] = L'%';
-            p++;
-        } else if (p[0] == L'%' && p[1] == L's' && nUsed < 2) {
-            for (const WCHAR* q = nUsed++ == 0 ? psz1 : psz2; *q && n < cchOut - 1; q++)
-                pszOut[n++] = *q;
-            p++;
-        } else {
-            pszOut[n++] = *p;
-        }
-    }
-    pszOut[n] = 0;
-}
-
 constexpr int EDITMSG_TEXTMAX = 870;
 constexpr int EDITMSG_LINEMAX = 260;
 
