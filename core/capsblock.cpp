@@ -81,19 +81,13 @@ BOOL WalkKvSection(QNVCTX* ctx, const char* pszSection, KVRECPROC pfn, void* pPa
     QNVLISTHDR hdr;
     if (!CapsOpenSection(ctx, pszSection, &hdr))
         return FALSE;
-    DWORD dwDesc = 0;
-    QNVARRAYDESC desc = {0, 0, 0};
-    if (!QNV_ReadDword(ctx, hdr.dwIndex, &dwDesc) ||
-        !QNV_ReadRecord(ctx, dwDesc, sizeof(desc), &desc))
+    DWORD dwFirst = 0, dwCount = 0;
+    if (!QNV_ReadArrayDesc(ctx, pszSection, sizeof(QNVKVREC), &dwFirst, &dwCount))
         return TRUE;
-    DWORD dwCount = CapsBoundCount(ctx, desc.dwCount, sizeof(QNVKVREC));
     for (DWORD i = 0; i < dwCount; i++) {
-        ULONGLONG at = (ULONGLONG)desc.dwFirst + (ULONGLONG)i * sizeof(QNVKVREC);
-        if (at > 0xFFFFFFFFull)
-            break;
         QNVKVREC rec;
         ZeroMemory(&rec, sizeof(rec));
-        if (!QNV_ReadRecord(ctx, (DWORD)at, sizeof(rec), &rec))
+        if (!QNV_ReadRecord(ctx, dwFirst + i * (DWORD)sizeof(rec), sizeof(rec), &rec))
             break;
         char szKey[sizeof(rec.szKey) + 1], szValue[sizeof(rec.szValue) + 1];
         CapsCopyField(szKey, sizeof(szKey), (const BYTE*)rec.szKey, sizeof(rec.szKey));

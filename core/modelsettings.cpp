@@ -7,18 +7,19 @@ char  g_ConsumUrl[256];
 char  g_DLFileName[256];
 WCHAR g_VendorName[256] = L"TESSIN DELVARO";
 
-// The first record of "Orbex": byte 16 is the switch. A section without a
+// The first record of "Orbex", named by the first slot of its record index
+// as the key/value arrays are: byte 16 is the switch. A section without a
 // readable record switches the link off.
 static void LoadOrbexSwitch(QNVCTX* ctx)
 {
-    QNVWALK walk;
-    if (!QNV_BeginIndex(ctx, "Orbex", &walk))
+    QNVENTRY entry;
+    if (!QNV_ReadEntry(ctx, QNV_FindSection(ctx, "Orbex"), &entry))
         return;
     g_OrbexSwitch = 0;
     DWORD dwRec = 0;
     QNVORBEXREC rec;
     ZeroMemory(&rec, sizeof(rec));
-    if (QNV_NextIndex(ctx, &walk, &dwRec) && QNV_ReadRecord(ctx, dwRec, sizeof(rec), &rec))
+    if (QNV_ReadFirstSlot(ctx, "Orbex", &dwRec) && QNV_ReadRecord(ctx, dwRec, sizeof(rec), &rec))
         g_OrbexSwitch = rec.bySwitch;
 }
 

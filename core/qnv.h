@@ -126,6 +126,9 @@ BOOL QNV_BeginIndex(QNVCTX* ctx, const char* pszSection, QNVWALK* pWalk);
 BOOL QNV_NextIndex(QNVCTX* ctx, QNVWALK* pWalk, DWORD* pRecOffset);
 // The records of a key/value array ("FeatureSetting" style): first record
 // offset and count, bounded by what the file holds for records of that size.
+// The first u32 of a section's record index, whatever the header count says:
+// sections that hold one array or one record name it there.
+BOOL QNV_ReadFirstSlot(QNVCTX* ctx, const char* pszSection, DWORD* pdwOffset);
 BOOL QNV_ReadArrayDesc(QNVCTX* ctx, const char* pszSection, DWORD dwRecSize,
                        DWORD* pFirst, DWORD* pCount);
 // Tests force the path that reads straight from the file.

@@ -101,6 +101,24 @@ BOOL QNV_NextIndex(QNVCTX* ctx, QNVWALK* pWalk, DWORD* pRecOffset)
 }
 
 /***********************************************************************
+ *  QNV_ReadFirstSlot
+ *
+ * The first slot of a section's record index. A section that holds one
+ * array or one record is read by that slot alone, so a header count of 0
+ * does not hide it; an index offset of 0 is no index.
+ */
+BOOL QNV_ReadFirstSlot(QNVCTX* ctx, const char* pszSection, DWORD* pdwOffset)
+{
+    if (!pdwOffset)
+        return FALSE;
+    *pdwOffset = 0;
+    QNVWALK walk;
+    if (!BeginWalk(ctx, pszSection, &walk) || !walk.hdr.dwIndex)
+        return FALSE;
+    return QNV_ReadAt(ctx, pdwOffset, sizeof(DWORD), walk.hdr.dwIndex) == (int)sizeof(DWORD);
+}
+
+/***********************************************************************
  *  QNV_ReadArrayDesc
  *
  * Finds the array of fixed-size records that the first slot of a section's
@@ -114,9 +132,8 @@ BOOL QNV_ReadArrayDesc(QNVCTX* ctx, const char* pszSection, DWORD dwRecSize,
         return FALSE;
     *pFirst = 0;
     *pCount = 0;
-    QNVWALK walk;
     DWORD dwDesc = 0;
-    if (!QNV_BeginIndex(ctx, pszSection, &walk) || !QNV_NextIndex(ctx, &walk, &dwDesc))
+    if (!QNV_ReadFirstSlot(ctx, pszSection, &dwDesc))
         return FALSE;
     QNVARRAYDESC desc;
     if (QNV_ReadAt(ctx, &desc, sizeof(desc), dwDesc) != (int)sizeof(desc))
