@@ -343,9 +343,16 @@ int AdjustBindingEdgeItem(CAPSBLOCK* pCaps, const OEMDEV* pDev)
 {
     if (!pDev)
         return 0;
+    // A sheet of unknown orientation (-1) gets neither printer keyword, as
+    // in the field binding.
     const char* pszKey = "BindingEdge_MFP";
-    if (pCaps && pCaps->BindingEdge)
-        pszKey = IsPrintLandscape(pDev) ? "BindingEdge_PRN_Landscape" : "BindingEdge_PRN_Portrait";
+    if (pCaps && pCaps->BindingEdge) {
+        int nLandscape = IsPrintLandscape(pDev);
+        if (nLandscape == 1)
+            pszKey = "BindingEdge_PRN_Landscape";
+        else if (nLandscape == 0)
+            pszKey = "BindingEdge_PRN_Portrait";
+    }
     SetBindingEdgeKeyword(g_UIItemTable, pszKey);
     return 1;
 }

@@ -168,16 +168,20 @@ TEST(UIItemTable, BindingEdgeFollowsModelAndOrientation) {
     EXPECT_EQ(AdjustBindingEdgeItem(&caps, NULL), 0) << "no devmode";
     EXPECT_STREQ(items[1].szFeature, L"BindingEdge");
 
-    struct Case { DWORD sw; BYTE orient; const wchar_t* key; OPTTBLREC* table; } cases[] = {
-        {0, 1, L"BindingEdge_MFP", g_OptBindingEdge_MFP},
-        {0, 2, L"BindingEdge_MFP", g_OptBindingEdge_MFP},
-        {1, 1, L"BindingEdge_PRN_Portrait", g_OptBindingEdge_PRN_Portrait},
-        {1, 2, L"BindingEdge_PRN_Landscape", g_OptBindingEdge_PRN_Landscape},
+    // N-up code 6 leaves the sheet's orientation unknown.
+    struct Case { DWORD sw; BYTE orient; BYTE nup; int landscape; const wchar_t* key; OPTTBLREC* table; } cases[] = {
+        {0, 1, 0, 0, L"BindingEdge_MFP", g_OptBindingEdge_MFP},
+        {0, 2, 0, 1, L"BindingEdge_MFP", g_OptBindingEdge_MFP},
+        {1, 1, 0, 0, L"BindingEdge_PRN_Portrait", g_OptBindingEdge_PRN_Portrait},
+        {1, 2, 0, 1, L"BindingEdge_PRN_Landscape", g_OptBindingEdge_PRN_Landscape},
+        {1, 2, 6, -1, L"BindingEdge_MFP", g_OptBindingEdge_MFP},
     };
     for (const Case& c : cases) {
         caps.BindingEdge = c.sw;
         dev.nOrientation = c.orient;
-        ASSERT_EQ(IsPrintLandscape(&dev), c.orient == 2 ? 1 : 0);
+        dev.bNup = c.nup != 0;
+        dev.nNup = c.nup;
+        ASSERT_EQ(IsPrintLandscape(&dev), c.landscape);
         EXPECT_EQ(AdjustBindingEdgeItem(&caps, &dev), 1);
         EXPECT_STREQ(items[1].szFeature, c.key);
         EXPECT_EQ(items[1].pOptionList, (void*)c.table);
