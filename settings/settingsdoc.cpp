@@ -30,6 +30,10 @@ void FreeMem(void* p) {
 
 bool IsEmptyStr(const WCHAR* psz) { return !psz || !*psz; }
 
+// A key that a line can hold whole: a longer one would be stored cut and
+// never found again, so every put would add another line.
+static bool IsUnusableKey(const WCHAR* psz) { return IsEmptyStr(psz) || wcslen(psz) > SETTINGS_MAX_KEYVALUE; }
+
 bool IsBlank(WCHAR c) { return c == L' ' || c == L'\t'; }
 
 void TrimRange(const WCHAR* s, DWORD* pBegin, DWORD* pEnd) {
@@ -614,10 +618,11 @@ BOOL GetSettingStr(const SETTINGSDOC* pDoc, const WCHAR* pszSection, const WCHAR
  *
  * Sets key=value in a section. An existing key line is replaced where it
  * stands; a new one goes to the end of the section, and a missing section
- * to the end of the document. The value must not be empty.
+ * to the end of the document. The value must not be empty, and the key
+ * must fit a line (SETTINGS_MAX_KEYVALUE characters).
  */
 BOOL PutSettingStr(SETTINGSDOC* pDoc, const WCHAR* pszSection, const WCHAR* pszKey, const WCHAR* pszValue) {
-    if (!pDoc || IsEmptyStr(pszSection) || IsEmptyStr(pszKey) || IsEmptyStr(pszValue)) {
+    if (!pDoc || IsEmptyStr(pszSection) || IsUnusableKey(pszKey) || IsEmptyStr(pszValue)) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return FALSE;
     }
@@ -654,7 +659,7 @@ BOOL PutSettingStr(SETTINGSDOC* pDoc, const WCHAR* pszSection, const WCHAR* pszK
  */
 BOOL PutSettingQuotedStr(SETTINGSDOC* pDoc, const WCHAR* pszSection, const WCHAR* pszKey,
                          const WCHAR* pszValue) {
-    if (!pDoc || IsEmptyStr(pszSection) || IsEmptyStr(pszKey) || !pszValue) {
+    if (!pDoc || IsEmptyStr(pszSection) || IsUnusableKey(pszKey) || !pszValue) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return FALSE;
     }
@@ -731,7 +736,7 @@ BOOL GetSettingQuotedStr(const SETTINGSDOC* pDoc, const WCHAR* pszSection, const
  */
 BOOL PutSettingQuotedStrA(SETTINGSDOC* pDoc, const WCHAR* pszSection, const WCHAR* pszKey,
                           const char* pszValue) {
-    if (!pDoc || IsEmptyStr(pszSection) || IsEmptyStr(pszKey) || !pszValue) {
+    if (!pDoc || IsEmptyStr(pszSection) || IsUnusableKey(pszKey) || !pszValue) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return FALSE;
     }

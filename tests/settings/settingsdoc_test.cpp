@@ -261,6 +261,24 @@ TEST(SettingsKeys, PutRefusesMissingArguments) {
     }
     EXPECT_EQ(doc->pFirst, nullptr) << "nothing was added";
     EXPECT_FALSE(PutSettingStr(nullptr, L"S", L"k", L"v"));
+
+    // A key longer than a line holds is refused by every put; one that fits
+    // is found again, so a second put replaces its line.
+    std::wstring tooLong(SETTINGS_MAX_KEYVALUE + 1, L'k');
+    SetLastError(0);
+    EXPECT_FALSE(PutSettingStr(doc.get(), L"S", tooLong.c_str(), L"v"));
+    EXPECT_EQ(GetLastError(), (DWORD)ERROR_INVALID_PARAMETER);
+    EXPECT_FALSE(PutSettingQuotedStr(doc.get(), L"S", tooLong.c_str(), L"v"));
+    EXPECT_FALSE(PutSettingQuotedStrA(doc.get(), L"S", tooLong.c_str(), "v"));
+    EXPECT_EQ(doc->pFirst, nullptr);
+    std::wstring fits(SETTINGS_MAX_KEYVALUE, L'k');
+    EXPECT_TRUE(PutSettingStr(doc.get(), L"S", fits.c_str(), L"1"));
+    EXPECT_TRUE(PutSettingStr(doc.get(), L"S", fits.c_str(), L"2"));
+    WCHAR out[4];
+    EXPECT_TRUE(GetSettingStr(doc.get(), L"S", fits.c_str(), NULL, out, 4));
+    EXPECT_STREQ(out, L"2");
+    ASSERT_NE(doc->pFirst, nullptr);
+    EXPECT_EQ(doc->pFirst->pFirst, doc->pFirst->pLast) << "one line";
 }
 
 TEST(SettingsGetStr, DefaultsTruncationAndArguments) {
