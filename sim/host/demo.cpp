@@ -11,6 +11,7 @@
 
 static const WCHAR kPrinter[] = L"ZQ8170 Demo";
 static const WCHAR kDriver[] = L"ZQ8170 Series Demo Driver";
+static const WCHAR kCopyPrinter[] = L"ZQ8170 Demo Copy";
 
 static std::wstring ExeFolder()
 {
@@ -71,6 +72,102 @@ static BOOL WriteDefaultSettingsText(HANDLE hPrinter, const WCHAR* pszConfigFile
     return bOk;
 }
 
+// The private part of the printer's devmode as the spooler hands it out.
+static std::vector<BYTE> PrivateDevmode(const WCHAR* pszPrinter)
+{
+    std::vector<BYTE> state;
+    HANDLE h = NULL;
+    if (!OpenPrinterW((LPWSTR)pszPrinter, &h, NULL))
+        return state;
+    LONG cb = DocumentPropertiesW(NULL, h, (LPWSTR)pszPrinter, NULL, NULL, 0);
+    if (cb > 0) {
+        std::vector<BYTE> dm(cb);
+        if (DocumentPropertiesW(NULL, h, (LPWSTR)pszPrinter, (DEVMODEW*)dm.data(), NULL, DM_OUT_BUFFER) == IDOK) {
+            const DEVMODEW* p = (const DEVMODEW*)dm.data();
+            if ((DWORD)p->dmSize + p->dmDriverExtra <= (DWORD)cb)
+                state.assign(dm.begin() + p->dmSize, dm.begin() + p->dmSize + p->dmDriverExtra);
+        }
+    }
+    ClosePrinter(h);
+    return state;
+}
+
+static std::vector<BYTE> ReadWholeFile(const WCHAR* pszPath)
+{
+    std::vector<BYTE> bytes;
+    HANDLE h = CreateFileW(pszPath, GENERIC_READ, FILE_SHARE_READ, NULL, OPEN_EXISTING, 0, NULL);
+    if (h == INVALID_HANDLE_VALUE)
+        return bytes;
+    DWORD cb = GetFileSize(h, NULL), got = 0;
+    bytes.resize(cb);
+    if (cb == INVALID_FILE_SIZE || !ReadFile(h, bytes.data(), cb, &got, NULL) || got != cb)
+        bytes.clear();
+    CloseHandle(h);
+    return bytes;
+}
+
+// Gives the demo printer 2 copies and the built-in watermarks, exports its
+// settings to a file, imports the file into the second printer and says
+// whether the two printers now agree.
+static BOOL MoveSettingsToCopy(HANDLE hPrinter, const WCHAR* pszConfigFile, const std::wstring& build)
+{
+    std::wstring lib = pszConfigFile;
+    lib = lib.substr(0, lib.find_last_of(L'\\') + 1) + L"WUDX4QEU.DLL";
+    HMODULE hLib = LoadLibraryW(lib.c_str());
+    typedef DWORD(WINAPI * PFN_Xfer)(const char*, const char*);
+    typedef BOOL(WINAPI * PFN_RegDef)(LPCWSTR);
+    typedef const char*(WINAPI * PFN_Msg)(DWORD);
+    PFN_Xfer exportFn = hLib ? (PFN_Xfer)(void*)GetProcAddress(hLib, "ZAZODOV_SettingExport") : NULL;
+    PFN_Xfer importFn = hLib ? (PFN_Xfer)(void*)GetProcAddress(hLib, "ZAZODOV_SettingImport") : NULL;
+    PFN_RegDef regDef = hLib ? (PFN_RegDef)(void*)GetProcAddress(hLib, "Prc_RegDefWMarkW") : NULL;
+    PFN_Msg msg = hLib ? (PFN_Msg)(void*)GetProcAddress(hLib, "ZAZODOV_GetErrorMsg") : NULL;
+    BOOL bOk = FALSE;
+    LONG cb = DocumentPropertiesW(NULL, hPrinter, (LPWSTR)kPrinter, NULL, NULL, 0);
+    std::vector<BYTE> dm(cb > 0 ? cb : 1);
+    if (exportFn && importFn && regDef && msg && cb > 0 &&
+        DocumentPropertiesW(NULL, hPrinter, (LPWSTR)kPrinter, (DEVMODEW*)dm.data(), NULL, DM_OUT_BUFFER) == IDOK) {
+        DEVMODEW* pdm = (DEVMODEW*)dm.data();
+        pdm->dmCopies = 2;
+        DEVMODEW* pOut = (DEVMODEW*)HeapAlloc(GetProcessHeap(), HEAP_ZERO_MEMORY, cb);
+        if (pOut && DocumentPropertiesW(NULL, hPrinter, (LPWSTR)kPrinter, pOut, pdm, DM_IN_BUFFER | DM_OUT_BUFFER) ==
+                        IDOK) {
+            PRINTER_INFO_9W pi9 = {pOut};
+            SetPrinterW(hPrinter, 9, (BYTE*)&pi9, 0);
+        }
+        if (pOut)
+            HeapFree(GetProcessHeap(), 0, pOut);
+        regDef(kPrinter);
+        char szFile[MAX_PATH], szFrom[64], szTo[64];
+        WCHAR szPath[MAX_PATH];
+        GetFullPathNameW((build + L"demo-printer-settings.txt").c_str(), MAX_PATH, szPath, NULL);
+        WideCharToMultiByte(CP_ACP, 0, szPath, -1, szFile, MAX_PATH, NULL, NULL);
+        WideCharToMultiByte(CP_ACP, 0, kPrinter, -1, szFrom, sizeof(szFrom), NULL, NULL);
+        WideCharToMultiByte(CP_ACP, 0, kCopyPrinter, -1, szTo, sizeof(szTo), NULL, NULL);
+        DWORD rcExport = exportFn(szFrom, szFile);
+        printf("ZAZODOV_SettingExport(\"%s\") wrote %s: result %lu (%s)\n", szFrom, szFile, rcExport,
+               msg(rcExport));
+        DWORD rcImport = rcExport == 0 ? importFn(szTo, szFile) : rcExport;
+        printf("ZAZODOV_SettingImport(\"%s\"): result %lu (%s)\n", szTo, rcImport, msg(rcImport));
+        // They agree when their devmodes are equal and the second printer's
+        // settings file is the first one's, byte for byte.
+        WCHAR szCopyPath[MAX_PATH];
+        char szCopyFile[MAX_PATH];
+        GetFullPathNameW((build + L"demo-copy-settings.txt").c_str(), MAX_PATH, szCopyPath, NULL);
+        WideCharToMultiByte(CP_ACP, 0, szCopyPath, -1, szCopyFile, MAX_PATH, NULL, NULL);
+        std::vector<BYTE> a = PrivateDevmode(kPrinter), b = PrivateDevmode(kCopyPrinter);
+        BOOL bAgree = rcImport == 0 && !a.empty() && a == b && exportFn(szTo, szCopyFile) == 0 &&
+                      ReadWholeFile(szPath) == ReadWholeFile(szCopyPath);
+        printf("The two printers now %s: devmode, device options, custom papers, lists and watermarks\n",
+               bAgree ? "agree" : "differ");
+        bOk = rcImport == 0 && bAgree;
+    } else {
+        printf("the settings export and import functions are missing\n");
+    }
+    if (hLib)
+        FreeLibrary(hLib);
+    return bOk;
+}
+
 int wmain()
 {
     // build/sim/host/zqdemo.exe: the driver folder is build/driver, the
@@ -95,6 +192,13 @@ int wmain()
         return 1;
     }
     printf("Installed printer \"ZQ8170 Demo\" with %d driver files\n", count + 1);
+    // The second printer is installed before the library is loaded from the
+    // driver folder, whose files the installation replaces.
+    if (!InstallDemoPrinter(kCopyPrinter, kDriver, (here + L"ZQ8170UI.DLL").c_str(), files, count)) {
+        printf("installing the second printer failed (error %lu)\n", GetLastError());
+        return 1;
+    }
+    printf("Installed printer \"ZQ8170 Demo Copy\" with the same driver\n");
 
     HANDLE hPrinter = NULL;
     if (!OpenPrinterW((LPWSTR)kPrinter, &hPrinter, NULL)) {
@@ -117,6 +221,8 @@ int wmain()
         if (rc == 0 && !(printChanges && PrintMergedDevmode(hPrinter, printChanges)))
             rc = 1;
         if (rc == 0 && !WriteDefaultSettingsText(hPrinter, di->pConfigFile, build))
+            rc = 1;
+        if (rc == 0 && !MoveSettingsToCopy(hPrinter, di->pConfigFile, build))
             rc = 1;
         if (hHost)
             FreeLibrary(hHost);

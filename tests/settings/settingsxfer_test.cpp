@@ -41,20 +41,24 @@ std::vector<BYTE> PrivatePart(const std::vector<BYTE>& dm) {
     return std::vector<BYTE>(dm.begin() + p->dmSize, dm.begin() + p->dmSize + sizeof(OEMDEV));
 }
 
-// Every printer data value: name to type and bytes.
+// Every printer data value: name to bytes and type. Wine's EnumPrinterDataW
+// lists nothing, so the spooler's key of the printer is read.
 std::map<std::wstring, std::vector<BYTE>> PrinterData(const rig::TestPrinter& p) {
     std::map<std::wstring, std::vector<BYTE>> values;
+    std::wstring key = L"System\\CurrentControlSet\\Control\\Print\\Printers\\" + p.name + L"\\PrinterDriverData";
+    HKEY hKey = NULL;
+    if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, key.c_str(), 0, KEY_READ, &hKey) != ERROR_SUCCESS) return values;
     std::vector<WCHAR> name(1024);
     std::vector<BYTE> data(65536);
     for (DWORD i = 0;; i++) {
-        DWORD cbName = 0, type = 0, cbData = 0;
-        if (EnumPrinterDataW(p.hPrinter, i, name.data(), (DWORD)name.size() * 2, &cbName, &type, data.data(),
-                             (DWORD)data.size(), &cbData) != ERROR_SUCCESS)
+        DWORD cchName = (DWORD)name.size(), type = 0, cbData = (DWORD)data.size();
+        if (RegEnumValueW(hKey, i, name.data(), &cchName, NULL, &type, data.data(), &cbData) != ERROR_SUCCESS)
             break;
         std::vector<BYTE> v(data.begin(), data.begin() + cbData);
         v.push_back((BYTE)type);
-        values[name.data()] = v;
+        values[std::wstring(name.data(), cchName)] = v;
     }
+    RegCloseKey(hKey);
     return values;
 }
 
@@ -128,7 +132,10 @@ TEST(SettingsMove, ExportThenImportGivesTheSecondPrinterTheSameSettings) {
     EXPECT_EQ(pb->dmCopies, 7);
     EXPECT_EQ(memcmp(&pa->dmSpecVersion, &pb->dmSpecVersion, sizeof(DEVMODEW) - sizeof(pa->dmDeviceName)), 0)
         << "public devmode (all but the printer's name)";
-    EXPECT_EQ(PrinterData(r.b), PrinterData(r.a)) << "printer data";
+    std::map<std::wstring, std::vector<BYTE>> dataA = PrinterData(r.a);
+    EXPECT_TRUE(dataA.count(L"Private DevMode01") && dataA.count(L"CustomPaperData") && dataA.count(L"WMInfoCnt"))
+        << "the first printer's data is read";
+    EXPECT_EQ(PrinterData(r.b), dataA) << "printer data";
 
     // Exported again, the second printer gives the same file: the per-user
     // lists came across too.
