@@ -110,7 +110,7 @@ void ApplyImportDMChecks(OEMDEV* pDev)
  * being taken in part. The private devmode section may lack keys: those
  * fields keep the printer's current values.
  */
-static BOOL IsSettingsFileWhole(const SETTINGSDOC* pDoc, SETTINGSDATA* pData)
+BOOL IsSettingsFileWhole(const SETTINGSDOC* pDoc, SETTINGSDATA* pData)
 {
     for (const SETTINGSSECTION* p = pDoc->pFirst; p; p = p->pNext)
         for (const SETTINGSSECTION* q = p->pNext; q; q = q->pNext)

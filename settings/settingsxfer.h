@@ -32,6 +32,9 @@ void CopyOEMDevCredentials(OEMDEV* pDst, const OEMDEV* pSrc);
 // The correction rules that need no sheet.
 void ApplyImportDMChecks(OEMDEV* pDev);
 
+// TRUE when no section appears twice and every key the writer writes for
+// pData (but the private devmode's) is in the document.
+BOOL IsSettingsFileWhole(const SETTINGSDOC* pDoc, SETTINGSDATA* pData);
 // Loads, reads and checks a whole settings file into pData: 0,
 // ZAZODOV_ERR_READFILE, ZAZODOV_ERR_NOMEMORY or the header check's code.
 // On success *ppDoc (when asked) holds the document for the caller to free.
