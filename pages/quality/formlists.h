@@ -107,3 +107,17 @@ void GetFormInitialDir(const WCHAR* pszMaker, const WCHAR* pszPrinter, const WCH
 void SetFormInitialDir(const WCHAR* pszMaker, const WCHAR* pszPrinter, const WCHAR* pszDriver,
                        const WCHAR* pszFolder);
 void BuildFormFileFilter(WCHAR* pszOut, DWORD cchOut);
+
+// The caller's block of the overlay form-file dialog.
+struct FORMFILEDLGPARAM {
+    DWORD bOpen;                      // 1 open (import), 0 save (create)
+    const WCHAR* pszMaker;            // the per-user storage of the
+    const WCHAR* pszPrinter;          // initial folder
+    const WCHAR* pszDriver;
+    HWND hOwner;                      // may be NULL
+    WCHAR szPath[MAX_PATH];           // in: a path whose folder opens the dialog; out: the path chosen
+    WCHAR szFormName[FORMFILE_NAME_LEN];   // out, save mode: the form name typed
+};
+// Non-zero when the user chose a file; 0 when cancelled, on error or for
+// NULL. A cancelled dialog changes neither szPath nor the stored folder.
+extern "C" BOOL WINAPI GetFormFileName(FORMFILEDLGPARAM* pParam);

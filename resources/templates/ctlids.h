@@ -21,6 +21,7 @@
 #define IDD_PRINTPOSITION         163
 #define IDD_PERFECTBINDING        2308
 #define IDD_TABIMAGESHIFT         2322
+#define IDD_OVLFORMFILE           108
 
 // Buttons every dialog shares (the system's own ids for OK and Cancel).
 #define IDC_HELPBUTTON            9
@@ -185,5 +186,11 @@
 #define IDC_CP_LENGTH_EDIT        1559
 #define IDC_CP_LENGTH_UPDOWN      1560
 #define IDC_CP_LENGTH_RANGE       1561
+
+// Hook template of the overlay form-file dialog: the common dialog's own
+// controls go where the placeholder stc32 stands.
+#define IDC_OFF_PLACEHOLDER       1119
+#define IDC_OFF_FORMNAME          1281
+#define IDC_OFF_FORMNAME_LABEL    1282
 
 #endif
