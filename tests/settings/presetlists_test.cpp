@@ -7,7 +7,10 @@
 #include <vector>
 
 #include "core/perpagelist.h"
+#include "pages/quality/wmarklists.h"
 #include "settings/presetlists.h"
+#include "tests/support/rig.h"
+#include "tests/support/testprinter.h"
 
 namespace {
 
@@ -102,6 +105,52 @@ TEST(PresetLists, PerPageListsAreReplacedWhereThePresetHasOne) {
     EXPECT_NE(s.Lists()->pInterSheet[0], &preset) << "the sheet holds a copy";
     EXPECT_STREQ(s.Lists()->pInterSheet[0]->szListName, L"Preset");
     EXPECT_EQ(s.Lists()->pInterSheet[1], kept);
+}
+
+}  // namespace
+
+
+namespace {
+
+// A printer with 35 public watermarks gives the sheet 30; the next Apply
+// writes back those 30.
+TEST(PresetLists, SheetHoldsThirtyPublicWatermarksAndWritesThemBack) {
+    rig::StagedFolder folder(rig::kAllOurs);
+    rig::TestPrinter printer(L"ZQ8170 Sheet Lists", folder);
+    ASSERT_NE(printer.hPrinter, nullptr);
+    std::vector<WMINFO> marks = Marks(L"W", 35);
+    for (int i = 0; i < 35; i++) wsprintfA(marks[i].szKey, "W%d", i);
+    ASSERT_TRUE(WritePublicWMarkList(printer.name.c_str(), marks.data(), 35));
+
+    HOSTUIBLOCK* ui = (HOSTUIBLOCK*)calloc(1, sizeof(HOSTUIBLOCK));
+    OEMCUIPPARAM cui = {};
+    OEMUIPSPARAM uips = {};
+    OEMDEV dev;
+    ZeroMemory(&dev, sizeof(dev));
+    ui->byLayout = 1;
+    ui->byKind = SHEETKIND_DOCUMENT;
+    ui->pOEMCUIPParam = &cui;
+    ui->pOEMUIPSParam = &uips;
+    uips.hPrinter = printer.hPrinter;
+    uips.pOEMDM = &dev;
+    PAGECTX ctx = {};
+    ctx.dwSize = sizeof(ctx);
+    ctx.lParam = (LPARAM)ui;
+
+    LoadSheetPresetLists(&ctx);
+    PRESETCTXLISTS* l = GetCtxPresetLists(&ctx);
+    EXPECT_EQ(l->nPublicWMarks, SHEET_PUBLIC_WMARKS);
+    EXPECT_STREQ(l->pPublicWMarks[29].szWmkTitle, L"W29");
+    EXPECT_EQ(l->bAuthLoaded, 1u);
+    for (DWORD i = 0; i < INTERSHEET_LISTS; i++) EXPECT_NE(l->pInterSheet[i], nullptr) << i;
+    SaveSheetPresetLists(&ctx);
+    WMINFO* back = NULL;
+    EXPECT_EQ(ReadPublicWMarkList(printer.hPrinter, &back), SHEET_PUBLIC_WMARKS);
+    if (back) LocalFree(back);
+    FreeSheetPresetLists(&ctx);
+    EXPECT_EQ(l->pPublicWMarks, nullptr);
+    EXPECT_EQ(l->nPublicWMarks, 0u);
+    free(ui);
 }
 
 }  // namespace
