@@ -99,3 +99,29 @@ void DrawPagePreview(HDC hdc, const RECT* pItem, const PAGECTX* pCtx);
 void DrawQualityPreview(HDC hdc, const RECT* pItem, const PAGECTX* pCtx);
 HPALETTE DrawQualityImage(HDC hdc, const OEMDEV* pDev, int cx, int cy);
 void DrawTwoColorsMark(HDC hdc, const RECT* pRect, const OEMDEV* pDev);
+
+// The watermark editor's preview (one record per watermark page, zero when
+// allocated; the setters do nothing for a NULL record).
+struct WMPREVIEWINFO {
+    RECT rcPaperMM;        // {0, 0, width, height} in 0.1 mm
+    RECT rcPaperInch;      // in 1/100 inch
+    RECT rcPaperPt;        // in points: the drawing's logical space
+    WCHAR szText[64];
+    LOGFONTW lfFont;
+    COLORREF crText;
+    LONG nPosX;            // -100 left .. 100 right
+    LONG nPosY;            // -100 bottom .. 100 top
+    DWORD nFrame;          // WM_NoBox, WM_Circle, WM_Square
+    RECT rcPaperWnd;       // where the paper lies in the control, set at every drawing
+};
+WMPREVIEWINFO* AllocWmkPreviewInfo(void);   // LocalAlloc; the caller frees it
+void SetWmkPreviewPaper(WMPREVIEWINFO* p, BOOL bPortrait, LONG a, LONG b);
+void SetWmkPreviewText(WMPREVIEWINFO* p, const WCHAR* pszText);
+void SetWmkPreviewStyle(WMPREVIEWINFO* p, int nStyle);
+void SetWmkPreviewColor(WMPREVIEWINFO* p, COLORREF cr);
+void SetWmkPreviewFrame(WMPREVIEWINFO* p, DWORD nFrame);
+void SetWmkPreviewPosX(WMPREVIEWINFO* p, LONG n);
+void SetWmkPreviewPosY(WMPREVIEWINFO* p, LONG n);
+void SetWmkPreviewFromInfo(WMPREVIEWINFO* p, const WMINFO* pW);
+void FitWmkPreviewPaper(WMPREVIEWINFO* p, HWND hCtl);
+void DrawWmkPreview(WMPREVIEWINFO* p, HWND hDlg, int nCtlId, const OEMDEV* pDev);
