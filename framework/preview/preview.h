@@ -125,3 +125,10 @@ void SetWmkPreviewPosY(WMPREVIEWINFO* p, LONG n);
 void SetWmkPreviewFromInfo(WMPREVIEWINFO* p, const WMINFO* pW);
 void FitWmkPreviewPaper(WMPREVIEWINFO* p, HWND hCtl);
 void DrawWmkPreview(WMPREVIEWINFO* p, HWND hDlg, int nCtlId, const OEMDEV* pDev);
+
+// The settings summary box (control 1123) and its cell tooltips.
+void DrawSettingsSummary(HDC hdc, const RECT* pItem, HWND hDlg, HWND hToolTip);
+void DrawCellPicture(HDC hdc, int l, int t, int r, int b, int nImage, int nMask);
+void InsetCellRect(int nAmount, const RECT* pRect, RECT* pOut);
+void AddViewTipsTip(HWND hDlg, HWND hToolTip, int nLeft, int nTop, int nRight, int nBottom, const DWORD* pRecords,
+                    int nCount);
