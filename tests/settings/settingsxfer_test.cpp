@@ -157,6 +157,50 @@ TEST(SettingsMove, ExportThenImportGivesTheSecondPrinterTheSameSettings) {
     EXPECT_GT(cb, 1000u);
 }
 
+// A file never brings credentials: the importing printer keeps its own, and
+// the printer's defaults hold none.
+TEST(SettingsMove, CredentialsStayWithTheirPrinter) {
+    XferRig r;
+    ASSERT_TRUE(r.Ready());
+    std::vector<BYTE> dm = SpoolerDevMode(r.a);
+    ASSERT_FALSE(dm.empty());
+    OEMDEV* poem = (OEMDEV*)(dm.data() + ((DEVMODEW*)dm.data())->dmSize);
+    lstrcpyA(poem->szTDUserName, "alice");
+    memcpy(poem->szTDUserKey, "\x11\x22\x33", 3);
+    memcpy(poem->bySecPassword, "\x44\x55", 2);
+    poem->nSecPasswordLen = 2;
+    poem->bCollate = 1;
+    PRINTER_INFO_9W pi9 = {(DEVMODEW*)dm.data()};
+    ASSERT_TRUE(SetPrinterW(r.a.hPrinter, 9, (BYTE*)&pi9, 0));
+    std::string file = r.File(L"\\cred.txt");
+    ASSERT_EQ(r.exportFn(Narrow(r.a.name).c_str(), file.c_str()), 0u);
+
+    ASSERT_EQ(r.importFn(Narrow(r.b.name).c_str(), file.c_str()), 0u);
+    std::vector<BYTE> b = PrivatePart(SpoolerDevMode(r.b));
+    ASSERT_EQ(b.size(), sizeof(OEMDEV));
+    const OEMDEV* pb = (const OEMDEV*)b.data();
+    EXPECT_EQ(pb->bCollate, 1) << "the settings came across";
+    EXPECT_STREQ(pb->szTDUserName, "") << "the login did not";
+    EXPECT_EQ(pb->nSecPasswordLen, 0);
+    EXPECT_EQ(pb->szTDUserKey[0], 0);
+
+    ASSERT_EQ(r.defaultFn(Narrow(r.b.name).c_str(), file.c_str()), 0u);
+    std::vector<BYTE> def(sizeof(OEMDEV));
+    DWORD type = 0, cb = 0;
+    ASSERT_EQ(GetPrinterDataW(r.b.hPrinter, (LPWSTR)L"DefaultOEMDEV", &type, def.data(), (DWORD)def.size(), &cb), 0u);
+    const OEMDEV* pd = (const OEMDEV*)def.data();
+    EXPECT_EQ(pd->bCollate, 1);
+    EXPECT_STREQ(pd->szTDUserName, "");
+    EXPECT_EQ(pd->nSecPasswordLen, 0);
+    EXPECT_EQ(pd->bySecPassword[0], 0);
+    std::vector<BYTE> text(1 << 20);
+    ASSERT_EQ(GetPrinterDataW(r.b.hPrinter, (LPWSTR)L"DefaultEasySet", &type, text.data(), (DWORD)text.size(), &cb),
+              0u);
+    std::wstring stored((const wchar_t*)text.data(), cb / 2);
+    EXPECT_EQ(stored.find(L"alice"), std::wstring::npos) << "the default preset text carries no login either";
+    EXPECT_NE(stored.find(L"bCollate=1"), std::wstring::npos);
+}
+
 // Texts of a settings file as lines, and back.
 std::vector<std::string> Lines(const std::vector<uint8_t>& bytes) {
     std::string s(bytes.begin() + 3, bytes.end());
