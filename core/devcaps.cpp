@@ -55,13 +55,10 @@ static LONG ParseDecimal(const char* s, int cchMax)
     return (LONG)(bNeg ? -v : v);
 }
 
-static DWORD CountModelPapers(void)
+// The stored custom row at a position of the custom part of the list.
+static const CUSTOMPAPERROW* CustomRowAt(const DEVPAPERSRC* pSrc, DWORD k)
 {
-    DWORD n = 0;
-    for (const PAPERSIZEROW* p = g_CapsBlock ? g_CapsBlock->PaperSizeList : NULL;
-         p && p->hdr.szKeyword[0] && p->hdr.dwValue; p++)
-        n++;
-    return n;
+    return &pSrc->Custom.Rows[pSrc->byCustomRow[k]];
 }
 
 /***********************************************************************
@@ -75,11 +72,17 @@ void OpenDevPaperSource(HANDLE hPrinter, const OEMDEV* poem, const DEVAREA* pAre
 {
     ZeroMemory(pSrc, sizeof(*pSrc));
     pSrc->pOEMDev = poem;
-    pSrc->dwModelCount = CountModelPapers();
+    pSrc->dwModelCount = CountModelPapers(g_CapsBlock);
     if (!hPrinter)
         return;
-    if (ReadCustomPaperData(hPrinter, &pSrc->Custom))
-        pSrc->dwCustomCount = (DWORD)GetCustomPaperCount(&pSrc->Custom);
+    // Rows numbered outside the custom range are left out, as in the sheet's
+    // lists: they would take another paper's id.
+    if (ReadCustomPaperData(hPrinter, &pSrc->Custom)) {
+        pSrc->bCustomRead = TRUE;
+        for (int i = 0; i < GetCustomPaperCount(&pSrc->Custom); i++)
+            if (IsCustomPaperId((WORD)pSrc->Custom.Rows[i].nPaperId))
+                pSrc->byCustomRow[pSrc->dwCustomCount++] = (BYTE)i;
+    }
     if (!pArea || !pArea->DevOption.UseServerForm)
         return;
     DWORD cbNeeded = 0, dwCount = 0;
@@ -99,7 +102,7 @@ void OpenDevPaperSource(HANDLE hPrinter, const OEMDEV* poem, const DEVAREA* pAre
         LocalFree(pForms);
         return;
     }
-    const CUSTOMPAPERDATA* pCustom = pSrc->dwCustomCount ? &pSrc->Custom : NULL;
+    const CUSTOMPAPERDATA* pCustom = pSrc->bCustomRead ? &pSrc->Custom : NULL;
     for (DWORD i = 0; i < dwCount; i++) {
         DWORD bUserSize;
         if (IsFormListable(pCustom, &pForms[i], &bUserSize))
@@ -143,7 +146,7 @@ DWORD GetDevPaperId(const DEVPAPERSRC* pSrc, DWORD dwIndex)
     if (dwIndex < pSrc->dwModelCount)
         return g_CapsBlock->PaperSizeList[dwIndex].hdr.dwValue;
     if (dwIndex - pSrc->dwModelCount < pSrc->dwCustomCount)
-        return (WORD)pSrc->Custom.Rows[dwIndex - pSrc->dwModelCount].nPaperId;
+        return (WORD)CustomRowAt(pSrc, dwIndex - pSrc->dwModelCount)->nPaperId;
     DWORD dwPosition;
     if (FormAt(pSrc, dwIndex, &dwPosition))
         return PAPERID_FORM | dwPosition;
@@ -158,7 +161,7 @@ int FindDevPaperIndex(const DEVPAPERSRC* pSrc, DWORD dwPaperId)
     }
     if (IsCustomPaperId(dwPaperId)) {
         for (DWORD i = 0; i < pSrc->dwCustomCount; i++) {
-            if ((WORD)pSrc->Custom.Rows[i].nPaperId == dwPaperId)
+            if ((WORD)CustomRowAt(pSrc, i)->nPaperId == dwPaperId)
                 return (int)(pSrc->dwModelCount + i);
         }
         return -1;
@@ -182,7 +185,7 @@ BOOL GetDevPaperName(const DEVPAPERSRC* pSrc, DWORD dwIndex, WCHAR* pszOut, DWOR
         pszName = g_CapsBlock->PaperSizeList[dwIndex].szName;
         cchName = 48;
     } else if (dwIndex - pSrc->dwModelCount < pSrc->dwCustomCount) {
-        pszName = pSrc->Custom.Rows[dwIndex - pSrc->dwModelCount].szName;
+        pszName = CustomRowAt(pSrc, dwIndex - pSrc->dwModelCount)->szName;
         cchName = CUSTOMPAPER_NAME_LEN;
     } else if (const FORM_INFO_1W* pForm = FormAt(pSrc, dwIndex, NULL)) {
         pszName = pForm->pName ? pForm->pName : L"";
@@ -203,7 +206,7 @@ BOOL GetDevPaperSize(const DEVPAPERSRC* pSrc, DWORD dwIndex, SIZE* pSize)
         return FALSE;
     DWORD id = GetDevPaperId(pSrc, dwIndex);
     if (dwIndex >= pSrc->dwModelCount && dwIndex - pSrc->dwModelCount < pSrc->dwCustomCount) {
-        const CUSTOMPAPERROW* r = &pSrc->Custom.Rows[dwIndex - pSrc->dwModelCount];
+        const CUSTOMPAPERROW* r = CustomRowAt(pSrc, dwIndex - pSrc->dwModelCount);
         pSize->cx = r->nWidth / 100;
         pSize->cy = r->nLength / 100;
     } else if (const FORM_INFO_1W* pForm = FormAt(pSrc, dwIndex, NULL)) {
@@ -497,17 +500,32 @@ static DWORD AnswerPaperList(HANDLE hPrinter, const OEMDEV* poem, const DEVAREA*
     return n;
 }
 
-// The printer named in the public devmode, opened to read its papers and
-// forms; NULL when it cannot be opened.
-static HANDLE OpenDevmodePrinter(const DEVMODEW* pdm)
+// The printer handle the host keeps in the private devmode, when it is a
+// handle of the printer the public devmode names (its name cut to the
+// devmode's 31 characters): a copy read back from storage carries a handle
+// of another time, which must not read another printer's papers. NULL when
+// there is none; no printer is ever opened by the cut name.
+static HANDLE DevmodePrinterHandle(const DEVMODEW* pdm, const OEMDEV* poem)
 {
-    WCHAR szName[CCHDEVICENAME + 1];
-    lstrcpynW(szName, pdm->dmDeviceName, CCHDEVICENAME + 1);
-    HANDLE hPrinter = NULL;
-    PRINTER_DEFAULTSW pd = {NULL, NULL, PRINTER_ACCESS_USE};
-    if (!szName[0] || !OpenPrinterW(szName, &hPrinter, &pd))
+    HANDLE hPrinter = poem->hPrinter;
+    if (!hPrinter || hPrinter == INVALID_HANDLE_VALUE)
         return NULL;
-    return hPrinter;
+    DWORD cbNeeded = 0;
+    if (GetPrinterW(hPrinter, 2, NULL, 0, &cbNeeded) || GetLastError() != ERROR_INSUFFICIENT_BUFFER || !cbNeeded)
+        return NULL;
+    PRINTER_INFO_2W* pInfo = (PRINTER_INFO_2W*)LocalAlloc(LMEM_FIXED, cbNeeded);
+    if (!pInfo)
+        return NULL;
+    BOOL bSame = FALSE;
+    if (GetPrinterW(hPrinter, 2, (BYTE*)pInfo, cbNeeded, &cbNeeded) && pInfo->pPrinterName) {
+        WCHAR szCut[CCHDEVICENAME];
+        lstrcpynW(szCut, pInfo->pPrinterName, CCHDEVICENAME);
+        WCHAR szName[CCHDEVICENAME];
+        lstrcpynW(szName, pdm->dmDeviceName, CCHDEVICENAME);
+        bSame = !szName[0] || !lstrcmpW(szCut, szName);
+    }
+    LocalFree(pInfo);
+    return bSame ? hPrinter : NULL;
 }
 
 /***********************************************************************
@@ -539,12 +557,8 @@ extern "C" DWORD WINAPI Prc_DeviceCapabilities(DEVMODEW* pdm, OEMDEV* poem, DEVA
     case DC_PAPERSIZE:
     case DC_PAPERNAMES:
     case DC_MEDIAREADY: {
-        HANDLE hPrinter = OpenDevmodePrinter(pdm);
-        DWORD n = AnswerPaperList(hPrinter, poem, pArea, wCapability == DC_MEDIAREADY ? DC_PAPERNAMES : wCapability,
-                                  pOutput);
-        if (hPrinter)
-            ClosePrinter(hPrinter);
-        return n;
+        return AnswerPaperList(DevmodePrinterHandle(pdm, poem), poem, pArea,
+                               wCapability == DC_MEDIAREADY ? DC_PAPERNAMES : wCapability, pOutput);
     }
     case DC_MINEXTENT:
     case DC_MAXEXTENT: {

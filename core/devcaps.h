@@ -19,6 +19,8 @@ struct DEVPAPERSRC {
     DWORD dwModelCount;           // M
     DWORD dwCustomCount;          // C, 0 when the custom block was not read
     CUSTOMPAPERDATA Custom;
+    BOOL  bCustomRead;
+    BYTE  byCustomRow[CUSTOMPAPER_ROWS];   // the listed rows of Custom, in stored order
     FORM_INFO_1W* pForms;         // LocalAlloc'ed; NULL when forms are not listed
     DWORD dwFormCount;            // all enumerated forms
     DWORD* pdwFormIndex;          // the accepted forms' positions, in order

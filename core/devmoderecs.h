@@ -214,7 +214,11 @@ struct OEMDEV {
     char szModelID[16];                          // 16
     char szPDLName[16];                          // 32
     LONG bPassthruOff;                           // 48
-    BYTE byUnused52[12];                         // 52
+    // The spooler's handle of the printer that the host keeps in its copy
+    // for the device lists; meaningless in any stored copy, so a reader
+    // checks it names the devmode's printer before using it.
+    HANDLE hPrinter;                             // 52
+    BYTE byUnused56[8];                          // 56
     BYTE nOrientation;                           // 64
     BYTE byUnused65;                             // 65
     SHORT nPaperSize;                            // 66
@@ -570,6 +574,7 @@ static_assert(offsetof(OEMDEV, dwOEMDevSize) == 12, "OEMDEV.dwOEMDevSize");
 static_assert(offsetof(OEMDEV, szModelID) == 16, "OEMDEV.szModelID");
 static_assert(offsetof(OEMDEV, szPDLName) == 32, "OEMDEV.szPDLName");
 static_assert(offsetof(OEMDEV, bPassthruOff) == 48, "OEMDEV.bPassthruOff");
+static_assert(offsetof(OEMDEV, hPrinter) == 52 && sizeof(HANDLE) == 4, "OEMDEV.hPrinter");
 static_assert(offsetof(OEMDEV, nOrientation) == 64, "OEMDEV.nOrientation");
 static_assert(offsetof(OEMDEV, nPaperSize) == 66, "OEMDEV.nPaperSize");
 static_assert(offsetof(OEMDEV, sizPaper) == 68, "OEMDEV.sizPaper");

@@ -220,6 +220,14 @@ BOOL WriteCustomPaperData(HANDLE hPrinter, const CUSTOMPAPERDATA* pData)
            ERROR_SUCCESS;
 }
 
+DWORD CountModelPapers(const CAPSBLOCK* pCaps)
+{
+    DWORD n = 0;
+    for (const PAPERSIZEROW* p = pCaps ? pCaps->PaperSizeList : NULL; p && p->hdr.szKeyword[0] && p->hdr.dwValue; p++)
+        n++;
+    return n;
+}
+
 int GetCustomPaperCount(const CUSTOMPAPERDATA* pData)
 {
     if (!pData || pData->PaperCount < 0)

@@ -65,6 +65,9 @@ void GetModelMarginRect(RECT* pRect);
 BOOL ReadCustomPaperData(HANDLE hPrinter, CUSTOMPAPERDATA* pData);
 BOOL WriteCustomPaperData(HANDLE hPrinter, const CUSTOMPAPERDATA* pData);
 // Rows of a block that may be trusted: PaperCount held to 0..10.
+// The model papers of the capability block's paper list: every list of
+// papers ends at the first row with an empty keyword or an id of 0.
+DWORD CountModelPapers(const CAPSBLOCK* pCaps);
 int GetCustomPaperCount(const CUSTOMPAPERDATA* pData);
 
 BOOL IsFormListable(const CUSTOMPAPERDATA* pCustom, const FORM_INFO_1W* pForm, DWORD* pbUserSize);

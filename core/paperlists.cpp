@@ -92,14 +92,6 @@ static DWORD AddCustomRows(const CUSTOMPAPERDATA* pCustom, const char* pszKeywor
     return n;
 }
 
-static DWORD CountModelPapers(void)
-{
-    DWORD n = 0;
-    for (const PAPERSIZEROW* p = g_CapsBlock ? g_CapsBlock->PaperSizeList : NULL; p && p->hdr.szKeyword[0]; p++)
-        n++;
-    return n;
-}
-
 // The printer's forms (level 1) in a LocalAlloc'ed buffer; NULL with a count
 // of 0 when the printer or the enumeration fails.
 static FORM_INFO_1W* EnumPrinterForms(const WCHAR* pszPrinterName, DWORD* pdwCount)
@@ -139,7 +131,7 @@ DWORD BuildPaperSizeList(const WCHAR* pszPrinterName, const CUSTOMPAPERDATA* pCu
     *ppList = NULL;
     DWORD dwForms = 0;
     FORM_INFO_1W* pForms = bListForms ? EnumPrinterForms(pszPrinterName, &dwForms) : NULL;
-    DWORD dwRows = CountModelPapers() + (DWORD)GetCustomPaperCount(pCustom) + dwForms;
+    DWORD dwRows = CountModelPapers(g_CapsBlock) + (DWORD)GetCustomPaperCount(pCustom) + dwForms;
     PAPERLISTREC* pList = (PAPERLISTREC*)LocalAlloc(LMEM_FIXED | LMEM_ZEROINIT, (dwRows + 1) * sizeof(PAPERLISTREC));
     if (!pList) {
         if (pForms)
@@ -147,7 +139,9 @@ DWORD BuildPaperSizeList(const WCHAR* pszPrinterName, const CUSTOMPAPERDATA* pCu
         return 0;
     }
     DWORD n = 0;
-    for (const PAPERSIZEROW* p = g_CapsBlock ? g_CapsBlock->PaperSizeList : NULL; p && p->hdr.szKeyword[0]; p++) {
+    const DWORD dwModel = CountModelPapers(g_CapsBlock);
+    for (DWORD k = 0; k < dwModel; k++) {
+        const PAPERSIZEROW* p = &g_CapsBlock->PaperSizeList[k];
         PAPERLISTREC* r = pList + n++;
         r->hdr = p->hdr;
         r->hdr.dwSize = sizeof(PAPERLISTREC);

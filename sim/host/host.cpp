@@ -204,7 +204,6 @@ extern "C" LONG WINAPI DrvDevicePropertySheets(PPROPSHEETUI_INFO pPSUIInfo, LPAR
 extern "C" DWORD WINAPI DrvDeviceCapabilities(HANDLE hPrinter, PWSTR pDeviceName, WORD iDevCap,
                                              PVOID pOutput, PDEVMODEW pDevMode)
 {
-    (void)hPrinter;
     const DWORD cbOEMDev = 7936;
     HMODULE hLib = LoadLibraryBesideHost();
     if (!hLib)
@@ -231,7 +230,24 @@ extern "C" DWORD WINAPI DrvDeviceCapabilities(HANDLE hPrinter, PWSTR pDeviceName
         if (pExtra && pDevMode->dmDriverExtra >= cbOEMDev && *(const DWORD*)pExtra == cbOEMDev &&
             !memcmp(pExtra + 4, "SPLX", 4))
             memcpy(pOEMDev, pExtra, cbOEMDev);
-        dwAnswer = pfnCaps(&dm, pOEMDev, NULL, 0, iDevCap, pOutput);
+        // The host keeps the spooler's handle in its copy of the private
+        // devmode and hands the printer's device area along.
+        // Without one from the spooler, the printer is opened by the whole
+        // name the spooler gives, never by the devmode's cut copy of it.
+        HANDLE hOpened = NULL;
+        if (!hPrinter && pDeviceName && OpenPrinterW(pDeviceName, &hOpened, NULL))
+            hPrinter = hOpened;
+        memcpy(pOEMDev + 52, &hPrinter, sizeof(hPrinter));
+        HOSTLIB lib;
+        DEVAREA area;
+        BOOL bArea = hPrinter && LoadHostLib(&lib);
+        if (bArea) {
+            FetchPrinterDevArea(&lib, hPrinter, &area);
+            FreeHostLib(&lib);
+        }
+        dwAnswer = pfnCaps(&dm, pOEMDev, bArea ? &area : NULL, 0, iDevCap, pOutput);
+        if (hOpened)
+            ClosePrinter(hOpened);
     }
     if (pOEMDev)
         HeapFree(GetProcessHeap(), 0, pOEMDev);

@@ -179,15 +179,20 @@ TEST(DevCaps, PaperListOverCustomPapersAndForms) {
     ASSERT_NE(printer.hPrinter, nullptr);
     CUSTOMPAPERDATA custom;
     memset(&custom, 0, sizeof(custom));
-    custom.PaperCount = 2;
+    custom.PaperCount = 3;
     lstrcpyW(custom.Rows[0].szName, L"Card");
     custom.Rows[0].nPaperId = 512;
     custom.Rows[0].nWidth = 100000;
     custom.Rows[0].nLength = 150000;
-    lstrcpyW(custom.Rows[1].szName, L"Wide");
-    custom.Rows[1].nPaperId = 515;
-    custom.Rows[1].nWidth = 250000;
-    custom.Rows[1].nLength = 300099;
+    // A row numbered like a model paper is not listed, as in the sheet's lists.
+    lstrcpyW(custom.Rows[1].szName, L"Nine");
+    custom.Rows[1].nPaperId = 9;
+    custom.Rows[1].nWidth = 210000;
+    custom.Rows[1].nLength = 297000;
+    lstrcpyW(custom.Rows[2].szName, L"Wide");
+    custom.Rows[2].nPaperId = 515;
+    custom.Rows[2].nWidth = 250000;
+    custom.Rows[2].nLength = 300099;
     ASSERT_TRUE(WriteCustomPaperData(printer.hPrinter, &custom));
 
     OEMDEV dev;
@@ -246,6 +251,41 @@ TEST(DevCaps, PaperListOverCustomPapersAndForms) {
     OpenDevPaperSource(NULL, &dev, &area, &src);
     EXPECT_EQ(GetDevPaperCount(&src), M) << "no printer: the model's papers only";
     CloseDevPaperSource(&src);
+}
+
+// The export reads custom papers through the printer handle the host keeps
+// in the private devmode, and only when that handle is the printer the
+// devmode names; it never opens a printer by the devmode's cut name.
+TEST(DevCaps, CustomPapersComeThroughTheKeptPrinterHandle) {
+    rig::StagedFolder folder(rig::kAllOurs);
+    rig::TestPrinter printer(L"ZQ8170 Printer With A Name Longer Than Thirty-One", folder);
+    ASSERT_NE(printer.hPrinter, nullptr);
+    CUSTOMPAPERDATA custom;
+    memset(&custom, 0, sizeof(custom));
+    custom.PaperCount = 1;
+    lstrcpyW(custom.Rows[0].szName, L"Card");
+    custom.Rows[0].nPaperId = 512;
+    custom.Rows[0].nWidth = 100000;
+    custom.Rows[0].nLength = 150000;
+    ASSERT_TRUE(WriteCustomPaperData(printer.hPrinter, &custom));
+    rig::LoadedLibrary lib(folder);
+    auto caps = lib.Get<PFN_Prc_DeviceCapabilities>("Prc_DeviceCapabilities");
+    ASSERT_TRUE(caps);
+    Job j = DefaultJob(lib);
+    lstrcpynW(j.dm.dmDeviceName, printer.name.c_str(), CCHDEVICENAME);
+    ASSERT_EQ(wcslen(j.dm.dmDeviceName), 31u) << "the devmode holds a cut name";
+
+    struct Case { const char* what; HANDLE h; const wchar_t* device; DWORD papers; } cases[] = {
+        {"the kept handle of the named printer", printer.hPrinter, j.dm.dmDeviceName, kM + 1},
+        {"no handle: the name is not opened", NULL, j.dm.dmDeviceName, kM},
+        {"a handle of another printer than the named one", printer.hPrinter, L"ZQ8170 Another Printer", kM},
+    };
+    for (const Case& c : cases) {
+        Job k = j;
+        k.poem()->hPrinter = c.h;
+        lstrcpynW(k.dm.dmDeviceName, c.device, CCHDEVICENAME);
+        EXPECT_EQ(caps(&k.dm, k.poem(), NULL, 0, DC_PAPERS, NULL), c.papers) << c.what;
+    }
 }
 
 TEST(DevCaps, PrintRateOfTheChosenMachine) {

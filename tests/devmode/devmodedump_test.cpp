@@ -36,7 +36,8 @@ TEST(DevmodeDump, EveryFieldByItsNameInLayoutOrder) {
     const char* inOrder[] = {
         "dwSignature = 1481396307",
         "szModelID = \"ZQ8170\"",
-        "byUnused52 = 00 00 00 00 00 00 00 00 00 00 00 00",
+        "hPrinter = 0",
+        "byUnused56 = 00 00 00 00 00 00 00 00",
         "nOrientation = 1",
         "sizPaper.cx = 2100",
         "rcMargin.bottom = 43",
