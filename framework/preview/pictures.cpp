@@ -10,7 +10,7 @@ BOOL LoadPreviewPicture(int nId, PREVIEWPIC* pPic)
     HINSTANCE hRes = GetImgResInst();
     if (!hRes || nId <= 0)
         return FALSE;
-    pPic->hbm = LoadBitmapW(hRes, MAKEINTRESOURCEW(nId));
+    pPic->hbm = (HBITMAP)LoadImageW(hRes, MAKEINTRESOURCEW(nId), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION);
     if (!pPic->hbm)
         return FALSE;
     SIZE s = GetBitmapSize(pPic->hbm);
