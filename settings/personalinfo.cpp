@@ -10,6 +10,7 @@
 #include "core/core.h"
 #include "device/authreg.h"
 #include "device/encinfo.h"
+#include "framework/editrules.h"
 
 static const WCHAR kSection[] = L"PersonalInfo";
 constexpr DWORD KEYLIST_STEP = 260;
@@ -21,18 +22,19 @@ enum PERSONALKEY {
 };
 struct PERSONALKEYROW {
     const WCHAR* pszKey;
+    const char* pszRule; // the model's edit rule of the value, or NULL
     DWORD cchMax;        // the longest value taken
     DWORD dwSwitch;      // 0, or the model switch the key needs (1 tree, 2 code, 3 code password)
 };
 static const PERSONALKEYROW kKeys[PK_COUNT] = {
-    {L"TDUserName", 80, 0},
-    {L"TDUserKey", 64, 0},
-    {L"TDSectionName", 8, 0},
-    {L"TDSectionKey", 8, 0},
-    {L"ServerSetting", 2, 0},
-    {L"TreeDomainName", 80, 1},
-    {L"ExpenseCode", 8, 2},
-    {L"ExpenseCodePassword", 8, 3},
+    {L"TDUserName", "RecipientUserName", 80, 0},
+    {L"TDUserKey", "RecipientPassword", 64, 0},
+    {L"TDSectionName", "DepartmentName", 8, 0},
+    {L"TDSectionKey", "DepartmentPassword", 8, 0},
+    {L"ServerSetting", NULL, 2, 0},
+    {L"TreeDomainName", "TreeDomainName", 80, 1},
+    {L"ExpenseCode", "ExpenseCode", 8, 2},
+    {L"ExpenseCodePassword", "ExpenseCodePassword", 8, 3},
 };
 
 static BOOL IsKeyEnabled(const PERSONALKEYROW& row)
@@ -118,8 +120,8 @@ static BOOL ParseServerSetting(const WCHAR* pszValue, SHORT* pnOut)
 /***********************************************************************
  *      ZAZODOV_PersonalInfoImport (exported)
  *
- * 0, 1, 2, 3, 6, 7 or 14. A value that fails its length or range is not
- * taken and gives 14, the others are still imported. Passwords are
+ * 0, 1, 2, 3, 6, 7 or 14. A value that fails the model's edit rule of its
+ * field, its length or its range is not taken and gives 14, the others are still imported. Passwords are
  * encrypted before they reach the devmode, and every clear-text copy is
  * wiped. Nothing is written before all values were read.
  */
@@ -159,7 +161,8 @@ extern "C" DWORD WINAPI ZAZODOV_PersonalInfoImport(const char* pszPrinter, const
         GetPrivateProfileStringW(kSection, row.pszKey, L"", pszValue, cch, szPath);
         if (!pszValue[0])
             continue;
-        BOOL bOk = (DWORD)lstrlenW(pszValue) <= row.cchMax;
+        BOOL bOk = (DWORD)lstrlenW(pszValue) <= row.cchMax &&
+                   (!row.pszRule || ApplyEditRuleToText(row.pszRule, pszValue, (int)row.cchMax));
         if (bOk) {
             switch (k) {
             case PK_USERNAME:
