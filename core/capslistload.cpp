@@ -152,7 +152,11 @@ static void FillPaperRow(QNVCTX* ctx, const BYTE* pRec, BYTE* pRowBytes, DWORD, 
     CapsCopyField(pRow->szDevName, sizeof(pRow->szDevName), pRec + 448, 32);
     CopyMemory(pRow->dwDevValues, pRec + 480, sizeof(pRow->dwDevValues));
     CapsCopyField(pRow->szDevText, sizeof(pRow->szDevText), pRec + 492, 128);
-    pRow->dwDevFlag = pRow->szDevName[0] && pRow->szDevText[0] ? 1 : 0;
+    // The device fields count only whole: name, all three values and text.
+    pRow->dwDevFlag = pRow->szDevName[0] && pRow->szDevText[0] && pRow->dwDevValues[0] && pRow->dwDevValues[1] &&
+                              pRow->dwDevValues[2]
+                          ? 1
+                          : 0;
 }
 
 // 320-byte output paper record.

@@ -64,6 +64,27 @@ TEST(OptionLists, PaperListCutsKeywordsAndExtraTextsToTheirFields) {
     EXPECT_EQ(m.caps->ModelMargins[0], 50u);
 }
 
+TEST(OptionLists, PaperDeviceFlagNeedsNameValuesAndText) {
+    struct Case { const char* what; const char* name; uint32_t v[3]; const char* text; DWORD flag; } cases[] = {
+        {"all present", "DEV_A4", {1, 2, 3}, "A4 on the device", 1},
+        {"a value missing", "DEV_A4", {1, 0, 3}, "A4 on the device", 0},
+        {"no name", "", {1, 2, 3}, "A4 on the device", 0},
+        {"no text", "DEV_A4", {1, 2, 3}, "", 0},
+    };
+    for (const Case& c : cases) {
+        File f;
+        Section& s = AddSection(f, "PaperSize", Layout::Records);
+        Record& r = fx::Paper(s, "A4", 9, 2100, 2970);
+        PutStr8(r, 448, 32, c.name);
+        for (int i = 0; i < 3; i++) PutU32(r, 480 + 4 * i, c.v[i]);
+        PutStr8(r, 492, 128, c.text);
+        Model m(f);
+        LoadModelLists(m.ctx, m.caps);
+        ASSERT_NE(m.caps->PaperSizeList, nullptr) << c.what;
+        EXPECT_EQ(m.caps->PaperSizeList[0].dwDevFlag, c.flag) << c.what;
+    }
+}
+
 TEST(OptionLists, PaperListWithoutUserPaperLeavesTheCustomLimitsZero) {
     File f;
     fx::Paper(AddSection(f, "PaperSize", Layout::Records), "A4", 9, 2100, 2970, 43);
