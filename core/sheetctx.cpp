@@ -301,6 +301,18 @@ OEMDEV* InitCtxDefOEMDev(const CAPSBLOCK* pCaps, const PAGECTX* pCtx)
     return pBuf;
 }
 
+OEMDEV* GetCtxBuiltDefOEMDev(const CAPSBLOCK* pCaps, const PAGECTX* pCtx)
+{
+    PAGEDATA* pData = GetCtxPageData(pCtx);
+    OEMDEV* pBuf = DefaultOEMDevBuffer(pCtx);
+    if (pData && pBuf && (pData->dwStateFlags & PDSF_DEFOEMDEV_BUILT))
+        return pBuf;
+    OEMDEV* pDev = InitCtxDefOEMDev(pCaps, pCtx);
+    if (pDev && pData)
+        pData->dwStateFlags |= PDSF_DEFOEMDEV_BUILT;
+    return pDev;
+}
+
 /***********************************************************************
  *  GetCtxDefDevOption
  *

@@ -86,6 +86,7 @@ constexpr DWORD PDSF_USERSET_SECURED = 0x08;  // user settings opened for output
 constexpr DWORD PDSF_USERSET_OTHER = 0x10;
 constexpr DWORD PDSF_OVERLAY_MASK = 0x60;     // two-bit field of the overlay pages
 constexpr DWORD PDSF_CONSTRAINT_CLAMP = 0x80;
+constexpr DWORD PDSF_DEFOEMDEV_BUILT = 0x100;   // the sheet's default private devmode is filled
 
 // Space the host keeps for PAGEDATA in every kind of sheet data.
 constexpr DWORD PAGEDATA_AREA = 3304;
@@ -236,6 +237,9 @@ DEVOPTION* GetCtxDevOption(const PAGECTX* pCtx);
 BYTE* GetCtxDevOptionExt(const PAGECTX* pCtx);
 int IsCtxSheetLandscape(const PAGECTX* pCtx);             // -1 without a devmode
 OEMDEV* InitCtxDefOEMDev(const CAPSBLOCK* pCaps, const PAGECTX* pCtx);
+// The sheet's default private devmode, filled by InitCtxDefOEMDev on the
+// sheet's first use and kept for the sheet's life.
+OEMDEV* GetCtxBuiltDefOEMDev(const CAPSBLOCK* pCaps, const PAGECTX* pCtx);
 DEVOPTION* GetCtxDefDevOption(const PAGECTX* pCtx);
 // The host UI block of a plug-in sheet, NULL for a full-UI sheet.
 HOSTUIBLOCK* GetCtxHostUIBlock(const PAGECTX* pCtx);

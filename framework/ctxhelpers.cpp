@@ -2,10 +2,11 @@
 // private devmode and its device address.
 #include "framework/framework.h"
 
-// The pages' Default buttons read this.
+// The pages' Default buttons read this: built on the sheet's first use,
+// not read from the printer again on every call.
 OEMDEV* GetCtxDefOEMDev(const PAGECTX* pCtx)
 {
-    return InitCtxDefOEMDev(g_CapsBlock, pCtx);
+    return GetCtxBuiltDefOEMDev(g_CapsBlock, pCtx);
 }
 
 /***********************************************************************

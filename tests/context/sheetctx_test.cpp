@@ -194,11 +194,19 @@ TEST_F(DefaultsTest, SheetDefaultsAndAddressFromARealPrinter) {
 
         std::vector<BYTE> stored(OEMDEV_SIZE, 0x5A);
         SetPrinterDataW(printer->hPrinter, (LPWSTR)L"DefaultOEMDEV", REG_BINARY, stored.data(), OEMDEV_SIZE - 1);
-        pDef = GetCtxDefOEMDev(&c);
+        pDef = InitCtxDefOEMDev(g_CapsBlock, &c);
         EXPECT_EQ(pDef->dwSize, OEMDEV_SIZE) << "a value one byte short is ignored";
         SetPrinterDataW(printer->hPrinter, (LPWSTR)L"DefaultOEMDEV", REG_BINARY, stored.data(), OEMDEV_SIZE);
         pDef = GetCtxDefOEMDev(&c);
+        EXPECT_EQ(pDef->dwSize, OEMDEV_SIZE) << "built on the sheet's first use, not read again";
+        pDef = InitCtxDefOEMDev(g_CapsBlock, &c);
         EXPECT_EQ(0, memcmp(pDef, stored.data(), OEMDEV_SIZE));
+        {
+            PlugIn fresh(0);
+            fresh.uips.hPrinter = printer->hPrinter;
+            PAGECTX c2 = Ctx(fresh.ui.p);
+            EXPECT_EQ(0, memcmp(GetCtxDefOEMDev(&c2), stored.data(), OEMDEV_SIZE)) << "a new sheet reads the printer";
+        }
         EXPECT_FALSE(IsMonoDriverName(printer->hPrinter, NULL));
         EXPECT_FALSE(IsMonoDriverName(NULL, L"ZQ8170 No Such Printer"));
     }
