@@ -7,6 +7,7 @@
 #include "framework/launcher.h"     // the dialog launcher
 #include "framework/editrules.h"    // edit-field rules
 #include "framework/pageutils.h"    // page prologue and utilities
+#include "framework/hints.h"        // hint lists and area, stop icons, tooltips, combo boxes
 
 // Module handles and paths beside the library.
 void SetDllInstance(HINSTANCE hInst);
@@ -21,25 +22,6 @@ void DeactivateLibraryContext(ULONG_PTR cookie);
 void ReleaseLibraryContext(void);
 HINSTANCE LoadLibraryInContext(const WCHAR* pszPath);
 
-// Hint lists and tooltip windows.
-constexpr DWORD HINTLIST_MAX = 100;
-struct HINTLAYOUT {
-    DWORD bLaidOut;
-    RECT rcHintIcon;   // control 1015
-    RECT rcHintText;   // control 1016
-};
-struct HINTLISTENT {
-    DWORD dwId;        // page or dialog id; 0 ends the table
-    DWORD bActive;
-    HGLOBAL hList;     // HINTLIST_MAX HintStr record numbers
-    DWORD dwCount;
-    HGLOBAL hLayout;   // HINTLAYOUT
-};
-extern HINTLISTENT g_HintListTable[];
-void AllocHintLists(void);
-void FreeHintLists(void);
-BOOL HintListsAllocated(void);
-void DestroyAllToolWnds(void);
 
 // Control-message wrappers: each sends one message to one control.
 void DlgSetFocusCtrl(HWND hDlg, int nId);

@@ -41,9 +41,3 @@ BOOL HintListsAllocated(void)
             return FALSE;
     return TRUE;
 }
-
-// Tooltip windows of the stop icons are created with the pages; none exist
-// before a page has been shown.
-void DestroyAllToolWnds(void)
-{
-}

@@ -1,0 +1,206 @@
+// Stop and information icons beside the controls a constraint limits: the
+// process-wide table of icons, their rectangles and their drawing. A hidden
+// icon has no size and is disabled, so it neither paints nor takes the mouse.
+#include "framework/framework.h"
+#include "framework/hints.h"
+
+STOPICONREC g_StopIconTable[STOPICON_ROWS + 1];
+
+// Rows in table order; control 1120 has two rows.
+static constexpr WORD kStopIconIds[STOPICON_ROWS] = {
+    1115, 1110, 1108, 1111, 2242, 1140, 1195, 1196, 1615, 1112, 1125, 1113, 2211, 2212, 2279, 1407,
+    1608, 1399, 1425, 1891, 1217, 1151, 1152, 1153, 2277, 2278, 1158, 1160, 2214, 1154, 1155, 2216,
+    2215, 2217, 2218, 2219, 2220, 2280, 2221, 2281, 2282, 1120, 2222, 1219, 1643, 1117, 1119, 1297,
+    2213, 1167, 2257, 2259, 1168, 2343, 2349, 2351, 2354, 2346, 1636, 1503, 1402, 1403, 1505, 1508,
+    1400, 1401, 1510, 1512, 1515, 1518, 1521, 1464, 1881, 1120, 1122, 1548, 1927, 1929, 2194, 2192,
+    2193, 2191, 2195, 2196, 2340, 2197, 2198, 2199, 2203, 2204, 2205, 2206, 2210, 2200, 2201, 2202,
+    2207, 2208, 2303, 2209, 1995, 2223, 2224, 2226, 2230, 2231, 2232, 2233, 2236, 2260, 2264, 2262,
+    2271, 2518, 2519, 2520, 2521, 2283, 2284, 2285, 2316, 2502, 2503, 2513, 2514, 2515, 2504, 2523,
+    2522,
+};
+static constexpr WORD kInfoIconIds[] = {
+    2279, 2217, 2218, 2222, 1219, 1927, 2194, 2192, 2193, 2191, 2195, 2196, 2340, 2200, 2201, 2202, 2207,
+    2208, 2303, 2209, 1995, 2236, 2260, 2264, 2262, 2271, 2518, 2519, 2521, 2283, 2284, 2503, 2523,
+};
+static_assert(sizeof(kInfoIconIds) / sizeof(kInfoIconIds[0]) == 33, "33 information icons");
+
+static void IconBitmaps(WORD wId, WORD* pwImage, WORD* pwMask)
+{
+    *pwImage = 198;
+    *pwMask = 199;
+    for (WORD w : kInfoIconIds)
+        if (w == wId) {
+            *pwImage = 202;
+            *pwMask = 203;
+        }
+    if (wId == 2226 || wId == 2231 || wId == 2232 || wId == 2233) {
+        *pwImage = 405;
+        *pwMask = 406;
+    } else if (wId == 1929) {
+        *pwImage = 403;
+        *pwMask = 404;
+    }
+}
+
+/***********************************************************************
+ *  InitStopIconTable / FreeStopIconTable
+ *
+ * The rows with their icon ids and bitmaps, at attach; at detach after the
+ * tooltip windows are gone, the rows are cleared.
+ */
+void InitStopIconTable(void)
+{
+    ZeroMemory(g_StopIconTable, sizeof(g_StopIconTable));
+    for (int i = 0; i < STOPICON_ROWS; i++) {
+        g_StopIconTable[i].dwIconId = kStopIconIds[i];
+        IconBitmaps(kStopIconIds[i], &g_StopIconTable[i].wImageId, &g_StopIconTable[i].wMaskId);
+    }
+}
+
+void FreeStopIconTable(void)
+{
+    ZeroMemory(g_StopIconTable, sizeof(g_StopIconTable));
+}
+
+/***********************************************************************
+ *  StoreStopIconRects
+ */
+void StoreStopIconRects(HWND hDlg, STOPICONREC* pTable)
+{
+    for (STOPICONREC* p = pTable; p && p->dwIconId; p++)
+        if (IsDlgItemPresent(hDlg, (int)p->dwIconId))
+            GetDlgItemRectInDlg(hDlg, (int)p->dwIconId, &p->rcIcon);
+}
+
+/***********************************************************************
+ *  StoreStopIconRectExp (WUDX4QEU.@)
+ */
+extern "C" void WINAPI StoreStopIconRectExp(HWND hDlg)
+{
+    StoreStopIconRects(hDlg, g_StopIconTable);
+}
+
+// Mask with SRCAND, then image with SRCINVERT, stretched over the rectangle.
+static void DrawMaskedPair(HDC hDC, const RECT* pRect, int nImageId, int nMaskId)
+{
+    HINSTANCE hImg = GetImgResInst();
+    HBITMAP hImage = hImg ? LoadBitmapW(hImg, MAKEINTRESOURCEW(nImageId)) : NULL;
+    HBITMAP hMask = hImg ? LoadBitmapW(hImg, MAKEINTRESOURCEW(nMaskId)) : NULL;
+    HDC hMem = (hImage && hMask) ? CreateCompatibleDC(hDC) : NULL;
+    if (hMem) {
+        SIZE sz = GetBitmapSize(hImage);
+        int w = pRect->right - pRect->left, h = pRect->bottom - pRect->top;
+        HGDIOBJ hOld = SelectObject(hMem, hMask);
+        StretchBlt(hDC, pRect->left, pRect->top, w, h, hMem, 0, 0, sz.cx, sz.cy, SRCAND);
+        SelectObject(hMem, hImage);
+        StretchBlt(hDC, pRect->left, pRect->top, w, h, hMem, 0, 0, sz.cx, sz.cy, SRCINVERT);
+        SelectObject(hMem, hOld);
+        DeleteDC(hMem);
+    }
+    if (hImage)
+        DeleteObject(hImage);
+    if (hMask)
+        DeleteObject(hMask);
+}
+
+/***********************************************************************
+ *  DrawStopIcon
+ */
+void DrawStopIcon(HWND hDlg, const DRAWITEMSTRUCT* pItem, const STOPICONREC* pRow)
+{
+    (void)hDlg;
+    if (!pItem || !pRow || !pItem->hwndItem)
+        return;
+    HDC hDC = GetDC(pItem->hwndItem);
+    if (!hDC)
+        return;
+    RECT rc;
+    GetClientRect(pItem->hwndItem, &rc);
+    DrawMaskedPair(hDC, &rc, pRow->wImageId, pRow->wMaskId);
+    ReleaseDC(pItem->hwndItem, hDC);
+}
+
+static void MoveToRect(HWND hWnd, const RECT* pRect)
+{
+    MoveWindow(hWnd, pRect->left, pRect->top, pRect->right - pRect->left, pRect->bottom - pRect->top, TRUE);
+}
+
+/***********************************************************************
+ *  DrawStopInfoIcons
+ *
+ * Every row of the icon: shown rows get their place back, enabled and
+ * drawn; the others are moved to an empty rectangle and disabled.
+ */
+void DrawStopInfoIcons(HWND hDlg, DWORD dwIconId, const DRAWITEMSTRUCT* pItem, STOPICONREC* pTable)
+{
+    HWND hCtl = GetDlgItem(hDlg, (int)dwIconId);
+    if (!hCtl || !pTable)
+        return;
+    DRAWITEMSTRUCT dis = {};
+    if (!pItem) {
+        dis.CtlType = ODT_STATIC;
+        dis.CtlID = dwIconId;
+        dis.hwndItem = hCtl;
+        GetClientRect(hCtl, &dis.rcItem);
+        pItem = &dis;
+    }
+    static const RECT kEmpty = {0, 0, 0, 0};
+    for (STOPICONREC* p = pTable; p->dwIconId; p++) {
+        if (p->dwIconId != dwIconId)
+            continue;
+        if (p->bShown) {
+            MoveToRect(hCtl, &p->rcIcon);
+            EnableWnd(hCtl, TRUE);
+            DrawStopIcon(hDlg, pItem, p);
+        } else {
+            MoveToRect(hCtl, &kEmpty);
+            EnableWnd(hCtl, FALSE);
+        }
+    }
+}
+
+/***********************************************************************
+ *  ReqDrawStopInfoIconExp (WUDX4QEU.@)
+ */
+extern "C" void WINAPI ReqDrawStopInfoIconExp(HWND hDlg, DWORD dwIconId, const DRAWITEMSTRUCT* pItem)
+{
+    DrawStopInfoIcons(hDlg, dwIconId, pItem, g_StopIconTable);
+}
+
+int IsStopIconHidden(HWND hDlg, DWORD dwIconId)
+{
+    (void)hDlg;
+    for (const STOPICONREC* p = g_StopIconTable; p->dwIconId; p++)
+        if (p->dwIconId == dwIconId)
+            return p->bShown ? 0 : 1;
+    return 1;
+}
+
+/***********************************************************************
+ *  ShowMaskedBitmapCtrl
+ *
+ * The same for a picture control outside the table.
+ */
+void ShowMaskedBitmapCtrl(HWND hDlg, int nCtlId, const DRAWITEMSTRUCT* pItem, const RECT* pRect, BOOL bShow,
+                          int nImageId, int nMaskId)
+{
+    HWND hCtl = GetDlgItem(hDlg, nCtlId);
+    if (!hCtl)
+        return;
+    static const RECT kEmpty = {0, 0, 0, 0};
+    if (!bShow || !pRect) {
+        MoveToRect(hCtl, &kEmpty);
+        EnableWnd(hCtl, FALSE);
+        return;
+    }
+    MoveToRect(hCtl, pRect);
+    EnableWnd(hCtl, TRUE);
+    HWND hDraw = pItem && pItem->hwndItem ? pItem->hwndItem : hCtl;
+    HDC hDC = GetDC(hDraw);
+    if (!hDC)
+        return;
+    RECT rc;
+    GetClientRect(hDraw, &rc);
+    DrawMaskedPair(hDC, &rc, nImageId, nMaskId);
+    ReleaseDC(hDraw, hDC);
+}

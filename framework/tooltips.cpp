@@ -1,0 +1,252 @@
+// Tooltips of the stop icons, of controls and of rectangles of a window.
+// A tool is kept once per window and rectangle: a page that shows its tips
+// again replaces the text of its tool instead of adding another.
+#include "framework/framework.h"
+#include "framework/hints.h"
+
+static void ConvTipEscapes(WCHAR* pszText)
+{
+    ApplyMsgLineBreaks(pszText);
+}
+
+static void SetupTipWindow(HWND hTip)
+{
+    SendMessageW(hTip, TTM_SETMAXTIPWIDTH, 0, 1024);
+    SendMessageW(hTip, TTM_SETDELAYTIME, TTDT_INITIAL, MAKELPARAM(0, 0));
+    SendMessageW(hTip, TTM_SETDELAYTIME, TTDT_AUTOPOP, MAKELPARAM(30000, 0));
+}
+
+/***********************************************************************
+ *  CreateTipWindow
+ */
+HWND CreateTipWindow(HWND hOwner)
+{
+    InitCommonControls();
+    HWND hTip = CreateWindowExW(0, TOOLTIPS_CLASSW, NULL, TTS_ALWAYSTIP, CW_USEDEFAULT, CW_USEDEFAULT,
+                                CW_USEDEFAULT, CW_USEDEFAULT, hOwner, NULL, GetImgResInst(), NULL);
+    if (hTip)
+        SetupTipWindow(hTip);
+    return hTip;
+}
+
+// Sets the tool of (window, rectangle) to the text: an existing tool of the
+// same window and rectangle takes the text, else a tool with an id not yet
+// used on that window is added.
+static void SetRectTool(HWND hTip, HWND hWnd, const RECT* pRect, WCHAR* pszText)
+{
+    if (!hTip || !hWnd)
+        return;
+    UINT_PTR uFreeId = 0;
+    int nCount = (int)SendMessageW(hTip, TTM_GETTOOLCOUNT, 0, 0);
+    for (int i = 0; i < nCount; i++) {
+        TOOLINFOW ti = {};
+        ti.cbSize = TTTOOLINFOW_V2_SIZE;
+        if (!SendMessageW(hTip, TTM_ENUMTOOLSW, i, (LPARAM)&ti) || ti.hwnd != hWnd)
+            continue;
+        if (EqualRect(&ti.rect, pRect)) {
+            ti.lpszText = pszText;
+            SendMessageW(hTip, TTM_UPDATETIPTEXTW, 0, (LPARAM)&ti);
+            return;
+        }
+        if (ti.uId >= uFreeId)
+            uFreeId = ti.uId + 1;
+    }
+    TOOLINFOW ti = {};
+    ti.cbSize = TTTOOLINFOW_V2_SIZE;
+    ti.uFlags = TTF_SUBCLASS;
+    ti.hwnd = hWnd;
+    ti.uId = uFreeId;
+    ti.rect = *pRect;
+    ti.hinst = NULL;
+    ti.lpszText = pszText;
+    SendMessageW(hTip, TTM_ADDTOOLW, 0, (LPARAM)&ti);
+}
+
+// The one tool of a control over its client rectangle.
+static void SetControlTool(HWND hTip, HWND hCtl, WCHAR* pszText)
+{
+    if (!hTip || !hCtl)
+        return;
+    RECT rc;
+    GetClientRect(hCtl, &rc);
+    TOOLINFOW ti = {};
+    ti.cbSize = TTTOOLINFOW_V2_SIZE;
+    ti.hwnd = hCtl;
+    ti.uId = 0;
+    SendMessageW(hTip, TTM_DELTOOLW, 0, (LPARAM)&ti);
+    ti.uFlags = TTF_SUBCLASS;
+    ti.rect = rc;
+    ti.lpszText = pszText;
+    SendMessageW(hTip, TTM_ADDTOOLW, 0, (LPARAM)&ti);
+}
+
+/***********************************************************************
+ *  RecreateStopIconTip
+ */
+HWND RecreateStopIconTip(HWND hDlg, DWORD dwIconId, STOPICONREC* pTable)
+{
+    for (STOPICONREC* p = pTable; p && p->dwIconId; p++) {
+        if (p->dwIconId != dwIconId)
+            continue;
+        HWND hCtl = GetDlgItem(hDlg, (int)dwIconId);
+        if (!hCtl)
+            return NULL;
+        if (p->hToolTip && IsWindow(p->hToolTip))
+            DestroyWindow(p->hToolTip);
+        p->hToolTip = CreateTipWindow(hCtl);
+        return p->hToolTip;
+    }
+    return NULL;
+}
+
+/***********************************************************************
+ *  RecreateStopIconTips
+ */
+void RecreateStopIconTips(HWND hDlg)
+{
+    for (STOPICONREC* p = g_StopIconTable; p->dwIconId; p++) {
+        HWND hCtl = GetDlgItem(hDlg, (int)p->dwIconId);
+        if (!hCtl)
+            continue;
+        if (p->hToolTip && IsWindow(p->hToolTip))
+            DestroyWindow(p->hToolTip);
+        p->hToolTip = CreateTipWindow(hCtl);
+    }
+}
+
+/***********************************************************************
+ *  CreateToolWnd (WUDX4QEU.@)
+ *
+ * New tooltip windows for the dialog's stop icons, and one more for the
+ * page's own control tips, which the caller keeps.
+ */
+extern "C" HWND WINAPI CreateToolWnd(HWND hDlg)
+{
+    if (!hDlg || !IsWindow(hDlg))
+        return NULL;
+    RecreateStopIconTips(hDlg);
+    return CreateTipWindow(hDlg);
+}
+
+/***********************************************************************
+ *  DestroyAllToolWnds
+ */
+void DestroyAllToolWnds(void)
+{
+    for (STOPICONREC* p = g_StopIconTable; p->dwIconId; p++) {
+        if (p->hToolTip && IsWindow(p->hToolTip))
+            DestroyWindow(p->hToolTip);
+        p->hToolTip = NULL;
+    }
+}
+
+/***********************************************************************
+ *  AddStopIconTip
+ */
+void AddStopIconTip(HWND hDlg, HWND hToolTip, WCHAR* pszText, STOPICONREC* pTable, int nRow)
+{
+    if (!hToolTip || !pszText || !pTable || nRow < 0 || nRow >= STOPICON_ROWS)
+        return;
+    ConvTipEscapes(pszText);
+    SetControlTool(hToolTip, GetDlgItem(hDlg, (int)pTable[nRow].dwIconId), pszText);
+}
+
+/***********************************************************************
+ *  AddToolChipTip
+ */
+void AddToolChipTip(HWND hCtl, HWND hToolTip, int nRecord)
+{
+    if (!hToolTip || nRecord < 0 || nRecord >= MSG_RECORDS)
+        return;
+    HGLOBAL h = GetToolChipStrBlock();
+    MSGSTRREC* pBlock = h ? (MSGSTRREC*)GlobalLock(h) : NULL;
+    if (!pBlock)
+        return;
+    WCHAR* pszText = pBlock[nRecord].szText;
+    pszText[MSG_RECLEN - 1] = 0;
+    ConvTipEscapes(pszText);
+    SetControlTool(hToolTip, hCtl, pszText);
+    GlobalUnlock(h);
+}
+
+/***********************************************************************
+ *  AddRectTip
+ */
+void AddRectTip(HWND hWnd, HWND hToolTip, WCHAR* pszText, int nLeft, int nTop, int nRight, int nBottom)
+{
+    if (!hToolTip || !pszText)
+        return;
+    ConvTipEscapes(pszText);
+    RECT rc = {nLeft, nTop, nRight, nBottom};
+    SetRectTool(hToolTip, hWnd, &rc, pszText);
+}
+
+// The format with its one %s replaced by the title, %% by %, other
+// characters as they stand; never more than cchOut - 1 characters.
+static void FormatWithTitle(WCHAR* pszOut, int cchOut, const WCHAR* pszFormat, const WCHAR* pszTitle)
+{
+    int n = 0;
+    BOOL bTitleUsed = FALSE;
+    for (const WCHAR* p = pszFormat; *p && n < cchOut - 1; p++) {
+        if (p[0] == L'%' && p[1] == L'%') {
+            pszOut[n++] = L'%';
+            p++;
+        } else if (p[0] == L'%' && p[1] == L's' && !bTitleUsed) {
+            for (const WCHAR* t = pszTitle; *t && n < cchOut - 1; t++)
+                pszOut[n++] = *t;
+            bTitleUsed = TRUE;
+            p++;
+        } else {
+            pszOut[n++] = *p;
+        }
+    }
+    pszOut[n] = 0;
+}
+
+/***********************************************************************
+ *  AddViewTipsTip
+ *
+ * A tip over a cell of the settings summary (control 1123): the records
+ * joined, records 151 and 152 formatted with the watermark's title.
+ */
+void AddViewTipsTip(HWND hDlg, HWND hToolTip, int nLeft, int nTop, int nRight, int nBottom, const DWORD* pRecords,
+                    int nCount)
+{
+    if (!hToolTip || !pRecords || nCount <= 0 || nCount > MSG_RECORDS)
+        return;
+    int cch = nCount * MSG_RECLEN;
+    for (int i = 0; i < nCount; i++)
+        if (pRecords[i] == 151 || pRecords[i] == 152)
+            cch += 32;
+    WCHAR* pszText = (WCHAR*)LocalAlloc(LPTR, cch * sizeof(WCHAR));
+    HGLOBAL h = GetViewTipsStrBlock();
+    const MSGSTRREC* pBlock = h ? (const MSGSTRREC*)GlobalLock(h) : NULL;
+    if (pszText && pBlock) {
+        WCHAR szTitle[33] = L"";
+        const OEMDEV* pDev = GetCtxOEMDev(GetPageCtxFromWnd(hDlg));
+        if (pDev)
+            lstrcpynW(szTitle, pDev->WmkInfo.szWmkTitle, 33);
+        for (int i = 0; i < nCount; i++) {
+            if (pRecords[i] >= (DWORD)MSG_RECORDS)
+                continue;
+            WCHAR szRec[MSG_RECLEN + 1];
+            CopyMemory(szRec, pBlock[pRecords[i]].szText, MSG_RECLEN * sizeof(WCHAR));
+            szRec[MSG_RECLEN] = 0;
+            if (pRecords[i] == 151 || pRecords[i] == 152) {
+                WCHAR szFormatted[322];
+                FormatWithTitle(szFormatted, 322, szRec, szTitle);
+                AppendTextLine(pszText, cch, szFormatted);
+            } else {
+                AppendTextLine(pszText, cch, szRec);
+            }
+        }
+        RECT rcSummary = {};
+        GetDlgItemRectInDlg(hDlg, 1123, &rcSummary);
+        AddRectTip(hDlg, hToolTip, pszText, rcSummary.left + nLeft, rcSummary.top + nTop, rcSummary.left + nRight,
+                   rcSummary.top + nBottom);
+    }
+    if (pBlock)
+        GlobalUnlock(h);
+    if (pszText)
+        LocalFree(pszText);
+}
