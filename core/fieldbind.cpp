@@ -2,8 +2,6 @@
 // item's type code.
 #include "core/core.h"
 
-int g_CstCurItemIndex = -1;
-
 static DWORD ItemFieldType(int nItem)
 {
     if (!g_UIItemTable || nItem < 0)

@@ -569,7 +569,11 @@ OPTTBLREC g_OptPaperOption2[] = {{{144}}};
 OPTTBLREC g_OptFullBleed[] = {{{144}}};
 OPTTBLREC g_OptJobName[] = {{{144}}};
 OPTTBLREC g_OptHidePassword[] = {{{144}}};
-OPTTBLREC g_OptNup[] = {{{144}}};
+OPTTBLREC g_OptNup[] = {
+    {{144, "Off", 0, 0, OPTROW_ICON_WARNING, 0}, {}},
+    {{144, "On", 1, 0, OPTROW_ICON_WARNING, 0}, {}},
+    {{144}},
+};
 OPTTBLREC g_OptCombination[] = {{{144}}};
 OPTTBLREC g_OptAdhesiveBind[] = {{{144}}};
 OPTTBLREC g_OptBindingShift[] = {{{144}}};
@@ -591,8 +595,16 @@ OPTTBLREC g_OptImgShiftMFP_BackV_op[] = {{{144}}};
 OPTTBLREC g_OptImgShiftMFP_Auto[] = {{{144}}};
 OPTTBLREC g_OptImgShiftPrn_Unit[] = {{{144}}};
 OPTTBLREC g_OptPrintPosition[] = {{{144}}};
-OPTTBLREC g_OptStaple[] = {{{144}}};
-OPTTBLREC g_OptHolePunch[] = {{{144}}};
+OPTTBLREC g_OptStaple[] = {
+    {{144, "Off", 0, 0, OPTROW_ICON_WARNING, 0}, {}},
+    {{144, "On", 1, 0, OPTROW_ICON_WARNING, 0}, {}},
+    {{144}},
+};
+OPTTBLREC g_OptHolePunch[] = {
+    {{144, "Off", 0, 0, OPTROW_ICON_WARNING, 0}, {}},
+    {{144, "On", 1, 0, OPTROW_ICON_WARNING, 0}, {}},
+    {{144}},
+};
 OPTTBLREC g_OptCenterStaple[] = {{{144}}};
 OPTTBLREC g_OptCenterErase[] = {{{144}}};
 OPTTBLREC g_OptFolding[] = {{{144}}};
@@ -608,7 +620,11 @@ OPTTBLREC g_OptTABImageShift_Unit[] = {{{144}}};
 OPTTBLREC g_OptFrontCover[] = {{{144}}};
 OPTTBLREC g_OptBackCover[] = {{{144}}};
 OPTTBLREC g_OptSeparatePage[] = {{{144}}};
-OPTTBLREC g_OptOHP_Interleave[] = {{{144}}};
+OPTTBLREC g_OptOHP_Interleave[] = {
+    {{144, "Off", 0, 0, OPTROW_ICON_WARNING, 0}, {}},
+    {{144, "On", 1, 0, OPTROW_ICON_WARNING, 0}, {}},
+    {{144}},
+};
 OPTTBLREC g_OptPIFrontCover[] = {{{144}}};
 OPTTBLREC g_OptPIBackCover[] = {{{144}}};
 OPTTBLREC g_OptOverlay[] = {{{144}}};

@@ -9,6 +9,7 @@
 #include "core/optiondefaults.h"
 #include "core/mediatypelists.h"
 #include "core/defdevmode.h"
+#include "core/cstcheck.h"
 
 DWORD g_ModelIndexGlobals[MODEL_INDEX_COUNT];
 
@@ -45,6 +46,7 @@ void LibraryAttach(HINSTANCE hInst)
     SetDlgResInst(LoadSibling(L"WUDX4QES.DLL"));
     AllocMessageBlocks();
     AllocHintLists();
+    InitStopIconTable();
     ClearModelIndexGlobals();
     LoadModelDescFile(hInst);
     ZeroMemory(&g_CstHeader, sizeof(g_CstHeader));
@@ -64,6 +66,9 @@ void LibraryDetach(void)
     FreeMessageBlocks();
     FreeHintLists();
     DestroyAllToolWnds();
+    FreeStopIconTable();
+    ClearHintTextCache();
+    ForgetMarkedOptionRows();
     if (GetImgResInst()) {
         FreeLibrary(GetImgResInst());
         SetImgResInst(NULL);

@@ -240,13 +240,15 @@ int FindUIItemByKeyword(const UIITEM* pItems, const WCHAR* pszFeature, const WCH
 
 /***********************************************************************
  *  FindUIItemByCtl
+ *
+ * The first item of the control; -1 when none (item 0 is a real item).
  */
 int FindUIItemByCtl(const UIITEM* pItems, DWORD dwCtlId)
 {
     for (int i = 0; pItems && pItems[i].szFeature[0]; i++)
         if (pItems[i].dwCtlId == dwCtlId)
             return i;
-    return 0;
+    return -1;
 }
 
 /***********************************************************************
@@ -257,7 +259,7 @@ int FindFeatureDefByCtl(DWORD dwCtlId)
     for (int i = 0; i < FEATUREDEF_ROWS && g_FeatureDefs[i].szFeature[0]; i++)
         if (g_FeatureDefs[i].dwCtlId == dwCtlId)
             return i;
-    return 0;
+    return -1;
 }
 
 static BOOL ItemOnDialog(const UIITEM* pItem, DWORD dwDlgId)

@@ -89,6 +89,7 @@ UIITEM* BuildUIItemTable(const FEATUREDEF* pDefs, const DEVOPTIONROW* pDevOptLis
 DWORD FeatureStopIconId(const FEATUREDEF* pDef);
 int FindUIItemByKeyword(const UIITEM* pItems, const WCHAR* pszFeature, const WCHAR* pszOption,
                         const CAPSBLOCK* pCaps);
+// -1 when none.
 int FindUIItemByCtl(const UIITEM* pItems, DWORD dwCtlId);
 int FindFeatureDefByCtl(DWORD dwCtlId);
 BOOL EnableCtrlByItemState(HWND hDlg, DWORD dwDlgId, DWORD dwCtlId, const UIITEM* pItems, BOOL bEnable);
@@ -107,5 +108,11 @@ void BindUIItems(HWND hDlg, DWORD dwChangedCtl, UIITEM* pItems, OEMDEV* pDev, DE
                  PAGEDATA* pPageData, const DEVOPTIONROW* pDevOptList);
 void SetItemValue(int nItem, void* pField, DWORD dwValue);
 DWORD GetItemValue(const void* pField, int nItem);
-// The item of the constraint run under way for a single item, -1 for none.
-extern int g_CstCurItemIndex;
+// The DeviceOption row of the constraint run under way for a single item,
+// -1 for none.
+extern int g_CstSingleItem;
+// Set while the media type dialog of the automatic tray is open.
+extern DWORD g_MediaTypeDlgMode;
+// The tray and media type the media type dialog found when it opened.
+extern SHORT g_MediaDlgOpenTray;
+extern SHORT g_MediaDlgOpenMedia;

@@ -117,9 +117,9 @@ TEST_F(ModelTable, KeywordAndControlLookups) {
     EXPECT_EQ(FindUIItemByKeyword(empty, L"PaperSize", NULL, g_CapsBlock), -1);
 
     EXPECT_EQ(g_UIItemTable[FindUIItemByCtl(g_UIItemTable, 1779)].szFeature, std::wstring(L"Nup"));
-    EXPECT_EQ(FindUIItemByCtl(g_UIItemTable, 424242), 0);
+    EXPECT_EQ(FindUIItemByCtl(g_UIItemTable, 424242), -1) << "none is -1: item 0 is a real item";
     EXPECT_EQ(std::string(g_FeatureDefs[FindFeatureDefByCtl(1547)].szFeature), "CustomPaperList");
-    EXPECT_EQ(FindFeatureDefByCtl(424242), 0);
+    EXPECT_EQ(FindFeatureDefByCtl(424242), -1);
 }
 
 TEST(UIItemTable, SwitchedOffFeaturesLoseTheirStopIcon) {

@@ -1,0 +1,222 @@
+// The constraint checker on the ZQ8170 rules: refused changes, dependent
+// values after a question, control states, stop icons with their tips,
+// option marks with their hover texts, and the hint lists.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "tests/support/cstfixture.h"
+#include "tests/support/rig.h"
+
+namespace {
+
+class Checker : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        folder = new rig::StagedFolder(rig::kAllOurs);
+        staged = LoadLibraryW(folder->Path(L"WUDX4QEU.DLL").c_str());
+        ASSERT_NE(staged, nullptr);
+        ResetDefaultOEMDev();
+        LibraryAttach(staged);
+    }
+    static void TearDownTestSuite() {
+        LibraryDetach();
+        FreeLibrary(staged);
+        delete folder;
+    }
+    static rig::StagedFolder* folder;
+    static HMODULE staged;
+};
+rig::StagedFolder* Checker::folder;
+HMODULE Checker::staged;
+
+const OPTROWHDR* Row(const wchar_t* feature, const char* option) {
+    return FindItemOptionRow(feature, option);
+}
+
+TEST_F(Checker, ModelRulesUseEveryGroupAndActionKind) {
+    ASSERT_GE(g_CstHeader.dwRecCount, 30u);
+    for (DWORD g : {CSTGRP_DEPEND, CSTGRP_CONFLICT, CSTGRP_HINT, CSTGRP_RESET})
+        EXPECT_GT(GetCstGroupRange(g)->dwCount, 0u) << "group " << g;
+    std::set<DWORD> kinds;
+    for (DWORD i = 0; i < g_CstHeader.dwRecCount; i++) {
+        const CSTREC& r = g_CstRecords[i];
+        for (int a = 0; a < r.byActionCount; a++) kinds.insert(r.pActions[a].dwKind);
+        if (r.dwGroup == CSTGRP_RESET) continue;
+        EXPECT_GE(GetCstTargetItem(g_UIItemTable, FALSE, i), 0) << "record " << i << " names no item";
+        for (int c = 0; c < r.byCondCount; c++)
+            EXPECT_GE(GetCstCondItem(i, c), 0) << "record " << i << " condition " << c;
+    }
+    for (DWORD k : {CSTACT_DISABLE, CSTACT_QUESTION, CSTACT_CONFLICT, CSTACT_STOPICON, CSTACT_HIT})
+        EXPECT_TRUE(kinds.count(k)) << "action kind " << k;
+}
+
+TEST_F(Checker, WithoutPageContextNothingRuns) {
+    cstfix::Fixture f;
+    SetWindowLongPtrW(f.dlg, DWLP_USER, 0);
+    EXPECT_EQ(DoConstraints(0, f.dlg, f.tip, 1003, -1, 0), 0u);
+    SetWindowLongPtrW(f.dlg, DWLP_USER, (LONG_PTR)&f.sheet.ctx);
+    EXPECT_EQ(DoConstraints(1, f.dlg, f.tip, 1003, -1, 0), 0u) << "mode 1 only binds";
+    EXPECT_EQ(DoConstraints(7, f.dlg, f.tip, 1003, -1, 0), 0u);
+    EXPECT_EQ(f.boxes.count, 0);
+}
+
+TEST_F(Checker, ConflictingChoiceIsRefusedWithItsReason) {
+    cstfix::Fixture f;
+    f.Set(L"Staple_op", L"TwoStaplesLeft");
+    ASSERT_EQ(f.Init(), CST_ACCEPTED);
+    EXPECT_EQ(f.boxes.count, 0) << "initialising shows no box";
+    ASSERT_TRUE(Row(L"MediaType", "OHP"));
+    EXPECT_TRUE(Row(L"MediaType", "OHP")->dwMarkFlag) << "transparencies conflict with stapling";
+    EXPECT_FALSE(Row(L"MediaType", "Plain")->dwMarkFlag);
+    // The combo shows why while the mouse is over the option.
+    const WCHAR* hover = FindHintTextCache(1003, cstfix::OptionValue(L"MediaType", L"OHP"));
+    ASSERT_TRUE(hover);
+    EXPECT_NE(std::wstring(hover).find(L"stapling is on"), std::wstring::npos) << hover;
+    EXPECT_EQ(FindHintTextCache(1003, cstfix::OptionValue(L"MediaType", L"Plain")), nullptr);
+
+    OEMDEV before = *f.sheet.dev;
+    EXPECT_EQ(f.Change(100, L"MediaType", L"OHP"), CST_CONFLICT);
+    EXPECT_EQ(f.boxes.count, 1);
+    EXPECT_EQ(f.boxes.caption, L"Settings Conflict");
+    EXPECT_EQ(f.boxes.flags & MB_ICONEXCLAMATION, (UINT)MB_ICONEXCLAMATION);
+    EXPECT_NE(f.boxes.text.find(L"cannot be combined with the following settings:"), std::wstring::npos);
+    EXPECT_NE(f.boxes.text.find(L"cannot be stapled"), std::wstring::npos) << f.boxes.text;
+    // Nothing else was changed by the refused run.
+    f.Set(L"MediaType", L"Plain");
+    EXPECT_EQ(memcmp(&before, f.sheet.dev, sizeof(OEMDEV)), 0);
+}
+
+TEST_F(Checker, DependentValueFollowsAfterTheQuestion) {
+    cstfix::Fixture f;
+    f.Set(L"DoubleSides", L"Duplex");
+    f.Init();
+    f.boxes.answer = IDYES;
+    EXPECT_EQ(f.Change(100, L"MediaType", L"Labels"), CST_ACCEPTED);
+    EXPECT_EQ(f.boxes.count, 1);
+    EXPECT_EQ(f.boxes.caption, L"Settings Changed");
+    EXPECT_EQ(f.boxes.flags, (UINT)(MB_YESNO | MB_ICONQUESTION));
+    EXPECT_NE(f.boxes.text.find(L"two-sided printing will be turned off"), std::wstring::npos) << f.boxes.text;
+    EXPECT_EQ(f.sheet.dev->nDuplex, cstfix::OptionValue(L"DoubleSides", L"Simplex"));
+    // The control shows the new value and is disabled while the rule holds.
+    HWND duplex = GetDlgItem(f.dlg, 1286);
+    const OPTROWHDR* sel = (const OPTROWHDR*)SendMessageW(duplex, CB_GETITEMDATA,
+                                                          SendMessageW(duplex, CB_GETCURSEL, 0, 0), 0);
+    ASSERT_TRUE(sel && sel != (void*)-1);
+    EXPECT_STREQ(sel->szKeyword, "Simplex");
+    EXPECT_FALSE(IsWindowEnabled(duplex));
+    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(f.dlg, 1047))) << "labels are not stapled";
+    EXPECT_TRUE(IsWindowEnabled(GetDlgItem(f.dlg, 1000)));
+    // The stop icon beside it says why, after the heading.
+    const STOPICONREC* icon = f.Icon(1113);
+    ASSERT_TRUE(icon);
+    EXPECT_TRUE(icon->bShown);
+    std::wstring tipText = icon->szTip;
+    EXPECT_EQ(tipText.find(L"This setting is limited by:"), 0u) << tipText;
+    EXPECT_NE(tipText.find(L"Two-sided printing is not available"), std::wstring::npos) << tipText;
+    RECT rc;
+    GetWindowRect(GetDlgItem(f.dlg, 1113), &rc);
+    EXPECT_GT(rc.right - rc.left, 0) << "a shown icon has its size back";
+    EXPECT_TRUE(IsWindowEnabled(GetDlgItem(f.dlg, 1113)));
+    EXPECT_NE(std::wstring(f.Icon(2198)->szTip).find(L"Hole punching is not available"), std::wstring::npos);
+    // An icon no rule holds for has no size and is disabled.
+    ASSERT_FALSE(f.Icon(1154)->bShown);
+    GetWindowRect(GetDlgItem(f.dlg, 1154), &rc);
+    EXPECT_EQ(rc.right - rc.left, 0);
+    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(f.dlg, 1154)));
+
+    // Back to plain paper: the rule no longer holds and everything is free.
+    EXPECT_EQ(f.Change(100, L"MediaType", L"Plain"), CST_ACCEPTED);
+    EXPECT_TRUE(IsWindowEnabled(duplex));
+    EXPECT_FALSE(f.Icon(1113)->bShown);
+}
+
+TEST_F(Checker, NoKeepsEverything) {
+    cstfix::Fixture f;
+    f.Set(L"DoubleSides", L"Duplex");
+    f.Init();
+    f.boxes.answer = IDNO;
+    EXPECT_EQ(f.Change(100, L"MediaType", L"Envelope"), CST_DECLINED);
+    EXPECT_EQ(f.boxes.count, 1);
+    EXPECT_EQ(f.sheet.dev->nDuplex, cstfix::OptionValue(L"DoubleSides", L"Duplex")) << "no value changed";
+    EXPECT_EQ(g_UIItemTable[cstfix::Item(L"Staple_op")].dwCurOption, (DWORD)-1);
+    EXPECT_EQ(g_UIItemTable[cstfix::Item(L"HolePunch_op")].dwCurOption, (DWORD)-1);
+}
+
+TEST_F(Checker, WithoutQuestionsTheValueStillFollows) {
+    cstfix::Fixture f;
+    f.sheet.DevOpt().DisplayConstMsg = 0;
+    f.Set(L"DoubleSides", L"Booklet");
+    f.Init();
+    EXPECT_EQ(f.Change(100, L"MediaType", L"Labels"), CST_ACCEPTED);
+    EXPECT_EQ(f.boxes.count, 0);
+    EXPECT_EQ(f.sheet.dev->nDuplex, cstfix::OptionValue(L"DoubleSides", L"Simplex"));
+}
+
+TEST_F(Checker, InitialisingChangesDependentValuesSilently) {
+    cstfix::Fixture f;
+    f.Set(L"MediaType", L"OHP");
+    f.Set(L"Staple_op", L"TwoStaplesLeft");
+    EXPECT_EQ(f.Init(), CST_ACCEPTED);
+    EXPECT_EQ(f.boxes.count, 0);
+    EXPECT_EQ(f.Get(L"Staple_op"), cstfix::OptionValue(L"Staple_op", L"StapleOff"));
+}
+
+TEST_F(Checker, QuestionHoldsEachMessageOnce) {
+    cstfix::Fixture f;
+    // The previous run saw no stapling, so labels were not marked: the
+    // conflict stage lets the choice through, and the two rules that turn
+    // the stapler off share one question.
+    f.Init();
+    f.Set(L"Staple", L"On");
+    f.Set(L"Staple_op", L"TwoStaplesLeft");
+    EXPECT_EQ(f.Change(100, L"MediaType", L"Labels"), CST_ACCEPTED);
+    ASSERT_EQ(f.boxes.count, 1);
+    const std::wstring msg = L"cannot be stapled: stapling will be turned off";
+    size_t at = f.boxes.text.find(msg);
+    ASSERT_NE(at, std::wstring::npos) << f.boxes.text;
+    EXPECT_EQ(f.boxes.text.find(msg, at + 1), std::wstring::npos) << "the message is asked once: " << f.boxes.text;
+    EXPECT_EQ(f.Get(L"Staple"), 0u);
+    EXPECT_EQ(f.Get(L"Staple_op"), 0u);
+}
+
+TEST_F(Checker, HintListsFollowTheSettings) {
+    cstfix::Fixture f;
+    f.Set(L"MediaType", L"OHP");
+    f.Init();
+    DispHintControl(f.dlg, &f.sheet.ctx, 100);
+    EXPECT_NE(f.Text(1016).find(L"Print transparencies one at a time"), std::wstring::npos) << f.Text(1016);
+    RECT rc;
+    GetWindowRect(GetDlgItem(f.dlg, 1016), &rc);
+    EXPECT_GT(rc.right - rc.left, 0) << "the hint area is shown";
+    f.Change(100, L"MediaType", L"Plain");
+    DispHintControl(f.dlg, &f.sheet.ctx, 100);
+    GetWindowRect(GetDlgItem(f.dlg, 1016), &rc);
+    EXPECT_EQ(rc.right - rc.left, 0) << "no hint: the area has no size";
+}
+
+TEST_F(Checker, ToolsDoNotPileUp) {
+    cstfix::Fixture f;
+    f.Set(L"MediaType", L"Labels");
+    for (int i = 0; i < 300; i++) f.Init();
+    const STOPICONREC* icon = f.Icon(1113);
+    ASSERT_TRUE(icon && icon->hToolTip);
+    EXPECT_EQ(SendMessageW(icon->hToolTip, TTM_GETTOOLCOUNT, 0, 0), 1) << "one tool per icon after many runs";
+    TOOLINFOW ti = {};
+    WCHAR text[1024] = L"";
+    ti.cbSize = TTTOOLINFOW_V2_SIZE;
+    ti.lpszText = text;
+    ASSERT_TRUE(SendMessageW(icon->hToolTip, TTM_ENUMTOOLSW, 0, (LPARAM)&ti));
+    EXPECT_NE(std::wstring(text).find(L"Two-sided printing is not available"), std::wstring::npos) << text;
+}
+
+TEST_F(Checker, AlwaysShownIconAndFixedTips) {
+    cstfix::Fixture f;
+    f.Init();
+    const STOPICONREC* icon = f.Icon(2264);
+    ASSERT_TRUE(icon);
+    EXPECT_TRUE(icon->bShown) << "icon 2264 is always shown where its dialog has it";
+    EXPECT_NE(std::wstring(icon->szTip).find(L"Copies are controlled by"), std::wstring::npos) << icon->szTip;
+}
+
+}  // namespace
