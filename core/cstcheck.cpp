@@ -74,7 +74,9 @@ BOOL CollectConflictMessages(HWND hDlg, DWORD dwCtlId, BOOL bPrinterPass, WCHAR*
                 DWORD dwValue = GetOptionValue(&g_UIItemTable[nItem], dwOption);
                 if (dwValue == OPTIDX_NOLIST || dwValue == OPTVAL_EMPTY)
                     continue;
-                results[i] = EvalCstCondition(i, pRec, g_UIItemTable[nItem].pField, dwValue, nItem);
+                results[i] = CompareCstValues(pRec->pConds[i].dwOperator,
+                                              ReadFieldByType(g_UIItemTable[nItem].pField, g_UIItemTable[nItem].dwFieldType),
+                                              dwValue);
             }
             if (!EvalCstExpression(pRec, results))
                 continue;
@@ -185,7 +187,7 @@ BOOL CollectChangeQuestions(HWND hDlg, DWORD dwCtlId, BOOL bPrinterPass, DWORD* 
         return FALSE;
     BLOCKLOCK lock(GetChgMessageStrBlock());
     const OEMDEV* pDev = GetCtxOEMDev(GetPageCtxFromWnd(hDlg));
-    BOOL bMediaDlg = IsDlgItemPresent(hDlg, 1848);
+    BOOL bMediaDlg = IsRunDlgItemPresent(hDlg, 1848);
     BOOL bAsked = FALSE;
     const CSTGROUPRANGE* g = Range(CSTGRP_DEPEND);
     for (DWORD r = g->dwFirst; r < g->dwFirst + g->dwCount; r++) {
@@ -320,7 +322,7 @@ BOOL ApplyPendingValue(HWND hDlg, DWORD dwCtlId, DWORD dwRecord, int nTarget, DW
             p[11] = p[22] = (BYTE)dwValue;
         }
     }
-    HWND hCtl = GetDlgItem(hDlg, (int)pTarget->dwCtlId);
+    HWND hCtl = GetRunDlgItem(hDlg, pTarget->dwCtlId);
     if (hCtl && g_CstSingleItem == -1) {
         BOOL bFound = TRUE;
         switch (pTarget->dwCtlType) {
@@ -495,7 +497,7 @@ void UpdateItemStates(HWND hDlg, DWORD dwCtlId, BOOL bPrinterPass, STOPICONREC* 
 // Enables a window only when its state differs from the one asked for.
 static void EnableIfChanged(HWND hDlg, int nId, BOOL bEnable)
 {
-    HWND hCtl = GetDlgItem(hDlg, nId);
+    HWND hCtl = GetRunDlgItem(hDlg, (DWORD)nId);
     if (!hCtl)
         return;
     BOOL bVisible = (GetWindowLongW(hCtl, GWL_STYLE) & WS_VISIBLE) != 0;
@@ -622,6 +624,30 @@ BOOL MarkOptionState(HWND hDlg, CSTMARKSLOT* pSlots, int nItem, DWORD dwOption, 
     (void)hDlg;
     DWORD n = g_pCstRun ? g_pCstRun->dwRecords : 0;
     CSTMARKSLOT* pSlot = NULL;
+    CSTRUN* r = g_pCstRun;
+    if (r && r->pMarkHash && pSlots == r->pMarks) {
+        // Slots are taken in order; the hash finds the slot of a pair.
+        DWORD h = ((DWORD)nItem * 2654435761u ^ dwOption * 40503u) & (r->dwMarkHashSize - 1);
+        while (r->pMarkHash[h]) {
+            CSTMARKSLOT* s = &pSlots[r->pMarkHash[h] - 1];
+            if (s->dwItem == (DWORD)nItem && s->dwOption == dwOption) {
+                pSlot = s;
+                break;
+            }
+            h = (h + 1) & (r->dwMarkHashSize - 1);
+        }
+        if (!pSlot) {
+            DWORD nUsed = r->dwMarksUsed;
+            if (nUsed < n) {
+                pSlot = &pSlots[nUsed];
+                pSlot->dwItem = (DWORD)nItem;
+                pSlot->dwOption = dwOption;
+                r->pMarkHash[h] = nUsed + 1;
+                r->dwMarksUsed++;
+            }
+        }
+        n = 0;
+    }
     for (DWORD i = 0; pSlots && i < n; i++) {
         if (pSlots[i].dwItem == (DWORD)nItem && pSlots[i].dwOption == dwOption) {
             pSlot = &pSlots[i];
@@ -732,6 +758,10 @@ static CSTRUN* AllocRun(HWND hDlg, DWORD dwCtlId)
     r->pTargetOption = (DWORD*)LocalAlloc(LPTR, R * sizeof(DWORD));
     r->pCtlPresent = (BYTE*)LocalAlloc(LPTR, I);
     r->pEnabledDone = (BYTE*)LocalAlloc(LPTR, I);
+    r->pCondChanged = (BYTE*)LocalAlloc(LPTR, C);
+    r->dwCondChangedItem = CSTITEM_NONE;
+    for (r->dwMarkHashSize = 16; r->dwMarkHashSize < 2 * R; r->dwMarkHashSize *= 2) {}
+    r->pMarkHash = (DWORD*)LocalAlloc(LPTR, r->dwMarkHashSize * sizeof(DWORD));
     if (!r->pCondDone || !r->pCondOption || !r->pCondValue) {
         // Without the caches every lookup is made afresh.
         if (r->pCondDone) LocalFree(r->pCondDone);
@@ -751,7 +781,7 @@ static CSTRUN* AllocRun(HWND hDlg, DWORD dwCtlId)
 
 static void FreeRun(CSTRUN* r)
 {
-    void* kPtrs[] = {r->pApply, r->pMarks, r->pPending, r->pCondDone, r->pCondOption, r->pCondValue,
+    void* kPtrs[] = {r->pCondChanged, r->pMarkHash, r->pCtls, r->pApply, r->pMarks, r->pPending, r->pCondDone, r->pCondOption, r->pCondValue,
                      r->pTargetDone, r->pTargetOption, r->pCtlPresent, r->pEnabledDone};
     for (void* p : kPtrs)
         if (p)
@@ -774,6 +804,9 @@ DWORD RunConstraints(HWND hDlg, HWND hToolTip, DWORD dwCtlId, BOOL bPrinterPass,
         return CST_ACCEPTED;
     CSTRUN* pOuter = g_pCstRun;
     g_pCstRun = r;
+    TakeRunDlgItems(r);
+    if (LOWORD(dwCtlId))
+        r->dwCondChangedItem = FindChangedItem(hDlg, dwCtlId);
     DWORD dwResult = CST_ACCEPTED;
     BOOL bPending = FALSE;
 

@@ -69,6 +69,15 @@ struct CSTRUN {
     DWORD*       pTargetOption;
     BYTE*        pCtlPresent;     // one per item: 1 present, 2 absent
     BYTE*        pEnabledDone;    // one per item: controls enabled in the action stage
+    BYTE*        pCondChanged;    // one per condition item: names the changed item's feature
+    DWORD        dwCondChangedItem;
+    DWORD*       pMarkHash;       // (item, option) to mark slot + 1
+    DWORD        dwMarkHashSize;  // a power of two
+    DWORD        dwMarksUsed;
+    // The dialog's controls by id, sorted, taken once per run: asking the
+    // window manager for each control costs more than the whole rule walk.
+    struct CTLENTRY { DWORD dwId; HWND hWnd; }* pCtls;
+    DWORD        nCtls;
     DWORD        dwChangedCtl;
     DWORD        dwChangedItem;
     BOOL         bChangedKnown;
@@ -101,6 +110,11 @@ BOOL IsCtlItemConstrained(DWORD dwDlgId, DWORD dwCtlId, const UIITEM* pItems);
 DWORD GetCondOption(DWORD dwRecord, DWORD dwCond, int nItem);
 DWORD GetTargetOption(DWORD dwRecord, int nTarget);
 BOOL IsItemCtlPresent(HWND hDlg, int nItem);
+// A control of the dialog, through the run's table of its controls while a
+// run for that dialog lasts.
+HWND GetRunDlgItem(HWND hDlg, DWORD dwId);
+BOOL IsRunDlgItemPresent(HWND hDlg, DWORD dwId);
+void TakeRunDlgItems(CSTRUN* pRun);
 // The item of a special index slot, -1 when it has none.
 int GetSpecialItem(int nSlot);
 const CSTREC* GetCstRecord(DWORD dwRecord);

@@ -65,6 +65,67 @@ int GetSpecialItem(int nSlot)
     return FeatureEqual(g_UIItemTable[n].szFeature, kKeys[nSlot]) ? (int)n : -1;
 }
 
+static BOOL CALLBACK CollectCtl(HWND hWnd, LPARAM lParam)
+{
+    CSTRUN* r = (CSTRUN*)lParam;
+    if (GetParent(hWnd) != r->hDlg)
+        return TRUE;
+    if (r->nCtls % 64 == 0) {
+        void* p = r->pCtls ? LocalReAlloc(r->pCtls, (r->nCtls + 64) * sizeof(*r->pCtls), LMEM_MOVEABLE)
+                           : LocalAlloc(LMEM_FIXED, 64 * sizeof(*r->pCtls));
+        if (!p)
+            return FALSE;
+        r->pCtls = (decltype(r->pCtls))p;
+    }
+    r->pCtls[r->nCtls].dwId = (DWORD)GetDlgCtrlID(hWnd);
+    r->pCtls[r->nCtls].hWnd = hWnd;
+    r->nCtls++;
+    return TRUE;
+}
+
+/***********************************************************************
+ *  TakeRunDlgItems
+ *
+ * The dialog's own controls, sorted by id; the first of an id wins, as
+ * with GetDlgItem.
+ */
+void TakeRunDlgItems(CSTRUN* r)
+{
+    r->nCtls = 0;
+    EnumChildWindows(r->hDlg, CollectCtl, (LPARAM)r);
+    if (!r->pCtls)
+        return;
+    // Insertion sort keeps the first of equal ids first.
+    for (DWORD i = 1; i < r->nCtls; i++) {
+        auto e = r->pCtls[i];
+        DWORD k = i;
+        for (; k > 0 && r->pCtls[k - 1].dwId > e.dwId; k--)
+            r->pCtls[k] = r->pCtls[k - 1];
+        r->pCtls[k] = e;
+    }
+}
+
+HWND GetRunDlgItem(HWND hDlg, DWORD dwId)
+{
+    CSTRUN* r = g_pCstRun;
+    if (!r || r->hDlg != hDlg || !r->pCtls)
+        return GetDlgItem(hDlg, (int)dwId);
+    DWORD lo = 0, hi = r->nCtls;
+    while (lo < hi) {
+        DWORD mid = (lo + hi) / 2;
+        if (r->pCtls[mid].dwId < dwId)
+            lo = mid + 1;
+        else
+            hi = mid;
+    }
+    return lo < r->nCtls && r->pCtls[lo].dwId == dwId ? r->pCtls[lo].hWnd : NULL;
+}
+
+BOOL IsRunDlgItemPresent(HWND hDlg, DWORD dwId)
+{
+    return GetRunDlgItem(hDlg, dwId) != NULL;
+}
+
 static DWORD ItemCount(void)
 {
     if (g_pCstRun)
@@ -87,7 +148,7 @@ BOOL IsItemCtlPresent(HWND hDlg, int nItem)
     CSTRUN* r = g_pCstRun;
     if (r && r->hDlg == hDlg && r->pCtlPresent) {
         if (!r->pCtlPresent[nItem])
-            r->pCtlPresent[nItem] = IsDlgItemPresent(hDlg, (int)g_UIItemTable[nItem].dwCtlId) ? 1 : 2;
+            r->pCtlPresent[nItem] = IsRunDlgItemPresent(hDlg, g_UIItemTable[nItem].dwCtlId) ? 1 : 2;
         return r->pCtlPresent[nItem] == 1;
     }
     return IsDlgItemPresent(hDlg, (int)g_UIItemTable[nItem].dwCtlId);
@@ -202,6 +263,20 @@ DWORD FindChangedItem(HWND hDlg, DWORD dwCtlId)
         r->bChangedKnown = TRUE;
     }
     return dwItem;
+}
+
+// Whether a condition names the changed item's feature, asked once per
+// condition in a run.
+static BOOL IsChangedFeature(const CSTCOND* pCond, DWORD dwChanged)
+{
+    CSTRUN* r = g_pCstRun;
+    size_t n = (size_t)(pCond - g_CstConds);
+    if (r && r->pCondChanged && n < g_CstHeader.dwCondCount && r->dwCondChangedItem == dwChanged) {
+        if (!r->pCondChanged[n])
+            r->pCondChanged[n] = FeatureEqual(pCond->szFeature, g_UIItemTable[dwChanged].szFeature) ? 1 : 2;
+        return r->pCondChanged[n] == 1;
+    }
+    return FeatureEqual(pCond->szFeature, g_UIItemTable[dwChanged].szFeature);
 }
 
 static BOOL IsCustomOrFormId(DWORD dwId)
@@ -327,7 +402,7 @@ DWORD EvaluateRecord(HWND hDlg, DWORD dwCtlId, DWORD dwRecord, DWORD dwCount, BO
                 return CSTEVAL_MISSING;
             BOOL bFound = FALSE;
             for (DWORD i = 0; i < dwCount && !bFound; i++)
-                bFound = FeatureEqual(pRec->pConds[i].szFeature, g_UIItemTable[dwChanged].szFeature);
+                bFound = IsChangedFeature(&pRec->pConds[i], dwChanged);
             if (!bFound)
                 return CSTEVAL_UNCHANGED;
         }
@@ -346,12 +421,13 @@ DWORD EvaluateRecord(HWND hDlg, DWORD dwCtlId, DWORD dwRecord, DWORD dwCount, BO
                 return CSTEVAL_NOLIST;
             const CSTCOND* pCond = &pRec->pConds[i];
             if (bSecond && IsUserPaperOption(pCond)) {
-                DWORD dwCur = GetItemValue(pItem->pField, nItem);
+                DWORD dwCur = ReadFieldByType(pItem->pField, pItem->dwFieldType);
                 results[i] = pItem->pField && IsCustomOrFormId(dwCur) && ItemHasOptionValue(nItem, dwCur);
             } else if (bSecond && IsUserPaperSizeKeyword(pCond->szFeature)) {
                 results[i] = EvalUserSizeCond(g_UIItemTable, nItem, dwOption, pCond->dwOperator);
             } else {
-                results[i] = EvalCstCondition(i, pRec, pItem->pField, dwValue, nItem);
+                results[i] = pItem->pField &&
+                             CompareCstValues(pCond->dwOperator, ReadFieldByType(pItem->pField, pItem->dwFieldType), dwValue);
             }
         }
         bResult = EvalCstExpression(pRec, results);

@@ -20,9 +20,14 @@ static DWORD ItemFieldType(int nItem)
  */
 void SetItemValue(int nItem, void* pField, DWORD dwValue)
 {
+    WriteFieldByType(pField, ItemFieldType(nItem), dwValue);
+}
+
+void WriteFieldByType(void* pField, DWORD dwType, DWORD dwValue)
+{
     if (!pField)
         return;
-    switch (ItemFieldType(nItem)) {
+    switch (dwType) {
     case 1: case 2: case 3: case 7: case 8:
         CopyMemory(pField, &dwValue, sizeof(DWORD));
         break;
@@ -47,9 +52,14 @@ void SetItemValue(int nItem, void* pField, DWORD dwValue)
  */
 DWORD GetItemValue(const void* pField, int nItem)
 {
+    return ReadFieldByType(pField, ItemFieldType(nItem));
+}
+
+DWORD ReadFieldByType(const void* pField, DWORD dwType)
+{
     if (!pField)
         return 0;
-    switch (ItemFieldType(nItem)) {
+    switch (dwType) {
     case 1: case 2: case 3: case 7: case 8: case 10: {
         DWORD d;
         CopyMemory(&d, pField, sizeof(d));

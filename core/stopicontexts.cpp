@@ -36,7 +36,7 @@ static const WCHAR* Record(const MSGSTRREC* pBlock, DWORD dwNumber, WCHAR* pszCo
 void ClearStopIconTexts(HWND hDlg, STOPICONREC* pTable)
 {
     for (STOPICONREC* p = pTable; p && p->dwIconId; p++)
-        if (IsDlgItemPresent(hDlg, (int)p->dwIconId)) {
+        if (IsRunDlgItemPresent(hDlg, p->dwIconId)) {
             p->bShown = 0;
             p->dwCstValue = 0;
             p->szTip[0] = 0;
@@ -239,7 +239,7 @@ int AddStateIconTips(HWND hDlg, STOPICONREC* pTable)
     BOOL bPublicMode = pData && (pData->dwStateFlags & 0x60) == 0x20;
     for (int i = 0; pBlock && c && i < STOPICON_ROWS && pTable[i].dwIconId; i++) {
         STOPICONREC* p = &pTable[i];
-        if (!IsDlgItemPresent(hDlg, (int)p->dwIconId))
+        if (!IsRunDlgItemPresent(hDlg, p->dwIconId))
             continue;
         switch (p->dwIconId) {
         case 1108:
@@ -436,7 +436,7 @@ void UpdateStopIcons(HWND hDlg, HWND hToolTip, DWORD dwCtlId, BOOL bPrinterPass,
     (void)hToolTip;
     BuildStopIconTexts(hDlg, dwCtlId, bPrinterPass, pTable);
     for (int i = 0; i < STOPICON_ROWS && pTable[i].dwIconId; i++) {
-        if (!IsDlgItemPresent(hDlg, (int)pTable[i].dwIconId))
+        if (!IsRunDlgItemPresent(hDlg, pTable[i].dwIconId))
             continue;
         DrawStopInfoIcons(hDlg, pTable[i].dwIconId, NULL, pTable);
         AddStopIconTip(hDlg, pTable[i].hToolTip, pTable[i].szTip, pTable, i);

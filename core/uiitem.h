@@ -108,6 +108,9 @@ void BindUIItems(HWND hDlg, DWORD dwChangedCtl, UIITEM* pItems, OEMDEV* pDev, DE
                  PAGEDATA* pPageData, const DEVOPTIONROW* pDevOptList);
 void SetItemValue(int nItem, void* pField, DWORD dwValue);
 DWORD GetItemValue(const void* pField, int nItem);
+// The same by a type code, for callers that hold a checked item.
+void WriteFieldByType(void* pField, DWORD dwType, DWORD dwValue);
+DWORD ReadFieldByType(const void* pField, DWORD dwType);
 // The DeviceOption row of the constraint run under way for a single item,
 // -1 for none.
 extern int g_CstSingleItem;

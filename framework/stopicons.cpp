@@ -57,9 +57,44 @@ void InitStopIconTable(void)
     }
 }
 
+// Icon bitmaps of the image library, loaded on first use and kept until
+// detach: every constraint run draws its icons again.
+struct ICONBITMAP {
+    WORD wId;
+    HBITMAP hBmp;
+};
+static ICONBITMAP s_IconBitmaps[16];
+
+static HBITMAP GetIconBitmap(int nId)
+{
+    HINSTANCE hImg = GetImgResInst();
+    if (!hImg || nId <= 0)
+        return NULL;
+    for (ICONBITMAP& b : s_IconBitmaps)
+        if (b.wId == nId)
+            return b.hBmp;
+    HBITMAP hBmp = LoadBitmapW(hImg, MAKEINTRESOURCEW(nId));
+    if (!hBmp)
+        return NULL;
+    for (ICONBITMAP& b : s_IconBitmaps)
+        if (!b.wId) {
+            b.wId = (WORD)nId;
+            b.hBmp = hBmp;
+            return hBmp;
+        }
+    DeleteObject(hBmp);
+    return NULL;
+}
+
 void FreeStopIconTable(void)
 {
     ZeroMemory(g_StopIconTable, sizeof(g_StopIconTable));
+    for (ICONBITMAP& b : s_IconBitmaps) {
+        if (b.hBmp)
+            DeleteObject(b.hBmp);
+        b.wId = 0;
+        b.hBmp = NULL;
+    }
 }
 
 /***********************************************************************
@@ -83,9 +118,8 @@ extern "C" void WINAPI StoreStopIconRectExp(HWND hDlg)
 // Mask with SRCAND, then image with SRCINVERT, stretched over the rectangle.
 static void DrawMaskedPair(HDC hDC, const RECT* pRect, int nImageId, int nMaskId)
 {
-    HINSTANCE hImg = GetImgResInst();
-    HBITMAP hImage = hImg ? LoadBitmapW(hImg, MAKEINTRESOURCEW(nImageId)) : NULL;
-    HBITMAP hMask = hImg ? LoadBitmapW(hImg, MAKEINTRESOURCEW(nMaskId)) : NULL;
+    HBITMAP hImage = GetIconBitmap(nImageId);
+    HBITMAP hMask = GetIconBitmap(nMaskId);
     HDC hMem = (hImage && hMask) ? CreateCompatibleDC(hDC) : NULL;
     if (hMem) {
         SIZE sz = GetBitmapSize(hImage);
@@ -97,10 +131,6 @@ static void DrawMaskedPair(HDC hDC, const RECT* pRect, int nImageId, int nMaskId
         SelectObject(hMem, hOld);
         DeleteDC(hMem);
     }
-    if (hImage)
-        DeleteObject(hImage);
-    if (hMask)
-        DeleteObject(hMask);
 }
 
 /***********************************************************************
@@ -120,9 +150,22 @@ void DrawStopIcon(HWND hDlg, const DRAWITEMSTRUCT* pItem, const STOPICONREC* pRo
     ReleaseDC(pItem->hwndItem, hDC);
 }
 
+// Moves a control only when it is not there already.
 static void MoveToRect(HWND hWnd, const RECT* pRect)
 {
+    RECT rc;
+    GetWindowRect(hWnd, &rc);
+    MapWindowPoints(HWND_DESKTOP, GetParent(hWnd), (POINT*)&rc, 2);
+    if (EqualRect(&rc, pRect))
+        return;
     MoveWindow(hWnd, pRect->left, pRect->top, pRect->right - pRect->left, pRect->bottom - pRect->top, TRUE);
+}
+
+static void EnableIfNeeded(HWND hWnd, BOOL bEnable)
+{
+    BOOL bVisible = (GetWindowLongW(hWnd, GWL_STYLE) & WS_VISIBLE) != 0;
+    if ((IsWindowEnabled(hWnd) ? TRUE : FALSE) != (bEnable && bVisible))
+        EnableWnd(hWnd, bEnable);
 }
 
 /***********************************************************************
@@ -150,11 +193,11 @@ void DrawStopInfoIcons(HWND hDlg, DWORD dwIconId, const DRAWITEMSTRUCT* pItem, S
             continue;
         if (p->bShown) {
             MoveToRect(hCtl, &p->rcIcon);
-            EnableWnd(hCtl, TRUE);
+            EnableIfNeeded(hCtl, TRUE);
             DrawStopIcon(hDlg, pItem, p);
         } else {
             MoveToRect(hCtl, &kEmpty);
-            EnableWnd(hCtl, FALSE);
+            EnableIfNeeded(hCtl, FALSE);
         }
     }
 }

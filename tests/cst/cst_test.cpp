@@ -344,7 +344,7 @@ TEST(CstModel, ZQ8170Rules) {
     CSTHEADER hdr = LoadAndCheck(bytes);
     EXPECT_STREQ(hdr.szVerKey, "Ver_Cst");
     EXPECT_STREQ(hdr.szVerText, "5.20");
-    ASSERT_EQ(hdr.dwRecCount, 7u);
+    ASSERT_EQ(hdr.dwRecCount, 40u);
     // Groups follow each other in order, and every program ends.
     for (DWORD i = 0; i < hdr.dwRecCount; i++) {
         const CSTREC& r = g_CstRecords[i];
@@ -354,13 +354,15 @@ TEST(CstModel, ZQ8170Rules) {
         ASSERT_GT(r.dwTokenCount, 0u);
         EXPECT_EQ(r.pTokens[r.dwTokenCount - 1], CSTTOK_END) << i;
     }
-    EXPECT_STREQ(g_CstRecords[2].szTargetFeature, L"DoubleSides");
-    EXPECT_STREQ(g_CstRecords[2].szTargetOption, L"Booklet");
-    EXPECT_STREQ(g_CstRecords[2].pConds[1].szOption, L"Labels");
-    EXPECT_EQ(g_CstRecords[3].pActions[0].dwKind, CSTACT_CONFLICT);
-    EXPECT_EQ(g_CstRecords[3].pActions[0].dwArg, 70u);
-    BOOL booklet[3] = {FALSE, TRUE, FALSE};
-    EXPECT_TRUE(EvalCstExpression(&g_CstRecords[2], booklet));
+    EXPECT_STREQ(g_CstRecords[4].szTargetFeature, L"DoubleSides");
+    EXPECT_STREQ(g_CstRecords[4].szConstrainedOption, L"Simplex");
+    EXPECT_STREQ(g_CstRecords[4].pConds[1].szOption, L"Labels");
+    EXPECT_EQ(g_CstRecords[21].dwGroup, CSTGRP_CONFLICT);
+    EXPECT_STREQ(g_CstRecords[21].szTargetOption, L"Booklet");
+    EXPECT_EQ(g_CstRecords[21].pActions[0].dwKind, CSTACT_CONFLICT);
+    EXPECT_EQ(g_CstRecords[21].pActions[0].dwArg, 70u);
+    BOOL labels[3] = {FALSE, TRUE, FALSE};
+    EXPECT_TRUE(EvalCstExpression(&g_CstRecords[4], labels));
 
     // Every target and condition names a feature of the UI item table.
     UIITEM* items = BuildUIItemTable(g_FeatureDefs, NULL);
