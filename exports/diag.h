@@ -30,7 +30,22 @@ struct WUDXMSGBOXINFO {
     WCHAR szText[290];
     UINT  uFlags;
 };
+// The demo's two constraint runs: a refused change with its box, and an
+// accepted one with the question asked and the dependent value it changed
+// (the private devmode's nDuplex).
+struct WUDXCSTDEMO {
+    DWORD cbSize;
+    DWORD dwRefusedResult;
+    WCHAR szRefusedCaption[290];
+    WCHAR szRefusedText[1024];
+    DWORD dwAcceptedResult;
+    WCHAR szAcceptedCaption[290];
+    WCHAR szAcceptedText[1024];
+    DWORD dwDuplexBefore;
+    DWORD dwDuplexAfter;
+};
 #pragma pack(pop)
+typedef BOOL (WINAPI *PFN_RunConstraintDemo)(WUDXCSTDEMO* pDemo);
 
 typedef BOOL (WINAPI *PFN_GetStartupInfo)(WUDXSTARTUPINFO* pInfo);
 // The default private devmode as "name = value" lines, each ended by "\n",

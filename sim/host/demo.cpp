@@ -216,6 +216,11 @@ int wmain()
         fflush(stdout);
         if (report && report())
             rc = 0;
+        PFN_HostPrintConstraintDemo cstDemo =
+            hHost ? (PFN_HostPrintConstraintDemo)(void*)GetProcAddress(hHost, "HostPrintConstraintDemo") : NULL;
+        fflush(stdout);
+        if (rc == 0 && !(cstDemo && cstDemo()))
+            rc = 1;
         PFN_HostPrintDevmodeChanges printChanges =
             hHost ? (PFN_HostPrintDevmodeChanges)(void*)GetProcAddress(hHost, "HostPrintDevmodeChanges") : NULL;
         if (rc == 0 && !(printChanges && PrintMergedDevmode(hPrinter, printChanges)))

@@ -261,3 +261,48 @@ extern "C" BOOL WINAPI DllMain(HINSTANCE hInst, DWORD dwReason, LPVOID)
         SetHostInstance(hInst);
     return TRUE;
 }
+
+// A text of the library, its lines indented, as UTF-8.
+static void OutLines(const char* indent, const WCHAR* text)
+{
+    char utf8[4096];
+    WideCharToMultiByte(CP_UTF8, 0, text, -1, utf8, sizeof(utf8), NULL, NULL);
+    utf8[sizeof(utf8) - 1] = 0;
+    for (char* line = utf8; line;) {
+        char* next = strpbrk(line, "\r\n");
+        if (next) {
+            char c = *next;
+            *next = 0;
+            if (c == '\r' && next[1] == '\n')
+                next++;
+            next++;
+        }
+        Out("%s%s\n", indent, line);
+        line = next;
+    }
+}
+
+extern "C" BOOL WINAPI HostPrintConstraintDemo(void)
+{
+    HMODULE hLib = LoadLibraryBesideHost();
+    PFN_RunConstraintDemo run =
+        hLib ? (PFN_RunConstraintDemo)(void*)GetProcAddress(hLib, "Diag_RunConstraintDemo") : NULL;
+    WUDXCSTDEMO demo = {};
+    demo.cbSize = sizeof(demo);
+    BOOL ok = run && run(&demo);
+    if (ok) {
+        Out("A refused change: two staples, then Transparency as media type (result %lu)\n", demo.dwRefusedResult);
+        OutLines("  | ", demo.szRefusedCaption);
+        OutLines("  | ", demo.szRefusedText);
+        Out("An accepted change: two-sided, then Labels as media type (result %lu), after the question\n",
+            demo.dwAcceptedResult);
+        OutLines("  | ", demo.szAcceptedCaption);
+        OutLines("  | ", demo.szAcceptedText);
+        Out("  answered Yes: nDuplex %lu -> %lu (two-sided -> one-sided)\n", demo.dwDuplexBefore, demo.dwDuplexAfter);
+    } else {
+        Out("constraint demo unavailable\n");
+    }
+    if (hLib)
+        FreeLibrary(hLib);
+    return ok;
+}

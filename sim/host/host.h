@@ -10,3 +10,5 @@ typedef BOOL (WINAPI *PFN_HostPrintStartupSummary)(void);
 // and the private fields in which it differs from pBefore. FALSE when
 // either is not a whole devmode of this driver or the library is missing.
 typedef BOOL (WINAPI *PFN_HostPrintDevmodeChanges)(const DEVMODEW* pBefore, const DEVMODEW* pAfter);
+// Prints one refused and one accepted constraint run of the library.
+typedef BOOL (WINAPI *PFN_HostPrintConstraintDemo)(void);
