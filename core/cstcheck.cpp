@@ -60,7 +60,8 @@ BOOL CollectConflictMessages(HWND hDlg, DWORD dwCtlId, BOOL bPrinterPass, WCHAR*
             continue;
         for (DWORD a = 0; a < pRec->byActionCount; a++) {
             const CSTACTION* pAct = &pRec->pActions[a];
-            if (pAct->dwKind != CSTACT_CONFLICT)
+            // A message that does not exist is no conflict text: skipped.
+            if (pAct->dwKind != CSTACT_CONFLICT || pAct->dwArg >= (DWORD)MSG_RECORDS)
                 continue;
             BOOL results[256];
             for (DWORD i = 0; i < pRec->byCondCount; i++) {
