@@ -24,7 +24,7 @@ static void RunPreviewPane(DWORD dwPageId, HWND hDlg, UINT uMsg, WPARAM wParam, 
 }
 static void RunComboBehaviour(HWND hDlg, UINT uMsg, WPARAM wParam, LPARAM lParam)
 {
-    (void)hDlg; (void)uMsg; (void)wParam; (void)lParam;
+    DoCmnComboMsg(hDlg, uMsg, wParam, lParam);
 }
 
 // The device-data library's hook; TRUE when it handled the message.
