@@ -15,7 +15,7 @@
 
 namespace cstfix {
 
-enum Kind : WORD { kButton = 0x0080, kStatic = 0x0082, kCombo = 0x0085 };
+enum Kind : WORD { kButton = 0x0080, kList = 0x0083, kStatic = 0x0082, kCombo = 0x0085 };
 
 struct Control {
     WORD id;
