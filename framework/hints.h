@@ -85,8 +85,6 @@ HWND RecreateStopIconTip(HWND hDlg, DWORD dwIconId, STOPICONREC* pTable);
 void AddStopIconTip(HWND hDlg, HWND hToolTip, WCHAR* pszText, STOPICONREC* pTable, int nRow);
 void AddToolChipTip(HWND hCtl, HWND hToolTip, int nRecord);
 void AddRectTip(HWND hWnd, HWND hToolTip, WCHAR* pszText, int nLeft, int nTop, int nRight, int nBottom);
-void AddViewTipsTip(HWND hDlg, HWND hToolTip, int nLeft, int nTop, int nRight, int nBottom, const DWORD* pRecords,
-                    int nCount);
 
 // Combo-box behaviour.
 void DoCmnComboMsg(HWND hDlg, UINT uMsg, WPARAM wParam, LPARAM lParam);
