@@ -124,6 +124,9 @@ int SelectEasySet(EASYSETLIST* pList, EASYSETREC* pRec);
 EASYSETREC* GetFirstEasySet(const EASYSETLIST* pList);
 EASYSETREC* GetNextEasySet(const EASYSETREC* pRec);
 EASYSETREC* CopyEasySetRec(const EASYSETREC* pRec);
+// After a user's change that stays: the page's devmode and preset panel
+// show the untitled preset.
+void MarkEasySetUntitled(HWND hDlg, OEMDEV* pDev);
 void FreeEasySetRecs(EASYSETLIST* pList);
 void FreeEasySetList(EASYSETLIST* pList);
 

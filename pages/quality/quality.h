@@ -4,3 +4,6 @@
 #include <windows.h>
 #include <stddef.h>
 #include "core/devmoderecs.h"   // WMINFO, the watermark record
+
+// The owner-draw of an item whose data is an option row.
+void DrawOwnerComboItem(const DRAWITEMSTRUCT* pItem);
