@@ -1,0 +1,352 @@
+// The Paper page as a user meets it: each control changed by its own
+// messages, then Apply, then the private and public devmode; leaving the
+// page with a value out of range; the custom size dialog from the paper
+// list; the three kinds of sheet data.
+#include <gtest/gtest.h>
+
+#include "tests/paper/pagehost.h"
+#include "resources/templates/ctlids.h"
+#include "core/devmoderecs.h"
+
+using namespace paper_test;
+
+namespace {
+
+TEST(PaperPage, ShowsTheDevmodeWhenItOpens) {
+    PaperSheet s;
+    ASSERT_TRUE(s.Open());
+    HWND paper = s.Ctl(IDC_PAPERSIZE_COMBO);
+    int sel = (int)SendMessageW(paper, CB_GETCURSEL, 0, 0);
+    ASSERT_GE(sel, 0);
+    const OPTROWHDR* row = (const OPTROWHDR*)SendMessageW(paper, CB_GETITEMDATA, sel, 0);
+    EXPECT_EQ(row->dwValue, (DWORD)(WORD)s.Dev().nPaperSize);
+    // The user size is the last item of the list.
+    int n = (int)SendMessageW(paper, CB_GETCOUNT, 0, 0);
+    const OPTROWHDR* last = (const OPTROWHDR*)SendMessageW(paper, CB_GETITEMDATA, n - 1, 0);
+    EXPECT_EQ(last->dwValue, 256u);
+    EXPECT_EQ(s.Checked(s.Dev().nOrientation == 1 ? IDC_PORTRAIT : IDC_LANDSCAPE), BST_CHECKED);
+    EXPECT_EQ(s.Text(IDC_COPIES_EDIT), std::to_wstring(s.Dev().nCopies));
+    EXPECT_EQ(s.Text(IDC_COPIES_RANGE), L"(1 to 9999)");
+    EXPECT_EQ(s.Text(IDC_PAPERSIZE_LABEL), L"Paper size:");
+    EXPECT_GT(SendMessageW(s.Ctl(IDC_JOBRETENTION_COMBO), CB_GETCOUNT, 0, 0), 0);
+}
+
+TEST(PaperPage, EachControlReachesTheDevmodeOnApply) {
+    struct Case {
+        const char* name;
+        std::function<void(PaperSheet&)> act;
+        std::function<void(PaperSheet&)> check;
+    } cases[] = {
+        {"paper size A5", [](PaperSheet& s) { s.SelectByValue(IDC_PAPERSIZE_COMBO, 11); },
+         [](PaperSheet& s) {
+             EXPECT_EQ(s.Dev().nPaperSize, 11);
+             EXPECT_EQ(s.pub.dmPaperSize, 11);
+             EXPECT_EQ(s.Dev().sizPaper.cx, 1480);
+         }},
+        {"landscape", [](PaperSheet& s) { s.Click(IDC_LANDSCAPE); },
+         [](PaperSheet& s) {
+             EXPECT_EQ(s.Dev().nOrientation, 2);
+             EXPECT_EQ(s.pub.dmOrientation, 2);
+         }},
+        {"tray 2", [](PaperSheet& s) { s.SelectByValue(IDC_INTRAY_COMBO, 258); },
+         [](PaperSheet& s) {
+             EXPECT_EQ(s.Dev().nDefaultSource, 258);
+             EXPECT_EQ(s.pub.dmDefaultSource, 258);
+         }},
+        {"three copies", [](PaperSheet& s) { s.Type(IDC_COPIES_EDIT, L"3"); },
+         [](PaperSheet& s) {
+             EXPECT_EQ(s.Dev().nCopies, 3);
+             EXPECT_EQ(s.pub.dmCopies, 3);
+         }},
+        {"collate toggled", [](PaperSheet& s) { s.Click(IDC_COLLATE); },
+         [](PaperSheet& s) { EXPECT_EQ(s.Dev().bCollate, s.Checked(IDC_COLLATE) ? 1 : 0); }},
+        {"job offset toggled", [](PaperSheet& s) { s.Click(IDC_JOBOFFSET); },
+         [](PaperSheet& s) { EXPECT_EQ(s.Dev().bJobOffset, s.Checked(IDC_JOBOFFSET) ? 1 : 0); }},
+        {"manual zoom 150",
+         [](PaperSheet& s) {
+             s.Click(IDC_ZOOM_MANUAL);
+             s.Type(IDC_ZOOM_EDIT, L"150");
+         },
+         [](PaperSheet& s) {
+             EXPECT_EQ(s.Dev().bScaleAuto, 0);
+             EXPECT_EQ(s.Dev().nScale, 150);
+             EXPECT_TRUE(IsWindowEnabled(s.Ctl(IDC_ZOOM_EDIT)));
+         }},
+        {"full bleed", [](PaperSheet& s) { s.Click(IDC_FULLBLEED); },
+         [](PaperSheet& s) { EXPECT_EQ(s.Dev().wFullBleed, 1); }},
+        {"paper option 1", [](PaperSheet& s) { s.Click(IDC_PAPEROPTION1); },
+         [](PaperSheet& s) { EXPECT_EQ(s.Dev().bPaperOption1, s.Checked(IDC_PAPEROPTION1) ? 1 : 0); }},
+        {"stored job", [](PaperSheet& s) { s.SelectByValue(IDC_JOBRETENTION_COMBO, 1); },
+         [](PaperSheet& s) { EXPECT_EQ(s.Dev().nOutputMethod, 1); }},
+        {"output paper A4", [](PaperSheet& s) { s.SelectByValue(IDC_OUTPAPER_COMBO, 9); },
+         [](PaperSheet& s) { EXPECT_EQ(s.Dev().nOutPaperSize, 9); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PaperSheet s;
+        ASSERT_TRUE(s.Open());
+        BoxAnswerer boxes;
+        c.act(s);
+        EXPECT_TRUE(s.Apply());
+        c.check(s);
+        EXPECT_TRUE(boxes.texts.empty()) << "no message for a value in range";
+    }
+}
+
+TEST(PaperPage, AnOutOfRangeZoomIsStoredAndRefusedOnlyWhenLeaving) {
+    PaperSheet s;
+    ASSERT_TRUE(s.Open());
+    BoxAnswerer boxes;
+    s.Click(IDC_ZOOM_MANUAL);
+    s.Type(IDC_ZOOM_EDIT, L"24");
+    EXPECT_EQ(s.Dev().nScale, 24) << "typing stores at once";
+    EXPECT_TRUE(boxes.texts.empty());
+    EXPECT_EQ(s.KillActive(), 1) << "the page stays";
+    ASSERT_EQ(boxes.texts.size(), 1u);
+    EXPECT_NE(boxes.texts[0].find(L"Zoom: 25 to 400 %"), std::wstring::npos);
+    EXPECT_EQ(GetFocus(), s.Ctl(IDC_ZOOM_EDIT));
+    s.Type(IDC_ZOOM_EDIT, L"100");
+    EXPECT_EQ(s.KillActive(), 0);
+}
+
+TEST(PaperPage, CopiesOutOfTheModelsRangeAreRefusedWhenLeaving) {
+    PaperSheet s;
+    ASSERT_TRUE(s.Open());
+    BoxAnswerer boxes;
+    s.Type(IDC_COPIES_EDIT, L"0");
+    EXPECT_EQ(s.KillActive(), 1);
+    ASSERT_EQ(boxes.texts.size(), 1u);
+    EXPECT_NE(boxes.texts[0].find(L"Copies: 1 to 9999"), std::wstring::npos);
+}
+
+void UseMillimetres(HWND dlg)
+{
+    CheckRadioButton(dlg, IDC_UNIT_MM, IDC_UNIT_INCH, IDC_UNIT_MM);
+    SendMessageW(dlg, WM_COMMAND, MAKEWPARAM(IDC_UNIT_MM, BN_CLICKED), 0);
+}
+
+// The custom size dialog opened from the paper list: OK stores the size,
+// Cancel leaves the private devmode byte for byte as it was.
+TEST(PaperPage, TheUserSizeOpensTheCustomSizeDialog) {
+    {
+        PaperSheet s;
+        ASSERT_TRUE(s.Open());
+        BoxAnswerer boxes;
+        OnNextDialog(IDC_UP_WIDTH_EDIT, [](HWND dlg) {
+            UseMillimetres(dlg);
+            SetDlgItemTextW(dlg, IDC_UP_WIDTH_EDIT, L"200");
+            SetDlgItemTextW(dlg, IDC_UP_LENGTH_EDIT, L"300");
+            PostMessageW(dlg, WM_COMMAND, IDOK, 0);
+        });
+        s.SelectByValue(IDC_PAPERSIZE_COMBO, 256);
+        EXPECT_EQ(s.Dev().nPaperSize, 256);
+        EXPECT_EQ(s.Dev().sizInUserDefPaperMM.cx, 2000);
+        EXPECT_EQ(s.Dev().sizInUserDefPaperMM.cy, 3000);
+        EXPECT_EQ(s.Dev().sizInUserDefPaperIN.cx, 787) << "1/100 inch beside the millimetres";
+    }
+    {
+        PaperSheet s;
+        ASSERT_TRUE(s.Open());
+        std::vector<BYTE> before((BYTE*)&s.Dev(), (BYTE*)&s.Dev() + sizeof(OEMDEV));
+        OnNextDialog(IDC_UP_WIDTH_EDIT, [](HWND dlg) {
+            SetDlgItemTextW(dlg, IDC_UP_WIDTH_EDIT, L"200");
+            CheckRadioButton(dlg, IDC_UNIT_MM, IDC_UNIT_INCH, IDC_UNIT_INCH);
+            SendMessageW(dlg, WM_COMMAND, MAKEWPARAM(IDC_UNIT_INCH, BN_CLICKED), 0);
+            PostMessageW(dlg, WM_COMMAND, IDCANCEL, 0);
+        });
+        s.SelectByValue(IDC_PAPERSIZE_COMBO, 256);
+        EXPECT_EQ(memcmp(before.data(), &s.Dev(), sizeof(OEMDEV)), 0) << "Cancel changes nothing";
+    }
+}
+
+TEST(PaperPage, AnOutOfRangeCustomSizeKeepsTheDialogOpen) {
+    PaperSheet s;
+    ASSERT_TRUE(s.Open());
+    BoxAnswerer boxes;
+    OnNextDialog(IDC_UP_WIDTH_EDIT, [](HWND dlg) {
+        UseMillimetres(dlg);
+        SetDlgItemTextW(dlg, IDC_UP_WIDTH_EDIT, L"50");
+        SendMessageW(dlg, WM_COMMAND, IDOK, 0);   // refused: the range message
+        SetDlgItemTextW(dlg, IDC_UP_WIDTH_EDIT, L"100");
+        PostMessageW(dlg, WM_COMMAND, IDOK, 0);
+    });
+    s.SelectByValue(IDC_PAPERSIZE_COMBO, 256);
+    ASSERT_EQ(boxes.texts.size(), 1u);
+    EXPECT_NE(boxes.texts[0].find(L"Width: 90 to 320 mm"), std::wstring::npos) << "the range of the width";
+    EXPECT_EQ(s.Dev().sizInUserDefPaperMM.cx, 1000);
+}
+
+// Every kind of sheet data shows the page and takes a change.
+TEST(PaperPage, WorksOnEachKindOfSheet) {
+    for (SheetKind k : {kFullUI, kDocPlugIn, kPrnPlugIn}) {
+        SCOPED_TRACE(testing::Message() << "sheet kind " << (int)k);
+        PaperSheet s(k);
+        BoxAnswerer boxes;
+        ASSERT_TRUE(s.Open());
+        s.Click(IDC_LANDSCAPE);
+        s.Type(IDC_COPIES_EDIT, L"5");
+        EXPECT_TRUE(s.Apply());
+        EXPECT_EQ(s.Dev().nOrientation, 2);
+        EXPECT_EQ(s.Dev().nCopies, 5);
+        for (auto& t : boxes.texts) ADD_FAILURE() << "message: " << std::string(t.begin(), t.end());
+    }
+}
+
+// A user who may not change document settings sees the controls disabled.
+TEST(PaperPage, WithoutPermissionTheSettingsAreLocked) {
+    PaperSheet s;
+    s.uips.dwFlags = DM_NOPERMISSION;
+    ASSERT_TRUE(s.Open());
+    for (int id : {IDC_PAPERSIZE_COMBO, IDC_OUTPAPER_COMBO, IDC_PORTRAIT, IDC_LANDSCAPE, IDC_INTRAY_COMBO,
+                   IDC_COPIES_EDIT, IDC_COLLATE, IDC_JOBOFFSET, IDC_ZOOM_AUTO, IDC_JOBRETENTION_COMBO})
+        EXPECT_FALSE(IsWindowEnabled(s.Ctl(id))) << "control " << id;
+    EXPECT_TRUE(IsWindowEnabled(s.Ctl(IDC_USERSETTING_BUTTON))) << "the dialog buttons stay";
+}
+
+}  // namespace
+
+namespace {
+
+// The user settings dialog from its button: OK stores the job name and the
+// password's stored form, Cancel leaves the devmode as it was, and an empty
+// custom name is refused with its message.
+TEST(UserSettings, OkStoresCancelRestoresAndAnEmptyNameIsRefused) {
+    {
+        PaperSheet s;
+        ASSERT_TRUE(s.Open());
+        OnNextDialog(IDC_US_JOBNAME_EDIT, [](HWND dlg) {
+            CheckRadioButton(dlg, IDC_US_JOBNAME_AUTO, IDC_US_JOBNAME_CUSTOM, IDC_US_JOBNAME_CUSTOM);
+            SendMessageW(dlg, WM_COMMAND, IDC_US_JOBNAME_CUSTOM, 0);
+            SetDlgItemTextW(dlg, IDC_US_JOBNAME_EDIT, L"Quarterly report");
+            SetDlgItemTextW(dlg, IDC_US_PASSWORD_EDIT, L"1234");
+            PostMessageW(dlg, WM_COMMAND, IDOK, 0);
+        });
+        s.Click(IDC_USERSETTING_BUTTON);
+        EXPECT_EQ(s.Dev().nJobName, 1);
+        EXPECT_STREQ(s.Dev().szJobName, L"Quarterly report");
+        EXPECT_GT(s.Dev().nSecPasswordLen, 0);
+        EXPECT_NE(memcmp(s.Dev().bySecPassword, "1234", 4), 0) << "the password is not stored in the clear";
+    }
+    {
+        PaperSheet s;
+        ASSERT_TRUE(s.Open());
+        std::vector<BYTE> before((BYTE*)&s.Dev(), (BYTE*)&s.Dev() + sizeof(OEMDEV));
+        OnNextDialog(IDC_US_JOBNAME_EDIT, [](HWND dlg) {
+            CheckRadioButton(dlg, IDC_US_JOBNAME_AUTO, IDC_US_JOBNAME_CUSTOM, IDC_US_JOBNAME_CUSTOM);
+            SendMessageW(dlg, WM_COMMAND, IDC_US_JOBNAME_CUSTOM, 0);
+            SendMessageW(dlg, WM_COMMAND, IDC_US_HIDEPASSWORD, 0);
+            PostMessageW(dlg, WM_COMMAND, IDCANCEL, 0);
+        });
+        s.Click(IDC_USERSETTING_BUTTON);
+        EXPECT_EQ(memcmp(before.data(), &s.Dev(), sizeof(OEMDEV)), 0) << "Cancel changes nothing";
+    }
+    {
+        PaperSheet s;
+        ASSERT_TRUE(s.Open());
+        BoxAnswerer boxes;
+        OnNextDialog(IDC_US_JOBNAME_EDIT, [](HWND dlg) {
+            CheckRadioButton(dlg, IDC_US_JOBNAME_AUTO, IDC_US_JOBNAME_CUSTOM, IDC_US_JOBNAME_CUSTOM);
+            SendMessageW(dlg, WM_COMMAND, IDC_US_JOBNAME_CUSTOM, 0);
+            SetDlgItemTextW(dlg, IDC_US_JOBNAME_EDIT, L"");
+            SendMessageW(dlg, WM_COMMAND, IDOK, 0);   // refused
+            PostMessageW(dlg, WM_COMMAND, IDCANCEL, 0);
+        });
+        s.Click(IDC_USERSETTING_BUTTON);
+        ASSERT_EQ(boxes.texts.size(), 1u);
+        EXPECT_NE(boxes.texts[0].find(L"Enter a job name"), std::wstring::npos);
+    }
+}
+
+// Choosing the secured job without a stored password opens the user
+// settings with the job name locked; cancelling it puts the method back.
+TEST(UserSettings, TheSecuredJobAsksForAPassword) {
+    PaperSheet s;
+    ASSERT_TRUE(s.Open());
+    BOOL jobNameEnabled = TRUE;
+    OnNextDialog(IDC_US_JOBNAME_EDIT, [&jobNameEnabled](HWND dlg) {
+        jobNameEnabled = IsWindowEnabled(GetDlgItem(dlg, IDC_US_JOBNAME_AUTO));
+        PostMessageW(dlg, WM_COMMAND, IDCANCEL, 0);
+    });
+    BYTE old = s.Dev().nOutputMethod;
+    s.SelectByValue(IDC_JOBRETENTION_COMBO, 3);
+    EXPECT_FALSE(jobNameEnabled) << "opened for the secured job";
+    EXPECT_EQ(s.Dev().nOutputMethod, old) << "cancelled: the method goes back";
+}
+
+}  // namespace
+
+namespace {
+
+void SelectComboIn(HWND dlg, int id, DWORD value)
+{
+    HWND h = GetDlgItem(dlg, id);
+    int n = (int)SendMessageW(h, CB_GETCOUNT, 0, 0);
+    for (int i = 0; i < n; i++) {
+        LRESULT r = SendMessageW(h, CB_GETITEMDATA, i, 0);
+        if (r && r != CB_ERR && ((const OPTROWHDR*)r)->dwValue == value) {
+            SendMessageW(h, CB_SETCURSEL, i, 0);
+            SendMessageW(dlg, WM_COMMAND, MAKEWPARAM(id, CBN_SELENDOK), (LPARAM)h);
+            return;
+        }
+    }
+    ADD_FAILURE() << "combo " << id << " has no value " << value;
+}
+
+void SelectListRow(HWND dlg, int id, int row)
+{
+    LVITEMW it = {};
+    it.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
+    it.state = LVIS_SELECTED | LVIS_FOCUSED;
+    SendDlgItemMessageW(dlg, id, LVM_SETITEMSTATE, row, (LPARAM)&it);
+}
+
+// Media per tray: the chosen tray's record takes the media; the page's tray
+// and media type are the page's again when the dialog closes.
+TEST(MediaTypeDialogs, PerTrayMediaIsStoredAndThePageKeepsItsTray) {
+    PaperSheet s;
+    ASSERT_TRUE(s.Open());
+    SHORT tray = s.Dev().nDefaultSource, media = s.Dev().nMediaType;
+    int rows = 0;
+    OnNextDialog(IDC_MT_SETTINGS_LIST, [&rows](HWND dlg) {
+        rows = (int)SendDlgItemMessageW(dlg, IDC_MT_SETTINGS_LIST, LVM_GETITEMCOUNT, 0, 0);
+        SelectListRow(dlg, IDC_MT_SETTINGS_LIST, 1);
+        SelectComboIn(dlg, IDC_MEDIATYPE_COMBO, 3);
+        SelectComboIn(dlg, IDC_MT_WEIGHT_COMBO, 2);
+        PostMessageW(dlg, WM_COMMAND, IDOK, 0);
+    });
+    s.Click(IDC_MEDIA_TRAY_BUTTON);
+    EXPECT_EQ(rows, 5) << "one row per tray, the automatic tray left out";
+    EXPECT_EQ(s.Dev().PTInfoEach[1].nPaperType2, 3);
+    EXPECT_EQ(s.Dev().PTInfoEach[1].nPaperWeight, 2);
+    EXPECT_EQ(s.Dev().nDefaultSource, tray);
+    EXPECT_EQ(s.Dev().nMediaType, media);
+}
+
+TEST(MediaTypeDialogs, CancelLeavesTheDevmodeAsItWas) {
+    for (int button : {IDC_MEDIA_TRAY_BUTTON, IDC_MEDIA_AUTO_BUTTON}) {
+        PaperSheet s;
+        ASSERT_TRUE(s.Open());
+        std::vector<BYTE> before((BYTE*)&s.Dev(), (BYTE*)&s.Dev() + sizeof(OEMDEV));
+        OnNextDialog(IDC_MT_STATUS_LIST, [](HWND dlg) {
+            if (GetDlgItem(dlg, IDC_MT_SETTINGS_LIST))
+                SelectListRow(dlg, IDC_MT_SETTINGS_LIST, 2);
+            SelectComboIn(dlg, IDC_MEDIATYPE_COMBO, 3);
+            PostMessageW(dlg, WM_COMMAND, IDCANCEL, 0);
+        });
+        s.Click(button);
+        EXPECT_EQ(memcmp(before.data(), &s.Dev(), sizeof(OEMDEV)), 0) << "button " << button;
+    }
+}
+
+TEST(MediaTypeDialogs, AutomaticTrayMediaIsStored) {
+    PaperSheet s;
+    ASSERT_TRUE(s.Open());
+    OnNextDialog(IDC_MT_STATUS_LIST, [](HWND dlg) {
+        SelectComboIn(dlg, IDC_MT_WEIGHT_COMBO, 1);
+        PostMessageW(dlg, WM_COMMAND, IDOK, 0);
+    });
+    s.Click(IDC_MEDIA_AUTO_BUTTON);
+    EXPECT_EQ(s.Dev().PTInfoAuto.nPaperWeight, 1);
+}
+
+}  // namespace
