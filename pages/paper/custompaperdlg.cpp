@@ -594,12 +594,9 @@ static LRESULT OnCustomPaperCommand(HWND hDlg, WPARAM wParam)
  */
 INT_PTR CALLBACK CustomPaperDlgProc(HWND hDlg, UINT uMsg, WPARAM wParam, LPARAM lParam)
 {
-    if (g_DDProcFuncs.DDProc_DlgProc) {
-        BOOL bHandled = FALSE;
-        LRESULT r = g_DDProcFuncs.DDProc_DlgProc(CUSTOMPAPER_DLG_ID, hDlg, uMsg, wParam, lParam, &bHandled);
-        if (bHandled)
-            return r;
-    }
+    INT_PTR lHook = 0;
+    if (RunSubDlgPrologue(CUSTOMPAPER_DLG_ID, FALSE, hDlg, uMsg, wParam, lParam, &lHook))
+        return lHook;
     switch (uMsg) {
     case WM_INITDIALOG:
         InitCustomPaperDlg(hDlg, (PAGECTX*)lParam);

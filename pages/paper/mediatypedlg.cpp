@@ -701,13 +701,9 @@ static LRESULT OnMediaTypeDlgCommand(HWND hDlg, WPARAM wParam)
  */
 INT_PTR CALLBACK MediaTypeDlgProc(HWND hDlg, UINT uMsg, WPARAM wParam, LPARAM lParam)
 {
-    if (g_DDProcFuncs.DDProc_DlgProc) {
-        BOOL bHandled = FALSE;
-        LRESULT r = g_DDProcFuncs.DDProc_DlgProc(MEDIATYPE_DLG_ID, hDlg, uMsg, wParam, lParam, &bHandled);
-        if (bHandled)
-            return r;
-    }
-    DoCmnComboMsg(hDlg, uMsg, wParam, lParam);
+    INT_PTR lHook = 0;
+    if (RunSubDlgPrologue(MEDIATYPE_DLG_ID, TRUE, hDlg, uMsg, wParam, lParam, &lHook))
+        return lHook;
     switch (uMsg) {
     case WM_INITDIALOG:
         InitMediaTypeDlg(hDlg, (PAGECTX*)lParam);
@@ -788,13 +784,9 @@ static void InitMediaTypeAutoDlg(HWND hDlg, PAGECTX* pCtx)
 
 INT_PTR CALLBACK MediaTypeAutoDlgProc(HWND hDlg, UINT uMsg, WPARAM wParam, LPARAM lParam)
 {
-    if (g_DDProcFuncs.DDProc_DlgProc) {
-        BOOL bHandled = FALSE;
-        LRESULT r = g_DDProcFuncs.DDProc_DlgProc(MEDIATYPEAUTO_DLG_ID, hDlg, uMsg, wParam, lParam, &bHandled);
-        if (bHandled)
-            return r;
-    }
-    DoCmnComboMsg(hDlg, uMsg, wParam, lParam);
+    INT_PTR lHook = 0;
+    if (RunSubDlgPrologue(MEDIATYPEAUTO_DLG_ID, TRUE, hDlg, uMsg, wParam, lParam, &lHook))
+        return lHook;
     PAGECTX* pCtx = uMsg == WM_INITDIALOG ? (PAGECTX*)lParam : GetPageCtxFromWnd(hDlg);
     switch (uMsg) {
     case WM_INITDIALOG:

@@ -7,6 +7,9 @@
 #include "core/sheetctx.h"
 #include "pages/quality/quality.h"
 #include "settings/easyset.h"
+#include "framework/editrules.h"
+#include "framework/launcher.h"
+#include "framework/pageutils.h"
 
 extern "C" DWORD WINAPI DoConstraints(DWORD dwMode, HWND hDlg, HWND hToolTip, DWORD dwCtlId, int nItem,
                                       DWORD dwReserved);
@@ -16,24 +19,12 @@ extern "C" void WINAPI StoreStopIconRectExp(HWND hDlg);
 extern "C" void WINAPI ReqDrawStopInfoIconExp(HWND hDlg, DWORD dwIconId, const DRAWITEMSTRUCT* pItem);
 void DrawHintIcon(HWND hDlg, const DRAWITEMSTRUCT* pItem);
 void DoCmnComboMsg(HWND hDlg, UINT uMsg, WPARAM wParam, LPARAM lParam);
-void GetPrinterOnPageInit(HWND hDlg, UINT uMsg, WPARAM wParam, const PAGECTX* pCtx);
-void InitSheetTabTips(HWND hDlg, UINT uMsg, WPARAM wParam, LPARAM lParam);
 void DrawSettingsSummary(HDC hdc, const RECT* pRect, HWND hDlg, HWND hToolWnd);
-void EasySetPanelProc(HWND hDlg, UINT uMsg, WPARAM wParam, LPARAM lParam);
-// Edit rules of the model.
-void LimitEditByRule(HWND hDlg, const PAGECTX* pCtx, int nEditId, int nDefaultLimit);
-void SetEditRuleRange(HWND hDlg, DWORD dwIgnored, int nEditId, int nUpDownId, int nLabelId, int nValueUnit,
-                      int nDisplayUnit);
-int CheckEditRuleRange(HWND hDlg, const PAGECTX* pCtx, int nEditId, int nUpDownId, int nValueUnit,
-                       int nDisplayUnit, int nMaxLength);
-int CheckEditRuleText(HWND hDlg, const PAGECTX* pCtx, int nEditId, int nUpDownId, int nValueUnit,
-                      int nDisplayUnit, int nMaxLength);
 // Dialog launchers: 1 for OK.
 INT_PTR Popup_UserPaperDlg(HWND hParent, LPARAM lParam);
 INT_PTR Popup_UserSettingDlg(HWND hParent, LPARAM lParam);
 INT_PTR Popup_MediaTypeDlg(HWND hParent, LPARAM lParam);
 INT_PTR Popup_MediaTypeAutoDlg(HWND hParent, LPARAM lParam);
-INT_PTR Popup_AuthenticationSettingDlg(HWND hParent, LPARAM lParam);
 INT_PTR Popup_CustomPaperDlg(HWND hParent, LPARAM lParam);
 // The Layout page's memory of the sides before booklet.
 BYTE GetDuplexBeforeBooklet(void);

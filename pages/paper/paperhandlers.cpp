@@ -495,12 +495,12 @@ static LRESULT OnPaperSettingAutoButton(HWND hDlg, PAGECTX* pCtx)
     return 1;
 }
 
+// The authentication dialogs belong to the device-access part of the
+// library, which this driver build does not hold yet: the button changes
+// nothing.
 static LRESULT OnAuthenticationSettingButton(HWND hDlg, PAGECTX* pCtx)
 {
-    if (Popup_AuthenticationSettingDlg(hDlg, (LPARAM)pCtx) == IDOK) {
-        PropSheet_Changed(GetParent(hDlg), hDlg);
-        UpdatePaperEnables(hDlg, pCtx);
-    }
+    (void)pCtx;
     InvalidateWnd(hDlg);
     return 1;
 }

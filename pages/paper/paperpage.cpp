@@ -905,19 +905,6 @@ static LRESULT OnPaperDrawItem(HWND hDlg, DRAWITEMSTRUCT* pItem)
     return 0;
 }
 
-static void RunDeviceDataHook(HWND hDlg, UINT uMsg, WPARAM wParam, LPARAM lParam, BOOL* pbHandled, LRESULT* plResult)
-{
-    *pbHandled = FALSE;
-    if (!g_DDProcFuncs.DDProc_DlgProc)
-        return;
-    BOOL bHandled = FALSE;
-    LRESULT r = g_DDProcFuncs.DDProc_DlgProc(PAPER_PAGE_ID, hDlg, uMsg, wParam, lParam, &bHandled);
-    if (bHandled) {
-        *pbHandled = TRUE;
-        *plResult = r;
-    }
-}
-
 /***********************************************************************
  *  Prc_DocPaper1Proc
  *
@@ -926,17 +913,9 @@ static void RunDeviceDataHook(HWND hDlg, UINT uMsg, WPARAM wParam, LPARAM lParam
 extern "C" INT_PTR WINAPI Prc_DocPaper1Proc(HWND hDlg, UINT uMsg, WPARAM wParam, LPARAM lParam)
 {
     PAGECTX* pCtx = uMsg == WM_INITDIALOG ? (PAGECTX*)lParam : GetPageCtxFromWnd(hDlg);
-    GetPrinterOnPageInit(hDlg, uMsg, wParam, pCtx);
-    InitSheetTabTips(hDlg, uMsg, wParam, lParam);
-    EasySetPanelProc(hDlg, uMsg, wParam, lParam);
-    PreviewPaneProc(PAPER_PAGE_ID, hDlg, uMsg, wParam, lParam);
-    PaperListPageMsg(hDlg, uMsg, wParam, pCtx);
-    BOOL bHandled;
-    LRESULT lHook = 0;
-    RunDeviceDataHook(hDlg, uMsg, wParam, lParam, &bHandled, &lHook);
-    if (bHandled)
+    INT_PTR lHook = 0;
+    if (RunPagePrologue(PAPER_PAGE_ID, hDlg, uMsg, wParam, lParam, &lHook))
         return lHook;
-    DoCmnComboMsg(hDlg, uMsg, wParam, lParam);
 
     switch (uMsg) {
     case WM_INITDIALOG:

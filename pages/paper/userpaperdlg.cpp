@@ -312,12 +312,9 @@ static LRESULT OnUserPaperDlgCommand(HWND hDlg, WPARAM wParam)
  */
 INT_PTR CALLBACK UserPaperDlgProc(HWND hDlg, UINT uMsg, WPARAM wParam, LPARAM lParam)
 {
-    if (g_DDProcFuncs.DDProc_DlgProc) {
-        BOOL bHandled = FALSE;
-        LRESULT r = g_DDProcFuncs.DDProc_DlgProc(USERPAPER_DLG_ID, hDlg, uMsg, wParam, lParam, &bHandled);
-        if (bHandled)
-            return r;
-    }
+    INT_PTR lHook = 0;
+    if (RunSubDlgPrologue(USERPAPER_DLG_ID, FALSE, hDlg, uMsg, wParam, lParam, &lHook))
+        return lHook;
     switch (uMsg) {
     case WM_INITDIALOG:
         InitUserPaperDlg(hDlg, (PAGECTX*)lParam);

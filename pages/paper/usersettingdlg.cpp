@@ -277,12 +277,9 @@ static LRESULT OnUserSettingCommand(HWND hDlg, WPARAM wParam)
  */
 INT_PTR CALLBACK UserSettingDlgProc(HWND hDlg, UINT uMsg, WPARAM wParam, LPARAM lParam)
 {
-    if (g_DDProcFuncs.DDProc_DlgProc) {
-        BOOL bHandled = FALSE;
-        LRESULT r = g_DDProcFuncs.DDProc_DlgProc(USERSETTING_DLG_ID, hDlg, uMsg, wParam, lParam, &bHandled);
-        if (bHandled)
-            return r;
-    }
+    INT_PTR lHook = 0;
+    if (RunSubDlgPrologue(USERSETTING_DLG_ID, FALSE, hDlg, uMsg, wParam, lParam, &lHook))
+        return lHook;
     switch (uMsg) {
     case WM_INITDIALOG:
         InitUserSettingDlg(hDlg, (PAGECTX*)lParam);
