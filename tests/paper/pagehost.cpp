@@ -155,6 +155,8 @@ bool PaperSheet::Open()
         lData = (LPARAM)prn.p;
         break;
     }
+    if (initial)
+        initial(Dev());
     psp.dwSize = sizeof(psp);
     psp.hInstance = templates;
     psp.pszTemplate = MAKEINTRESOURCEW(IDD_PAPER);

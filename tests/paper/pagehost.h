@@ -54,6 +54,7 @@ struct PaperSheet {
     PROPSHEETPAGEW psp = {};
     HWND sheet = NULL;
     HWND page = NULL;
+    std::function<void(OEMDEV&)> initial;   // changes to the default devmode before the sheet opens
 
     explicit PaperSheet(SheetKind k = kDocPlugIn);
     ~PaperSheet();

@@ -350,3 +350,27 @@ TEST(MediaTypeDialogs, AutomaticTrayMediaIsStored) {
 }
 
 }  // namespace
+
+namespace {
+
+// The ZQ8170 rules ask before punched output takes a small paper: No puts
+// the old paper and its control back, and the devmode is as it was.
+TEST(PaperRefusals, AnsweringNoPutsTheDevmodeBackWhole) {
+    PaperSheet s;
+    s.initial = [](OEMDEV& d) {
+        d.bPunch = 1;
+        d.nPunchNum = 4;
+    };
+    ASSERT_TRUE(s.Open());
+    std::vector<BYTE> before((BYTE*)&s.Dev(), (BYTE*)&s.Dev() + sizeof(OEMDEV));
+    BoxAnswerer boxes;
+    boxes.answer = IDNO;
+    s.SelectByValue(IDC_PAPERSIZE_COMBO, 11);
+    ASSERT_EQ(boxes.texts.size(), 1u) << "the rule's question";
+    EXPECT_EQ(memcmp(before.data(), &s.Dev(), sizeof(OEMDEV)), 0) << "the devmode equals its copy before";
+    const OPTROWHDR* row = (const OPTROWHDR*)SendMessageW(
+        s.Ctl(IDC_PAPERSIZE_COMBO), CB_GETITEMDATA, SendMessageW(s.Ctl(IDC_PAPERSIZE_COMBO), CB_GETCURSEL, 0, 0), 0);
+    EXPECT_EQ(row->dwValue, (DWORD)(WORD)s.Dev().nPaperSize) << "the combo shows the old paper";
+}
+
+}  // namespace
