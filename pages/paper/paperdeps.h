@@ -19,7 +19,6 @@ extern "C" void WINAPI StoreStopIconRectExp(HWND hDlg);
 extern "C" void WINAPI ReqDrawStopInfoIconExp(HWND hDlg, DWORD dwIconId, const DRAWITEMSTRUCT* pItem);
 void DrawHintIcon(HWND hDlg, const DRAWITEMSTRUCT* pItem);
 void DoCmnComboMsg(HWND hDlg, UINT uMsg, WPARAM wParam, LPARAM lParam);
-void DrawSettingsSummary(HDC hdc, const RECT* pRect, HWND hDlg, HWND hToolWnd);
 // Dialog launchers: 1 for OK.
 INT_PTR Popup_UserPaperDlg(HWND hParent, LPARAM lParam);
 INT_PTR Popup_UserSettingDlg(HWND hParent, LPARAM lParam);
