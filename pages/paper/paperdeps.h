@@ -10,15 +10,10 @@
 #include "framework/editrules.h"
 #include "framework/launcher.h"
 #include "framework/pageutils.h"
+#include "framework/hints.h"
+#include "core/cstcheck.h"
+#include "core/uiitem.h"
 
-extern "C" DWORD WINAPI DoConstraints(DWORD dwMode, HWND hDlg, HWND hToolTip, DWORD dwCtlId, int nItem,
-                                      DWORD dwReserved);
-extern "C" void WINAPI DispHintControl(HWND hDlg, PAGECTX* pCtx, DWORD dwId);
-extern "C" HWND WINAPI CreateToolWnd(HWND hDlg);
-extern "C" void WINAPI StoreStopIconRectExp(HWND hDlg);
-extern "C" void WINAPI ReqDrawStopInfoIconExp(HWND hDlg, DWORD dwIconId, const DRAWITEMSTRUCT* pItem);
-void DrawHintIcon(HWND hDlg, const DRAWITEMSTRUCT* pItem);
-void DoCmnComboMsg(HWND hDlg, UINT uMsg, WPARAM wParam, LPARAM lParam);
 // Dialog launchers: 1 for OK.
 INT_PTR Popup_UserPaperDlg(HWND hParent, LPARAM lParam);
 INT_PTR Popup_UserSettingDlg(HWND hParent, LPARAM lParam);
@@ -28,6 +23,3 @@ INT_PTR Popup_CustomPaperDlg(HWND hParent, LPARAM lParam);
 // The Layout page's memory of the sides before booklet.
 BYTE GetDuplexBeforeBooklet(void);
 void SetDuplexBeforeBooklet(BYTE bDuplex);
-// Which media record the media features are bound to: 0 none open,
-// 1 the automatic tray's, 2 the per-tray record of the tray in force.
-extern DWORD g_MediaTypeDlgMode;
