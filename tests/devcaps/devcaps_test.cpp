@@ -17,6 +17,7 @@
 namespace {
 
 constexpr DWORD kNone = 0xFFFFFFFF;
+constexpr int kDevCapsIndex = 12;   // DDProc_DeviceCapabilities in the binding table's order
 const WORD kModelPapers[] = {9, 1, 5, 8, 11, 13, 7, 3, 256};
 constexpr DWORD kM = sizeof(kModelPapers) / sizeof(kModelPapers[0]);
 
@@ -72,8 +73,16 @@ TEST(DevCaps, AnswersOfTheModelWithAndWithoutTheDeviceDataLibrary) {
             {DC_MEDIAREADY, kM}, {DC_STAPLE, 1}, {DC_PRINTRATEPPM, 45}, {DC_COLORDEVICE, 1},
             {DC_NUP, kNone}, {0, kNone}, {36, kNone}, {0xFFFF, kNone},
         };
-        for (const Case& c : cases)
+        // The device-data library, when bound, is asked first on every query.
+        HMODULE hDD = GetModuleHandleW(L"WUDX4QED.DLL");
+        auto calls = hDD ? (LONG(WINAPI*)(int))(void*)GetProcAddress(hDD, "SimDD_GetCallCount") : nullptr;
+        EXPECT_EQ(calls != nullptr, (f.siblings & rig::kDevDataFull) != 0) << f.name;
+        for (const Case& c : cases) {
+            LONG before = calls ? calls(kDevCapsIndex) : 0;
             EXPECT_EQ(caps(&j.dm, j.poem(), NULL, 0, c.cap, NULL), c.want) << f.name << ": capability " << c.cap;
+            if (calls)
+                EXPECT_EQ(calls(kDevCapsIndex), before + 1) << "asked first: capability " << c.cap;
+        }
         DWORD nMedia = caps(&j.dm, j.poem(), NULL, 0, DC_MEDIATYPES, NULL);
         EXPECT_GT(nMedia, 0u) << f.name;
         EXPECT_EQ(caps(&j.dm, j.poem(), NULL, 0, DC_MEDIATYPENAMES, NULL), nMedia) << f.name;
