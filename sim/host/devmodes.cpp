@@ -87,6 +87,17 @@ BOOL IsWholeDevmode(const DEVMODEW* pdm, DWORD cb)
     return IsPrivateHeaderValid(&((const WHOLEDEVMODE*)pdm)->oem);
 }
 
+BOOL CopyWholePrivatePart(const DEVMODEW* pIn, OEMDEV* pOut)
+{
+    if (!pIn || pIn->dmDriverExtra < OEMDEV_SIZE)
+        return FALSE;
+    const OEMDEV* pPrivate = (const OEMDEV*)((const BYTE*)pIn + pIn->dmSize);
+    if (!IsPrivateHeaderValid(pPrivate))
+        return FALSE;
+    memcpy(pOut, pPrivate, OEMDEV_SIZE);
+    return TRUE;
+}
+
 BOOL ResetWholeDevmode(const HOSTLIB* pLib, const WCHAR* pszPrinterName, WHOLEDEVMODE* pOut)
 {
     ZeroMemory(pOut, sizeof(*pOut));
@@ -191,11 +202,7 @@ void MergeInputDevmode(const HOSTLIB* pLib, HANDLE hPrinter, const WCHAR* pszPri
     if (!pIn || pIn->dmSize < offsetof(DEVMODEW, dmFields) + sizeof(pIn->dmFields))
         return;
     WORD cbPublic = pIn->dmSize;
-    if (pIn->dmDriverExtra >= OEMDEV_SIZE) {
-        const OEMDEV* pPrivate = (const OEMDEV*)((const BYTE*)pIn + cbPublic);
-        if (IsPrivateHeaderValid(pPrivate))
-            memcpy(&pDev->oem, pPrivate, OEMDEV_SIZE);
-    }
+    CopyWholePrivatePart(pIn, &pDev->oem);
     DEVMODEW dmPublic;
     ZeroMemory(&dmPublic, sizeof(dmPublic));
     DWORD cbCopy = cbPublic < sizeof(DEVMODEW) ? cbPublic : sizeof(DEVMODEW);

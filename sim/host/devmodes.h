@@ -63,6 +63,10 @@ void SetHostInstance(HINSTANCE hInst);
 // TRUE when pdm is one of this driver's whole devmodes, read no further than
 // cb bytes of it.
 BOOL IsWholeDevmode(const DEVMODEW* pdm, DWORD cb);
+// Copies the private part of an outside devmode when its driver-extra area
+// holds a whole private devmode with its header; reads nothing past
+// dmSize + dmDriverExtra. FALSE, and pOut untouched, otherwise.
+BOOL CopyWholePrivatePart(const DEVMODEW* pIn, OEMDEV* pOut);
 // The driver's defaults for the printer.
 BOOL ResetWholeDevmode(const HOSTLIB* pLib, const WCHAR* pszPrinterName, WHOLEDEVMODE* pOut);
 // The printer's device area ("Private DevMode01" and "02"), or its defaults.
