@@ -4,6 +4,7 @@
 #include "pages/quality/wmarklists.h"
 #include "core/inplacelists.h"
 #include "settings/settings.h"
+#include "settings/presetlists.h"
 
 #include <winspool.h>
 
@@ -460,4 +461,13 @@ void MatchDevModeWMarkLists(OEMDEV* pDev, const WMINFO* pPublic, DWORD nPublic, 
     pDev->wWmkListPos = (WORD)nPos;
     pDev->WmkInfo = *pFound;
     ValidateWMarkFaceName(&pDev->WmkInfo);
+}
+
+void MatchDevModeWMark(const PAGECTX* pCtx, OEMDEV* pDev)
+{
+    const PRESETCTXLISTS* p = GetCtxPresetLists(pCtx);
+    if (!p || !pDev)
+        return;
+    MatchDevModeWMarkLists(pDev, p->pPublicWMarks, p->nPublicWMarks, p->pPrivateWMarks, p->nPrivateWMarks,
+                           p->pWMarkOrder, p->nWMarkOrder);
 }

@@ -4,6 +4,7 @@
 #pragma once
 #include <windows.h>
 #include <stddef.h>
+#include <prsht.h>
 
 #include "core/devmoderecs.h"
 
@@ -50,3 +51,6 @@ void ValidateWMarkFaceName(WMINFO* pInfo);
 // devmode's position (or the first) is copied into it.
 void MatchDevModeWMarkLists(OEMDEV* pDev, const WMINFO* pPublic, DWORD nPublic, const WMINFO* pPrivate,
                             DWORD nPrivate, const WMORDER* pOrder, DWORD nOrder);
+// The same against the sheet's own lists; nothing without them.
+typedef PROPSHEETPAGEW PAGECTX;
+void MatchDevModeWMark(const PAGECTX* pCtx, OEMDEV* pDev);

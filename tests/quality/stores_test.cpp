@@ -6,6 +6,7 @@
 
 #include <windows.h>
 #include <winspool.h>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -425,6 +426,38 @@ TEST_F(Stores, PerPageListsPerUserWithCountsBoundedByTheKey) {
     std::wstring netKey = L"Software\\" + std::wstring(kMaker) + L"\\" + drv + L"\\server\\share\\InterSheetList1";
     EXPECT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, netKey.c_str(), 0, KEY_READ, &hNet), ERROR_SUCCESS);
     RegCloseKey(hNet);
+}
+
+}  // namespace
+
+#include "settings/presetlists.h"
+
+namespace {
+
+// The devmode's watermark against a document sheet's own lists.
+TEST(SheetWatermark, MatchedAgainstTheSheetsLists) {
+    HOSTUIBLOCK* ui = (HOSTUIBLOCK*)calloc(1, sizeof(HOSTUIBLOCK));
+    ui->byLayout = 1;
+    ui->byKind = SHEETKIND_DOCUMENT;
+    PAGECTX ctx = {};
+    ctx.dwSize = sizeof(ctx);
+    ctx.lParam = (LPARAM)ui;
+    PRESETCTXLISTS* l = GetCtxPresetLists(&ctx);
+    ASSERT_NE(l, nullptr);
+    l->pPrivateWMarks = (WMINFO*)LocalAlloc(LPTR, SHEET_PRIVATE_WMARKS * sizeof(WMINFO));
+    l->pWMarkOrder = (WMORDER*)LocalAlloc(LPTR, SHEET_WMARK_ORDER * sizeof(WMORDER));
+    l->pPrivateWMarks[0] = Mark(L"Mine");
+    l->nPrivateWMarks = 1;
+    l->pWMarkOrder[0] = {0, L"Mine"};
+    l->nWMarkOrder = 1;
+    OEMDEV dev;
+    ZeroMemory(&dev, sizeof(dev));
+    dev.wWmkListPos = 3;
+    MatchDevModeWMark(&ctx, &dev);
+    EXPECT_EQ(std::wstring(dev.WmkInfo.szWmkTitle), L"Mine");
+    EXPECT_EQ(dev.wWmkListPos, 0);
+    FreeSheetPresetLists(&ctx);
+    free(ui);
 }
 
 }  // namespace
