@@ -9,6 +9,7 @@
 
 #include "core/devoptionlist.h"
 #include "core/paperids.h"
+#include "settings/easysetapply.h"
 #include "settings/zazodov.h"
 #include "tests/support/rig.h"
 #include "tests/support/testprinter.h"
@@ -199,6 +200,18 @@ TEST(SettingsMove, CredentialsStayWithTheirPrinter) {
     std::wstring stored((const wchar_t*)text.data(), cb / 2);
     EXPECT_EQ(stored.find(L"alice"), std::wstring::npos) << "the default preset text carries no login either";
     EXPECT_NE(stored.find(L"bCollate=1"), std::wstring::npos);
+
+    // The "Default" preset is built from that text under its own header.
+    EASYSETREC* rec = CreateDefaultEasySetRec(r.b.hPrinter);
+    ASSERT_NE(rec, nullptr);
+    EXPECT_EQ(rec->bDefault, 1u);
+    EXPECT_EQ(rec->Head.wFactory, 1);
+    EXPECT_STREQ(rec->Head.szName, L"Default");
+    std::wstring recText(rec->pszText, rec->Head.dwTextSize / 2);
+    EXPECT_NE(recText.find(L"name=\"Default\""), std::wstring::npos);
+    EXPECT_NE(recText.find(L"bCollate=1"), std::wstring::npos);
+    FreeLocalIfSet(rec);
+    EXPECT_EQ(CreateDefaultEasySetRec(r.a.hPrinter), nullptr) << "a printer without default settings has none";
 }
 
 // Texts of a settings file as lines, and back.
