@@ -8,6 +8,7 @@
 #include "core/ddproc.h"
 #include "exports/diag.h"
 #include "sim/host/host.h"
+#include "sim/host/sheets.h"
 #include "sim/host/devmodes.h"
 
 static const char* const s_DDNames[] = {
@@ -188,15 +189,12 @@ extern "C" LONG WINAPI DrvDocumentPropertySheets(PPROPSHEETUI_INFO pPSUIInfo, LP
 {
     if (!pPSUIInfo)
         return DocumentDevmodeRequest((DOCUMENTPROPERTYHEADER*)lParam);
-    SetLastError(ERROR_NOT_SUPPORTED);
-    return -1;
+    return DocumentPropertySheetsUI(pPSUIInfo, lParam);
 }
 
 extern "C" LONG WINAPI DrvDevicePropertySheets(PPROPSHEETUI_INFO pPSUIInfo, LPARAM lParam)
 {
-    (void)pPSUIInfo; (void)lParam;
-    SetLastError(ERROR_NOT_SUPPORTED);
-    return -1;
+    return DevicePropertySheetsUI(pPSUIInfo, lParam);
 }
 
 // Device capabilities through the library, for the printer's own devmode

@@ -1,0 +1,446 @@
+// The host's property sheets: sheet data in the layouts the library's
+// property-sheet context reads, pages from the template library and the
+// library's page exports, and the devmode written back on OK.
+#include "sim/host/sheets.h"
+
+#include <cstring>
+
+#include "core/sheetctx.h"
+
+// The library's page exports, by the template they use.
+struct PAGEEXPORT {
+    WORD wTemplate;
+    const char* pszExport;
+};
+static const PAGEEXPORT s_DocPages[] = {
+    {100, "Prc_DocPaper1Proc"},   {101, "Prc_DocPaper2Proc"},      {110, "Prc_DocFinishingProc_T2"},
+    {112, "Prc_DocCoverPageProc"}, {104, "Prc_DocWOProc"},          {105, "Prc_DocQualityProc"},
+    {187, "Prc_DocOtherProc"},    {161, "Prc_DocInitializeProc"}, {106, "Prc_DocVersionProc"},
+};
+static const PAGEEXPORT s_PrnPages[] = {
+    {102, "Prc_PrnDeviceOptionProc"},
+    {107, "Prc_PrnSettingsProc"},
+};
+constexpr int MAX_SHEET_PAGES = 16;
+
+// Pages a test adds to every sheet: a template of the library with a
+// procedure of the test's own.
+struct TESTPAGE {
+    WORD wTemplate;
+    DLGPROC pfnProc;
+};
+static TESTPAGE s_TestPages[4];
+static int s_nTestPages;
+static int s_nLayout = SHEET_LAYOUT_DOCPLUGIN;
+
+// The host's option items: copies, duplex, N-up and the free-memory item.
+constexpr int HOST_ITEMS = 4;
+
+struct HOSTSHEET {
+    HOSTLIB lib;
+    HMODULE hTemplates;
+    int nLayout;
+    BOOL bPrinter;
+    HANDLE hPrinter;
+    HANDLE hOpened;
+    WCHAR szPrinter[MAX_PATH];
+    WHOLEDEVMODE dev;
+    DEVAREA area;
+    BYTE* pFullDevmode;          // full interface: public part, private part at +224
+    void* pSheetData;
+    HOSTUIBLOCK* pUIBlock;
+    OEMUIPSPARAM ps;
+    OEMCUIPPARAM cp;
+    OPTITEM items[HOST_ITEMS];
+    OPTTYPE types[HOST_ITEMS];
+    OPTPARAM params[HOST_ITEMS][3];
+    HOSTDRVUI drvui;
+    DWORD dwUpdateCalls;
+    DWORD dwCallbacks;
+    PROPSHEETPAGEW pages[MAX_SHEET_PAGES];
+    int nPages;
+};
+
+// The driver-UI interface: its update slot counts its calls.
+static HOSTSHEET* SheetOfDrvUI(HOSTDRVUI* This)
+{
+    return (HOSTSHEET*)((BYTE*)This - offsetof(HOSTSHEET, drvui));
+}
+static HRESULT STDMETHODCALLTYPE DrvQueryInterface(HOSTDRVUI*, REFIID, void** ppv)
+{
+    if (ppv)
+        *ppv = NULL;
+    return E_NOINTERFACE;
+}
+static ULONG STDMETHODCALLTYPE DrvAddRef(HOSTDRVUI*) { return 1; }
+static ULONG STDMETHODCALLTYPE DrvRelease(HOSTDRVUI*) { return 1; }
+static HRESULT STDMETHODCALLTYPE DrvGetDriverSetting(HOSTDRVUI*, void*, PCSTR, void*, DWORD, DWORD*, DWORD*)
+{
+    return E_NOTIMPL;
+}
+static HRESULT STDMETHODCALLTYPE DrvUpgradeRegistrySetting(HOSTDRVUI*, HANDLE, PCSTR, PCSTR) { return E_NOTIMPL; }
+static HRESULT STDMETHODCALLTYPE DrvUpdateUISetting(HOSTDRVUI* This, void*, void*, DWORD, DWORD)
+{
+    SheetOfDrvUI(This)->dwUpdateCalls++;
+    return S_OK;
+}
+static const HOSTDRVUIVTBL s_DrvUIVtbl = {
+    DrvQueryInterface, DrvAddRef, DrvRelease, DrvGetDriverSetting, DrvUpgradeRegistrySetting, DrvUpdateUISetting,
+};
+
+static LONG APIENTRY HostCallback(PCPSUICBPARAM pParam, OEMCUIPPARAM* pOEMCUIPParam)
+{
+    (void)pParam;
+    HOSTSHEET* pSheet = (HOSTSHEET*)((BYTE*)pOEMCUIPParam - offsetof(HOSTSHEET, cp));
+    pSheet->dwCallbacks++;
+    return CPSUICB_ACTION_NONE;
+}
+
+static HMODULE LoadBesideHost(const WCHAR* pszName, DWORD dwFlags)
+{
+    WCHAR szPath[MAX_PATH];
+    HMODULE hHost = NULL;
+    GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                       (LPCWSTR)(void*)LoadBesideHost, &hHost);
+    DWORD n = GetModuleFileNameW(hHost, szPath, MAX_PATH);
+    while (n > 0 && szPath[n - 1] != L'\\')
+        n--;
+    if (n == 0 || n + lstrlenW(pszName) + 1 > MAX_PATH)
+        return NULL;
+    lstrcpyW(szPath + n, pszName);
+    return LoadLibraryExW(szPath, NULL, dwFlags);
+}
+
+// The host's own option items, as a driver's main module publishes them.
+static void FillHostItems(HOSTSHEET* s)
+{
+    static const DWORD kIds[HOST_ITEMS] = {DMPUB_COPIES_COLLATE, DMPUB_DUPLEX, DMPUB_NUP, 0};
+    static const WCHAR* const kNames[HOST_ITEMS] = {L"Copies", L"Duplex", L"Pages per Sheet", NULL};
+    static const WCHAR* const kParams[3] = {L"None", L"Long Side", L"Short Side"};
+    for (int i = 0; i < HOST_ITEMS; i++) {
+        OPTITEM& it = s->items[i];
+        it.cbSize = sizeof(OPTITEM);
+        it.Level = 1;
+        it.Flags = OPTIF_HIDE;
+        it.pName = kNames[i] ? (LPWSTR)kNames[i] : (LPWSTR)(ULONG_PTR)400;   // the free-memory item by resource id
+        it.DMPubID = (BYTE)kIds[i];
+        s->types[i].cbSize = sizeof(OPTTYPE);
+        s->types[i].Count = 3;
+        s->types[i].pOptParam = s->params[i];
+        for (int p = 0; p < 3; p++) {
+            s->params[i][p].cbSize = sizeof(OPTPARAM);
+            s->params[i][p].pData = (LPWSTR)kParams[p];
+        }
+        it.pOptType = &s->types[i];
+    }
+}
+
+// The sheet data in the sheet's layout, pointing at the sheet's devmode.
+static BOOL BuildSheetData(HOSTSHEET* s)
+{
+    s->ps.cbSize = sizeof(s->ps);
+    s->ps.hPrinter = s->hPrinter;
+    s->ps.pPrinterName = s->szPrinter;
+    s->ps.pPublicDM = &s->dev.dm;
+    s->ps.pOEMDM = &s->dev.oem;
+    s->ps.dwFlags = s->bPrinter ? 0 : DM_USER_DEFAULT;
+    s->cp.cbSize = sizeof(s->cp);
+    s->cp.hPrinter = s->hPrinter;
+    s->cp.pPrinterName = s->szPrinter;
+    s->cp.pPublicDM = &s->dev.dm;
+    s->cp.pOEMDM = &s->dev.oem;
+    s->cp.pDrvOptItems = s->items;
+    s->cp.cDrvOptItems = HOST_ITEMS;
+    s->cp.OEMCUIPCallback = HostCallback;
+    s->drvui.lpVtbl = &s_DrvUIVtbl;
+    FillHostItems(s);
+
+    if (s->nLayout == SHEET_LAYOUT_FULLUI) {
+        HOSTFULLSHEET* p = (HOSTFULLSHEET*)HeapAlloc(GetProcessHeap(), HEAP_ZERO_MEMORY, sizeof(HOSTFULLSHEET));
+        s->pFullDevmode = (BYTE*)HeapAlloc(GetProcessHeap(), HEAP_ZERO_MEMORY, FULLUI_DM_DEVOPTIONEXT + 120);
+        if (!p || !s->pFullDevmode)
+            return (s->pSheetData = p), FALSE;
+        memcpy(s->pFullDevmode, &s->dev.dm, sizeof(DEVMODEW));
+        memcpy(s->pFullDevmode + FULLUI_DM_OEMDEV, &s->dev.oem, OEMDEV_SIZE);
+        memcpy(s->pFullDevmode + FULLUI_DM_DEVOPTION, &s->area.DevOption, sizeof(DEVOPTION));
+        p->byLayout = SHEET_FULLUI;
+        p->hPrinter = s->hPrinter;
+        p->dwPermission = 1;
+        p->dwUserDocument = 1;
+        p->pDevMode = (DEVMODEW*)s->pFullDevmode;
+        p->DefaultDevOption = s->area.DevOption;
+        s->pSheetData = p;
+        return TRUE;
+    }
+    s->pUIBlock = (HOSTUIBLOCK*)HeapAlloc(GetProcessHeap(), HEAP_ZERO_MEMORY, sizeof(HOSTUIBLOCK));
+    if (!s->pUIBlock)
+        return FALSE;
+    HOSTUIBLOCK* b = s->pUIBlock;
+    b->byLayout = 1;
+    b->byKind = s->nLayout == SHEET_LAYOUT_PRNPLUGIN ? SHEETKIND_PRINTER : SHEETKIND_DOCUMENT;
+    b->dwHostValue1 = 0x11;
+    b->dwHostValue2 = 0x22;
+    b->pOEMCUIPParam = &s->cp;
+    b->pDriverUI = &s->drvui;
+    b->pOEMUIPSParam = &s->ps;
+    b->DevOption = s->area.DevOption;
+    b->DefaultDevOption = s->area.DevOption;
+    if (s->nLayout == SHEET_LAYOUT_DOCPLUGIN) {
+        s->pSheetData = b;
+        return TRUE;
+    }
+    HOSTPRNSHEET* p = (HOSTPRNSHEET*)HeapAlloc(GetProcessHeap(), HEAP_ZERO_MEMORY, sizeof(HOSTPRNSHEET));
+    if (!p)
+        return FALSE;
+    p->byLayout = 1;
+    p->byKind = SHEETKIND_PRINTER;
+    p->hPrinter = s->hPrinter;
+    p->DevOption = s->area.DevOption;
+    p->pUIBlock = b;
+    p->OEMDev = s->dev.oem;
+    s->pSheetData = p;
+    return TRUE;
+}
+
+static void AddPage(HOSTSHEET* s, WORD wTemplate, DLGPROC pfnProc)
+{
+    if (s->nPages >= MAX_SHEET_PAGES || !pfnProc ||
+        !FindResourceW(s->hTemplates, MAKEINTRESOURCEW(wTemplate), RT_DIALOG))
+        return;
+    PROPSHEETPAGEW& p = s->pages[s->nPages++];
+    ZeroMemory(&p, sizeof(p));
+    p.dwSize = sizeof(p);
+    p.hInstance = s->hTemplates;
+    p.pszTemplate = MAKEINTRESOURCEW(wTemplate);
+    p.pfnDlgProc = pfnProc;
+    p.lParam = (LPARAM)s->pSheetData;
+}
+
+HOSTSHEET* CreateHostSheet(int nLayout, HANDLE hPrinter, const WCHAR* pszPrinterName, const DEVMODEW* pIn,
+                           BOOL bPrinter)
+{
+    HOSTSHEET* s = (HOSTSHEET*)HeapAlloc(GetProcessHeap(), HEAP_ZERO_MEMORY, sizeof(HOSTSHEET));
+    if (!s)
+        return NULL;
+    s->nLayout = nLayout;
+    s->bPrinter = bPrinter;
+    if (pszPrinterName)
+        lstrcpynW(s->szPrinter, pszPrinterName, MAX_PATH);
+    s->hPrinter = hPrinter;
+    if (!hPrinter && pszPrinterName && OpenPrinterW(s->szPrinter, &s->hOpened, NULL))
+        s->hPrinter = s->hOpened;
+    s->hTemplates = LoadBesideHost(L"WUDX4QES.DLL", LOAD_LIBRARY_AS_DATAFILE);
+    if (!LoadHostLib(&s->lib) || !s->hTemplates ||
+        !FetchPrinterDevmode(&s->lib, s->hPrinter, s->szPrinter, &s->dev)) {
+        DestroyHostSheet(s);
+        return NULL;
+    }
+    if (pIn)
+        MergeInputDevmode(&s->lib, s->hPrinter, s->szPrinter, &s->dev, pIn);
+    FetchPrinterDevArea(&s->lib, s->hPrinter, &s->area);
+    if (!BuildSheetData(s)) {
+        DestroyHostSheet(s);
+        return NULL;
+    }
+    const PAGEEXPORT* pTable = bPrinter ? s_PrnPages : s_DocPages;
+    int nTable = bPrinter ? ARRAYSIZE(s_PrnPages) : ARRAYSIZE(s_DocPages);
+    for (int i = 0; i < nTable; i++)
+        AddPage(s, pTable[i].wTemplate, (DLGPROC)(void*)GetProcAddress(s->lib.h, pTable[i].pszExport));
+    for (int i = 0; i < s_nTestPages; i++)
+        AddPage(s, s_TestPages[i].wTemplate, s_TestPages[i].pfnProc);
+    return s;
+}
+
+const PROPSHEETPAGEW* GetHostSheetPages(HOSTSHEET* s, int* pnPages)
+{
+    if (pnPages)
+        *pnPages = s ? s->nPages : 0;
+    return s ? s->pages : NULL;
+}
+
+static BOOL StoreDevArea(HANDLE hPrinter, const DEVAREA* pArea)
+{
+    const BYTE* p = (const BYTE*)pArea;
+    return SetPrinterDataW(hPrinter, (LPWSTR)L"Private DevMode01", REG_BINARY, (BYTE*)p, DEVAREA_PART1_SIZE) ==
+               ERROR_SUCCESS &&
+           SetPrinterDataW(hPrinter, (LPWSTR)L"Private DevMode02", REG_BINARY, (BYTE*)p + DEVAREA_PART1_SIZE,
+                           DEVAREA_PART2_SIZE) == ERROR_SUCCESS;
+}
+
+BOOL CommitHostSheet(HOSTSHEET* s, DEVMODEW* pOut, DWORD cbOut)
+{
+    if (!s)
+        return FALSE;
+    // Where the pages edited the private devmode and the device options.
+    if (s->nLayout == SHEET_LAYOUT_FULLUI) {
+        memcpy(&s->dev.oem, s->pFullDevmode + FULLUI_DM_OEMDEV, OEMDEV_SIZE);
+        memcpy(&s->area.DevOption, s->pFullDevmode + FULLUI_DM_DEVOPTION, sizeof(DEVOPTION));
+    } else if (s->nLayout == SHEET_LAYOUT_PRNPLUGIN) {
+        HOSTPRNSHEET* p = (HOSTPRNSHEET*)s->pSheetData;
+        s->dev.oem = p->OEMDev;
+        s->area.DevOption = p->DevOption;
+    } else {
+        s->area.DevOption = s->pUIBlock->DevOption;
+    }
+    s->lib.pfnUpdateCmnDModeArea(&s->dev.dm, &s->dev.oem, &s->area, 0, s->szPrinter);
+    BOOL bOk = TRUE;
+    if (s->bPrinter && s->hPrinter)
+        bOk = StoreDevArea(s->hPrinter, &s->area);
+    if (pOut)
+        bOk = WriteOutputDevmode(&s->dev, pOut, cbOut) && bOk;
+    return bOk;
+}
+
+void DestroyHostSheet(HOSTSHEET* s)
+{
+    if (!s)
+        return;
+    if (s->pUIBlock && s->pUIBlock != s->pSheetData)
+        HeapFree(GetProcessHeap(), 0, s->pUIBlock);
+    if (s->pSheetData)
+        HeapFree(GetProcessHeap(), 0, s->pSheetData);
+    if (s->pFullDevmode)
+        HeapFree(GetProcessHeap(), 0, s->pFullDevmode);
+    if (s->hTemplates)
+        FreeLibrary(s->hTemplates);
+    FreeHostLib(&s->lib);
+    if (s->hOpened)
+        ClosePrinter(s->hOpened);
+    HeapFree(GetProcessHeap(), 0, s);
+}
+
+DWORD GetHostSheetUpdateCalls(const HOSTSHEET* s) { return s ? s->dwUpdateCalls : 0; }
+DWORD GetHostSheetCallbacks(const HOSTSHEET* s) { return s ? s->dwCallbacks : 0; }
+
+// What the common property-sheet UI holds for one sheet of ours.
+struct UISHEET {
+    HOSTSHEET* pSheet;
+    DOCUMENTPROPERTYHEADER* pHeader;   // document sheets
+    BOOL bAccepted;
+};
+
+static LONG SheetsUI(PPROPSHEETUI_INFO pInfo, LPARAM lParam, BOOL bPrinter)
+{
+    if (!pInfo)
+        return -1;
+    UISHEET* pUI = (UISHEET*)pInfo->UserData;
+    switch (pInfo->Reason) {
+    case PROPSHEETUI_REASON_INIT: {
+        HANDLE hPrinter = NULL;
+        const WCHAR* pszName = NULL;
+        const DEVMODEW* pIn = NULL;
+        DOCUMENTPROPERTYHEADER* pHeader = NULL;
+        if (bPrinter) {
+            PROPSHEETUI_INFO* p = pInfo;
+            DEVICEPROPERTYHEADER* pDev = (DEVICEPROPERTYHEADER*)p->lParamInit;
+            if (!pDev)
+                return -1;
+            hPrinter = pDev->hPrinter;
+            pszName = pDev->pszPrinterName;
+        } else {
+            pHeader = (DOCUMENTPROPERTYHEADER*)pInfo->lParamInit;
+            if (!pHeader || pHeader->cbSize < sizeof(DOCUMENTPROPERTYHEADER))
+                return -1;
+            hPrinter = pHeader->hPrinter;
+            pszName = pHeader->pszPrinterName;
+            if ((pHeader->fMode & DM_IN_BUFFER) && pHeader->pdmIn)
+                pIn = pHeader->pdmIn;
+        }
+        pUI = (UISHEET*)HeapAlloc(GetProcessHeap(), HEAP_ZERO_MEMORY, sizeof(UISHEET));
+        if (!pUI)
+            return -1;
+        int nLayout = bPrinter ? SHEET_LAYOUT_PRNPLUGIN : s_nLayout;
+        pUI->pSheet = CreateHostSheet(nLayout, hPrinter, pszName, pIn, bPrinter);
+        pUI->pHeader = pHeader;
+        if (!pUI->pSheet) {
+            HeapFree(GetProcessHeap(), 0, pUI);
+            return -1;
+        }
+        int nPages = 0;
+        const PROPSHEETPAGEW* pPages = GetHostSheetPages(pUI->pSheet, &nPages);
+        for (int i = 0; i < nPages; i++)
+            pInfo->pfnComPropSheet(pInfo->hComPropSheet, CPSFUNC_ADD_PROPSHEETPAGEW, (LPARAM)&pPages[i], 0);
+        pInfo->UserData = (ULONG_PTR)pUI;
+        pInfo->Result = CPSUI_CANCEL;
+        return 1;
+    }
+    case PROPSHEETUI_REASON_GET_INFO_HEADER: {
+        PROPSHEETUI_INFO_HEADER* pHdr = (PROPSHEETUI_INFO_HEADER*)lParam;
+        if (!pHdr)
+            return -1;
+        pHdr->Flags = PSUIHDRF_PROPTITLE | PSUIHDRF_NOAPPLYNOW;
+        pHdr->pTitle = (LPWSTR)(pUI && pUI->pSheet ? pUI->pSheet->szPrinter : L"");
+        pHdr->IconID = IDI_CPSUI_PRINTER;
+        return 1;
+    }
+    case PROPSHEETUI_REASON_SET_RESULT: {
+        SETRESULT_INFO* pResult = (SETRESULT_INFO*)lParam;
+        if (pUI && pResult && pResult->Result == CPSUI_OK && !pUI->bAccepted) {
+            pUI->bAccepted = TRUE;
+            CommitHostSheet(pUI->pSheet, pUI->pHeader ? pUI->pHeader->pdmOut : NULL, sizeof(WHOLEDEVMODE));
+        }
+        if (pResult)
+            pInfo->Result = pResult->Result;
+        return 1;
+    }
+    case PROPSHEETUI_REASON_DESTROY:
+        // lParam is TRUE when the sheet closed with OK.
+        if (pUI && lParam && !pUI->bAccepted) {
+            pUI->bAccepted = TRUE;
+            CommitHostSheet(pUI->pSheet, pUI->pHeader ? pUI->pHeader->pdmOut : NULL, sizeof(WHOLEDEVMODE));
+            pInfo->Result = CPSUI_OK;
+        }
+        if (pUI) {
+            DestroyHostSheet(pUI->pSheet);
+            HeapFree(GetProcessHeap(), 0, pUI);
+            pInfo->UserData = 0;
+        }
+        return 1;
+    default:
+        return -1;
+    }
+}
+
+LONG DocumentPropertySheetsUI(PPROPSHEETUI_INFO pInfo, LPARAM lParam) { return SheetsUI(pInfo, lParam, FALSE); }
+LONG DevicePropertySheetsUI(PPROPSHEETUI_INFO pInfo, LPARAM lParam) { return SheetsUI(pInfo, lParam, TRUE); }
+
+// Test switches and the rig's sheets, exported by the host.
+extern "C" void WINAPI HostSetSheetLayout(int nLayout)
+{
+    s_nLayout = nLayout >= SHEET_LAYOUT_FULLUI && nLayout <= SHEET_LAYOUT_PRNPLUGIN ? nLayout : SHEET_LAYOUT_DOCPLUGIN;
+}
+
+extern "C" void WINAPI HostSetTestPage(WORD wTemplate, DLGPROC pfnProc)
+{
+    if (!pfnProc) {
+        s_nTestPages = 0;
+        return;
+    }
+    if (s_nTestPages < (int)ARRAYSIZE(s_TestPages))
+        s_TestPages[s_nTestPages++] = {wTemplate, pfnProc};
+}
+
+extern "C" HOSTSHEET* WINAPI HostOpenSheet(int nLayout, const WCHAR* pszPrinterName, const DEVMODEW* pIn,
+                                          BOOL bPrinter)
+{
+    return CreateHostSheet(nLayout, NULL, pszPrinterName, pIn, bPrinter);
+}
+
+extern "C" const PROPSHEETPAGEW* WINAPI HostGetSheetPages(HOSTSHEET* pSheet, int* pnPages)
+{
+    return GetHostSheetPages(pSheet, pnPages);
+}
+
+extern "C" BOOL WINAPI HostCommitSheet(HOSTSHEET* pSheet, DEVMODEW* pOut, DWORD cbOut)
+{
+    return CommitHostSheet(pSheet, pOut, cbOut);
+}
+
+extern "C" void WINAPI HostCloseSheet(HOSTSHEET* pSheet) { DestroyHostSheet(pSheet); }
+
+extern "C" DWORD WINAPI HostGetSheetCounts(const HOSTSHEET* pSheet, DWORD* pdwCallbacks)
+{
+    if (pdwCallbacks)
+        *pdwCallbacks = GetHostSheetCallbacks(pSheet);
+    return GetHostSheetUpdateCalls(pSheet);
+}
