@@ -130,7 +130,7 @@ protected:
 TEST_F(TemplateLibrary, HoldsThePagesAndDialogs) {
     std::vector<WORD> ids;
     for (const Template& t : templates) ids.push_back(t.id);
-    for (WORD want : {100, 101, 108, 115, 130, 131, 134, 151, 164})
+    for (WORD want : {100, 101, 108, 115, 116, 117, 130, 131, 134, 135, 151, 163, 164})
         EXPECT_NE(std::find(ids.begin(), ids.end(), want), ids.end()) << "template " << want << " missing";
 }
 
