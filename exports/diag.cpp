@@ -1,4 +1,5 @@
 // Reports what start-up found.
+#include "core/disptables.h"
 #include "exports/diag.h"
 #include "core/core.h"
 #include "core/defdevmode.h"
@@ -139,4 +140,43 @@ extern "C" BOOL WINAPI Diag_WriteSettingsText(HANDLE hPrinter, const void* poem,
     if (pDev)
         LocalFree(pDev);
     return bOk;
+}
+
+// Every page and dialog table, for finding a template's table by its id.
+static DISPSTRREC* const s_DiagDispTables[] = {
+    g_DispSaveEasySet, g_DispEditEasySet, g_DispEasySetOpt, g_DispImportEasySet, g_DispExportEasySet,
+    g_DispPropBasic, g_DispUserPaper, g_DispMediaTypeAuto, g_DispMediaType, g_DispUserSetting,
+    g_DispAuthenticationSetting, g_DispAuthenticationSVSetting, g_DispInterimAuthenticSetting, g_DispPropLayout,
+    g_DispSetNupStyle, g_DispSetBookletStyle, g_DispSetBindShift, g_DispSetImgShiftPrn, g_DispPrintPosition,
+    g_DispPropFinisher, g_DispPerfectBinding, g_DispTABImageShift, g_DispPropCoverPage, g_DispPerPageSetting,
+    g_DispPerPageListName, g_DispPerPagePunch, g_DispPerPageStaple, g_DispTabPaperSettings, g_DispTabTextDetails,
+    g_DispPropWatermarksForms, g_DispHeaderFooter1, g_DispHeaderFooter2, g_DispHeaderFooterEdit,
+    g_DispNumberingEdit, g_DispCopyProtect, g_DispCopyProtectEdit, g_DispCopyProtectEditT3, g_DispCreateOvlForm,
+    g_DispImportOvlForm, g_DispManageOvlForm, g_DispOverlayInfo, g_DispWatermark, g_DispDateTimeFormat,
+    g_DispDateTimePageEdit, g_DispCPECPColorSetting, g_DispCPESSColorSetting, g_DispDistributionNumEdit,
+    g_DispPropQuality, g_DispColorAdjust, g_DispColorAdjustT1, g_DispICM, g_DispColorSetting, g_DispManageProfile,
+    g_DispFontSetting, g_DispPropOther, g_DispVersionInfo, g_DispPropInitialize, g_DispUserAuthenticationSetting,
+    g_DispAccountTrackSetting, g_DispEmailAddressSetting, g_DispPropConfigure, g_DispPaperSourceTraySetting,
+    g_DispAcquisitionSetting, g_DispPropSettings, g_DispCustomPaper,
+};
+
+/***********************************************************************
+ *  Diag_ShowTemplateTexts (exported for the host's pictures)
+ *
+ * Gives a dialog made from a template the display strings its page or
+ * dialog would set: the common table, then the template's own table (the
+ * one whose dialog row names the template id). FALSE when it has none.
+ */
+extern "C" BOOL WINAPI Diag_ShowTemplateTexts(HWND hDlg, DWORD dwTemplateId)
+{
+    if (!hDlg)
+        return FALSE;
+    ReplaceDlgDispStringCmnItem(hDlg, g_DispProperty0, dwTemplateId, NULL);
+    for (const DISPSTRREC* pTable : s_DiagDispTables) {
+        if (pTable[0].dwCtlIds[0] != dwTemplateId)
+            continue;
+        ReplaceDlgDispString(hDlg, pTable);
+        return TRUE;
+    }
+    return FALSE;
 }

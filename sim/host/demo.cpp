@@ -168,8 +168,39 @@ static BOOL MoveSettingsToCopy(HANDLE hPrinter, const WCHAR* pszConfigFile, cons
     return bOk;
 }
 
-int wmain()
+// Pictures of the document sheet: the host writes them while the sheet
+// that DocumentPropertiesW shows is up, then closes it.
+typedef void (WINAPI *PFN_HostSetPictureFolder)(const WCHAR*);
+typedef int (WINAPI *PFN_HostGetPictureCount)(void);
+static BOOL WritePictures(HANDLE hPrinter, HMODULE hHost, const WCHAR* pszDir)
 {
+    PFN_HostSetPictureFolder setFolder =
+        (PFN_HostSetPictureFolder)(void*)GetProcAddress(hHost, "HostSetPictureFolder");
+    PFN_HostGetPictureCount getCount = (PFN_HostGetPictureCount)(void*)GetProcAddress(hHost, "HostGetPictureCount");
+    if (!setFolder || !getCount)
+        return FALSE;
+    CreateDirectoryW(pszDir, NULL);
+    setFolder(pszDir);
+    LONG cb = DocumentPropertiesW(NULL, hPrinter, (LPWSTR)kPrinter, NULL, NULL, 0);
+    DEVMODEW* pdm = cb > 0 ? (DEVMODEW*)HeapAlloc(GetProcessHeap(), HEAP_ZERO_MEMORY, cb) : NULL;
+    if (pdm)
+        DocumentPropertiesW(NULL, hPrinter, (LPWSTR)kPrinter, pdm, NULL, DM_IN_PROMPT | DM_OUT_BUFFER);
+    int n = getCount();
+    setFolder(NULL);
+    if (pdm)
+        HeapFree(GetProcessHeap(), 0, pdm);
+    char szDir[MAX_PATH];
+    WideCharToMultiByte(CP_UTF8, 0, pszDir, -1, szDir, MAX_PATH, NULL, NULL);
+    printf("Wrote %d pictures of the document sheet to %s\n", n, szDir);
+    return n > 0;
+}
+
+int wmain(int argc, wchar_t** argv)
+{
+    const WCHAR* pszPictures = NULL;
+    for (int i = 1; i + 1 < argc; i++)
+        if (lstrcmpW(argv[i], L"--pictures") == 0)
+            pszPictures = argv[i + 1];
     // build/sim/host/zqdemo.exe: the driver folder is build/driver, the
     // stand-ins lie in build/sim.
     std::wstring here = ExeFolder();
@@ -226,6 +257,9 @@ int wmain()
         if (rc == 0 && !(printChanges && PrintMergedDevmode(hPrinter, printChanges)))
             rc = 1;
         if (rc == 0 && !WriteDefaultSettingsText(hPrinter, di->pConfigFile, build))
+            rc = 1;
+        fflush(stdout);
+        if (rc == 0 && pszPictures && !WritePictures(hPrinter, hHost, pszPictures))
             rc = 1;
         if (rc == 0 && !MoveSettingsToCopy(hPrinter, di->pConfigFile, build))
             rc = 1;

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "core/sheetctx.h"
+#include "sim/host/pictures.h"
 
 // The library's page exports, by the template they use.
 struct PAGEEXPORT {
@@ -244,8 +245,12 @@ HOSTSHEET* CreateHostSheet(int nLayout, HANDLE hPrinter, const WCHAR* pszPrinter
     }
     const PAGEEXPORT* pTable = bPrinter ? s_PrnPages : s_DocPages;
     int nTable = bPrinter ? ARRAYSIZE(s_PrnPages) : ARRAYSIZE(s_DocPages);
-    for (int i = 0; i < nTable; i++)
-        AddPage(s, pTable[i].wTemplate, (DLGPROC)(void*)GetProcAddress(s->lib.h, pTable[i].pszExport));
+    // For pictures, a page whose procedure is not there yet shows its
+    // template with its display strings.
+    for (int i = 0; i < nTable; i++) {
+        DLGPROC pfn = (DLGPROC)(void*)GetProcAddress(s->lib.h, pTable[i].pszExport);
+        AddPage(s, pTable[i].wTemplate, pfn ? pfn : IsPictureRun() ? PicturePageProc : NULL);
+    }
     for (int i = 0; i < s_nTestPages; i++)
         AddPage(s, s_TestPages[i].wTemplate, s_TestPages[i].pfnProc);
     return s;
@@ -311,6 +316,8 @@ void DestroyHostSheet(HOSTSHEET* s)
 
 DWORD GetHostSheetUpdateCalls(const HOSTSHEET* s) { return s ? s->dwUpdateCalls : 0; }
 DWORD GetHostSheetCallbacks(const HOSTSHEET* s) { return s ? s->dwCallbacks : 0; }
+HMODULE GetHostSheetLibrary(const HOSTSHEET* s) { return s ? s->lib.h : NULL; }
+HMODULE GetHostSheetTemplates(const HOSTSHEET* s) { return s ? s->hTemplates : NULL; }
 
 // What the common property-sheet UI holds for one sheet of ours.
 struct UISHEET {
@@ -362,6 +369,8 @@ static LONG SheetsUI(PPROPSHEETUI_INFO pInfo, LPARAM lParam, BOOL bPrinter)
             pInfo->pfnComPropSheet(pInfo->hComPropSheet, CPSFUNC_ADD_PROPSHEETPAGEW, (LPARAM)&pPages[i], 0);
         pInfo->UserData = (ULONG_PTR)pUI;
         pInfo->Result = CPSUI_CANCEL;
+        if (IsPictureRun() && !bPrinter)
+            StartPictureRun(pUI->pSheet);
         return 1;
     }
     case PROPSHEETUI_REASON_GET_INFO_HEADER: {
@@ -391,6 +400,7 @@ static LONG SheetsUI(PPROPSHEETUI_INFO pInfo, LPARAM lParam, BOOL bPrinter)
             pInfo->Result = CPSUI_OK;
         }
         if (pUI) {
+            EndPictureRun(pUI->pSheet);
             DestroyHostSheet(pUI->pSheet);
             HeapFree(GetProcessHeap(), 0, pUI);
             pInfo->UserData = 0;

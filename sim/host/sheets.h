@@ -35,6 +35,8 @@ const PROPSHEETPAGEW* GetHostSheetPages(HOSTSHEET* pSheet, int* pnPages);
 BOOL CommitHostSheet(HOSTSHEET* pSheet, DEVMODEW* pOut, DWORD cbOut);
 void DestroyHostSheet(HOSTSHEET* pSheet);
 DWORD GetHostSheetUpdateCalls(const HOSTSHEET* pSheet);
+HMODULE GetHostSheetLibrary(const HOSTSHEET* pSheet);
+HMODULE GetHostSheetTemplates(const HOSTSHEET* pSheet);
 DWORD GetHostSheetCallbacks(const HOSTSHEET* pSheet);
 
 // DrvDocumentPropertySheets and DrvDevicePropertySheets with a PROPSHEETUI_INFO.
