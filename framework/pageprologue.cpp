@@ -3,6 +3,7 @@
 // the TrueType face test.
 #include "framework/framework.h"
 #include "framework/pageutils.h"
+#include "framework/preview/preview.h"
 #include "core/paperids.h"
 #include "core/ddproc.h"
 
@@ -20,7 +21,7 @@ static void RunPresetPanel(HWND, UINT, WPARAM, LPARAM) {}
 static void RunAuthWarnInitHook(HWND, UINT, WPARAM, LPARAM) {}
 static void RunPreviewPane(DWORD dwPageId, HWND hDlg, UINT uMsg, WPARAM wParam, LPARAM lParam)
 {
-    (void)dwPageId; (void)hDlg; (void)uMsg; (void)wParam; (void)lParam;
+    PreviewPaneProc(dwPageId, hDlg, uMsg, wParam, lParam);
 }
 static void RunComboBehaviour(HWND hDlg, UINT uMsg, WPARAM wParam, LPARAM lParam)
 {
