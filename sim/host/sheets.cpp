@@ -32,6 +32,7 @@ struct TESTPAGE {
 };
 static TESTPAGE s_TestPages[4];
 static int s_nTestPages;
+static BOOL s_bTestPagesOnly;   // a test's sheet holds its own pages and none of the library's
 static int s_nLayout = SHEET_LAYOUT_DOCPLUGIN;
 
 // The host's option items: copies, duplex, N-up and the free-memory item.
@@ -247,7 +248,7 @@ HOSTSHEET* CreateHostSheet(int nLayout, HANDLE hPrinter, const WCHAR* pszPrinter
     int nTable = bPrinter ? ARRAYSIZE(s_PrnPages) : ARRAYSIZE(s_DocPages);
     // For pictures, a page whose procedure is not there yet shows its
     // template with its display strings.
-    for (int i = 0; i < nTable; i++) {
+    for (int i = 0; i < nTable && !s_bTestPagesOnly; i++) {
         DLGPROC pfn = (DLGPROC)(void*)GetProcAddress(s->lib.h, pTable[i].pszExport);
         AddPage(s, pTable[i].wTemplate, pfn ? pfn : IsPictureRun() ? PicturePageProc : NULL);
     }
@@ -418,6 +419,11 @@ LONG DevicePropertySheetsUI(PPROPSHEETUI_INFO pInfo, LPARAM lParam) { return She
 extern "C" void WINAPI HostSetSheetLayout(int nLayout)
 {
     s_nLayout = nLayout >= SHEET_LAYOUT_FULLUI && nLayout <= SHEET_LAYOUT_PRNPLUGIN ? nLayout : SHEET_LAYOUT_DOCPLUGIN;
+}
+
+extern "C" void WINAPI HostSetTestPagesOnly(BOOL bOnly)
+{
+    s_bTestPagesOnly = bOnly;
 }
 
 extern "C" void WINAPI HostSetTestPage(WORD wTemplate, DLGPROC pfnProc)

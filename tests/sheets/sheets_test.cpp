@@ -46,6 +46,9 @@ protected:
         ASSERT_NE(printer->hPrinter, nullptr);
         host = new rig::HostModule(*printer);
         ASSERT_NE(host->h, nullptr);
+        // The test page alone: the library's own pages report to the host
+        // too, and a sheet creates only its first page until another is shown.
+        host->TestPagesOnly(true);
         host->AddTestPage(IDD_LAYOUT, CopiesPage);
         g_pressButton = 0;
         g_applies = 0;

@@ -6,6 +6,7 @@ namespace rig {
 
 typedef void (WINAPI* PFN_SetLayout)(int);
 typedef void (WINAPI* PFN_SetTestPage)(WORD, DLGPROC);
+typedef void (WINAPI* PFN_SetTestPagesOnly)(BOOL);
 typedef void* (WINAPI* PFN_OpenSheet)(int, const WCHAR*, const DEVMODEW*, BOOL);
 typedef const PROPSHEETPAGEW* (WINAPI* PFN_GetSheetPages)(void*, int*);
 typedef BOOL (WINAPI* PFN_CommitSheet)(void*, DEVMODEW*, DWORD);
@@ -28,6 +29,7 @@ HostModule::HostModule(const TestPrinter& printer) {
 HostModule::~HostModule() {
     if (!h) return;
     AddTestPage(0, NULL);
+    TestPagesOnly(false);
     SetLayout(kDocPlugin);
     FreeLibrary(h);
 }
@@ -38,6 +40,10 @@ void HostModule::SetLayout(int layout) const {
 
 void HostModule::AddTestPage(WORD templateId, DLGPROC proc) const {
     if (auto f = Get<PFN_SetTestPage>("HostSetTestPage")) f(templateId, proc);
+}
+
+void HostModule::TestPagesOnly(bool only) const {
+    if (auto f = Get<PFN_SetTestPagesOnly>("HostSetTestPagesOnly")) f(only);
 }
 
 Sheet::Sheet(const HostModule& hostModule, const TestPrinter& printer, int layout, const DEVMODEW* pIn,

@@ -28,6 +28,8 @@ struct HostModule {
     // Adds a page of the template library with a test procedure to every
     // sheet; NULL removes all test pages.
     void AddTestPage(WORD templateId, DLGPROC proc) const;
+    // Sheets hold only the test pages, none of the library's own.
+    void TestPagesOnly(bool only) const;
 };
 
 // The whole devmode this driver writes.
