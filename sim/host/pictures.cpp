@@ -180,7 +180,7 @@ INT_PTR CALLBACK PicturePageProc(HWND hDlg, UINT uMsg, WPARAM wParam, LPARAM lPa
 {
     if (uMsg == WM_INITDIALOG) {
         const PROPSHEETPAGEW* pPage = (const PROPSHEETPAGEW*)lParam;
-        return TemplatePictureProc(hDlg, uMsg, wParam, (LPARAM)LOWORD((ULONG_PTR)pPage->pszTemplate));
+        return TemplatePictureProc(hDlg, uMsg, wParam, (LPARAM)FindHostSheetPageTemplate(s_pPictureSheet, pPage));
     }
     return TemplatePictureProc(hDlg, uMsg, wParam, lParam);
 }
@@ -215,7 +215,7 @@ static void CALLBACK PictureTimerProc(HWND, UINT, UINT_PTR idTimer, DWORD)
     // On the screen's surface only what lies on the screen is drawn.
     SetWindowPos(hSheet, NULL, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     int nPages = 0;
-    const PROPSHEETPAGEW* pPages = GetHostSheetPages(pSheet, &nPages);
+    GetHostSheetPages(pSheet, &nPages);
     for (int i = 0; i < nPages; i++) {
         SendMessageW(hSheet, PSM_SETCURSEL, i, 0);
         HWND hPage = (HWND)SendMessageW(hSheet, PSM_INDEXTOHWND, i, 0);
@@ -223,7 +223,7 @@ static void CALLBACK PictureTimerProc(HWND, UINT, UINT_PTR idTimer, DWORD)
             continue;
         UpdateWindow(hPage);
         WCHAR szName[32];
-        wsprintfW(szName, L"page-%u.png", (UINT)LOWORD((ULONG_PTR)pPages[i].pszTemplate));
+        wsprintfW(szName, L"page-%u.png", (UINT)GetHostSheetPageTemplate(pSheet, i));
         WriteWindowPicture(hPage, FALSE, szName);
     }
     WriteWindowPicture(hSheet, FALSE, L"sheet.png");

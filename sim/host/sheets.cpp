@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "core/sheetctx.h"
+#include "sim/host/pagefit.h"
 #include "sim/host/pictures.h"
 
 // The library's page exports, by the template they use.
@@ -60,6 +61,8 @@ struct HOSTSHEET {
     DWORD dwUpdateCalls;
     DWORD dwCallbacks;
     PROPSHEETPAGEW pages[MAX_SHEET_PAGES];
+    WORD wTemplates[MAX_SHEET_PAGES];     // the template of each page
+    BYTE* pFitted[MAX_SHEET_PAGES];       // its copy fitted to the sheet's page area
     int nPages;
 };
 
@@ -204,16 +207,24 @@ static BOOL BuildSheetData(HOSTSHEET* s)
     return TRUE;
 }
 
+// A page from a template of the library, handed to the sheet as a copy
+// fitted to the page area the sheet gives it.
 static void AddPage(HOSTSHEET* s, WORD wTemplate, DLGPROC pfnProc)
 {
-    if (s->nPages >= MAX_SHEET_PAGES || !pfnProc ||
-        !FindResourceW(s->hTemplates, MAKEINTRESOURCEW(wTemplate), RT_DIALOG))
+    if (s->nPages >= MAX_SHEET_PAGES || !pfnProc)
         return;
-    PROPSHEETPAGEW& p = s->pages[s->nPages++];
+    BYTE* pFitted = CopyFittedPageTemplate(s->hTemplates, wTemplate, NULL);
+    if (!pFitted)
+        return;
+    int i = s->nPages++;
+    s->wTemplates[i] = wTemplate;
+    s->pFitted[i] = pFitted;
+    PROPSHEETPAGEW& p = s->pages[i];
     ZeroMemory(&p, sizeof(p));
     p.dwSize = sizeof(p);
+    p.dwFlags = PSP_DLGINDIRECT;
     p.hInstance = s->hTemplates;
-    p.pszTemplate = MAKEINTRESOURCEW(wTemplate);
+    p.pResource = (LPCDLGTEMPLATEW)pFitted;
     p.pfnDlgProc = pfnProc;
     p.lParam = (LPARAM)s->pSheetData;
 }
@@ -264,6 +275,19 @@ const PROPSHEETPAGEW* GetHostSheetPages(HOSTSHEET* s, int* pnPages)
     return s ? s->pages : NULL;
 }
 
+WORD GetHostSheetPageTemplate(const HOSTSHEET* s, int nPage)
+{
+    return s && nPage >= 0 && nPage < s->nPages ? s->wTemplates[nPage] : 0;
+}
+
+WORD FindHostSheetPageTemplate(const HOSTSHEET* s, const PROPSHEETPAGEW* pPage)
+{
+    for (int i = 0; s && pPage && i < s->nPages; i++)
+        if (s->pages[i].pResource == pPage->pResource)
+            return s->wTemplates[i];
+    return 0;
+}
+
 static BOOL StoreDevArea(HANDLE hPrinter, const DEVAREA* pArea)
 {
     const BYTE* p = (const BYTE*)pArea;
@@ -301,6 +325,8 @@ void DestroyHostSheet(HOSTSHEET* s)
 {
     if (!s)
         return;
+    for (int i = 0; i < s->nPages; i++)
+        HeapFree(GetProcessHeap(), 0, s->pFitted[i]);
     if (s->pUIBlock && s->pUIBlock != s->pSheetData)
         HeapFree(GetProcessHeap(), 0, s->pUIBlock);
     if (s->pSheetData)
@@ -445,6 +471,11 @@ extern "C" HOSTSHEET* WINAPI HostOpenSheet(int nLayout, const WCHAR* pszPrinterN
 extern "C" const PROPSHEETPAGEW* WINAPI HostGetSheetPages(HOSTSHEET* pSheet, int* pnPages)
 {
     return GetHostSheetPages(pSheet, pnPages);
+}
+
+extern "C" WORD WINAPI HostGetSheetPageTemplate(HOSTSHEET* pSheet, int nPage)
+{
+    return GetHostSheetPageTemplate(pSheet, nPage);
 }
 
 extern "C" BOOL WINAPI HostCommitSheet(HOSTSHEET* pSheet, DEVMODEW* pOut, DWORD cbOut)

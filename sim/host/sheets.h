@@ -27,8 +27,14 @@ struct HOSTSHEET;
 HOSTSHEET* CreateHostSheet(int nLayout, HANDLE hPrinter, const WCHAR* pszPrinterName, const DEVMODEW* pIn,
                            BOOL bPrinter);
 // The sheet's pages: one PROPSHEETPAGEW per page procedure the library
-// exports whose template exists, then the test pages.
+// exports whose template exists, then the test pages. Each page's template
+// is a copy fitted to the sheet's page area (pagefit.h), kept while the
+// sheet lives.
 const PROPSHEETPAGEW* GetHostSheetPages(HOSTSHEET* pSheet, int* pnPages);
+// The template id of a page by its index, or of the page a page procedure
+// was given (its copy of the sheet's page); 0 when none.
+WORD GetHostSheetPageTemplate(const HOSTSHEET* pSheet, int nPage);
+WORD FindHostSheetPageTemplate(const HOSTSHEET* pSheet, const PROPSHEETPAGEW* pPage);
 // The sheet was accepted: the devmode the pages edited, with its public
 // fields brought in line, goes to pOut (cbOut bytes) when given; a
 // printer sheet stores the printer's device area.

@@ -7,6 +7,9 @@
 #include <prsht.h>
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "core/sheetctx.h"
 #include "resources/templates/ctlids.h"
 #include "tests/support/sheetrig.h"
@@ -36,6 +39,77 @@ INT_PTR CALLBACK CopiesPage(HWND hDlg, UINT msg, WPARAM, LPARAM lp) {
         return TRUE;
     }
     return FALSE;
+}
+
+// A test page that does nothing: a page of the library's template shown
+// as it stands.
+INT_PTR CALLBACK PlainPage(HWND, UINT msg, WPARAM, LPARAM) { return msg == WM_INITDIALOG; }
+
+bool Inside(const RECT& inner, const RECT& outer) {
+    return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
+           inner.bottom <= outer.bottom;
+}
+
+std::string Describe(const RECT& r) {
+    return "(" + std::to_string(r.left) + "," + std::to_string(r.top) + ")-(" + std::to_string(r.right) + "," +
+           std::to_string(r.bottom) + ")";
+}
+
+// What a look at every page of a shown sheet found.
+struct PageFit {
+    int pages = 0;
+    std::vector<std::string> faults;
+};
+
+// Shows each page of the sheet in turn: the page lies inside the sheet,
+// and every control of the page lies inside the page's client area, the
+// hint text and the Default button among them.
+void CheckPagesFit(HWND sheet, PageFit* fit) {
+    RECT sheetClient;
+    GetClientRect(sheet, &sheetClient);
+    for (int i = 0;; i++) {
+        SendMessageW(sheet, PSM_SETCURSEL, i, 0);
+        HWND page = (HWND)SendMessageW(sheet, PSM_INDEXTOHWND, i, 0);
+        if (!page) break;
+        fit->pages++;
+        std::string name = "page " + std::to_string(i);
+        RECT client, pageRect;
+        GetClientRect(page, &client);
+        GetWindowRect(page, &pageRect);
+        MapWindowPoints(NULL, sheet, (POINT*)&pageRect, 2);
+        if (!Inside(pageRect, sheetClient))
+            fit->faults.push_back(name + " " + Describe(pageRect) + " leaves the sheet " + Describe(sheetClient));
+        for (int id : {IDC_HINT_TEXT, IDC_DEFAULT})
+            if (!GetDlgItem(page, id)) fit->faults.push_back(name + " has no control " + std::to_string(id));
+        for (HWND c = GetWindow(page, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
+            RECT rc;
+            GetWindowRect(c, &rc);
+            MapWindowPoints(NULL, page, (POINT*)&rc, 2);
+            if (!Inside(rc, client))
+                fit->faults.push_back(name + ": control " + std::to_string(GetDlgCtrlID(c)) + " " + Describe(rc) +
+                                      " is cut off by the page area " + Describe(client));
+        }
+    }
+}
+
+BOOL CALLBACK FindSheet(HWND hwnd, LPARAM lp) {
+    if (IsWindowVisible(hwnd) && SendMessageW(hwnd, PSM_GETTABCONTROL, 0, 0)) {
+        *(HWND*)lp = hwnd;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+PageFit* g_fit;
+
+// Runs inside DocumentPropertiesW once the sheet is up.
+void CALLBACK CheckShownSheet(HWND, UINT, UINT_PTR id, DWORD) {
+    HWND sheet = NULL;
+    EnumThreadWindows(GetCurrentThreadId(), FindSheet, (LPARAM)&sheet);
+    if (!sheet) return;   // not up yet: the timer comes again
+    KillTimer(NULL, id);
+    CheckPagesFit(sheet, g_fit);
+    PostMessageW(sheet, PSM_PRESSBUTTON, PSBTN_CANCEL, 0);
 }
 
 class Sheets : public ::testing::Test {
@@ -94,6 +168,36 @@ TEST_F(Sheets, DocumentPropertiesPromptReturnsTheChangedDevmodeAndCancelChangesN
     EXPECT_TRUE(r == IDCANCEL || r == IDOK) << r;
     EXPECT_EQ(g_applies, 0);
     EXPECT_EQ(memcmp(&out, &before, sizeof(out)), 0) << "the output devmode is untouched";
+}
+
+// The sheet sizes its page area in its frame's font, the pages lay out in
+// their own 9-point font: the host's fitted templates keep every page whole.
+TEST_F(Sheets, EveryPageTheSheetShowsHoldsEveryControlOfItsTemplate) {
+    host->TestPagesOnly(false);   // the library's own pages too
+    host->AddTestPage(0, NULL);
+    host->AddTestPage(IDD_LAYOUT, PlainPage);
+    rig::MessageBoxAnswer answer(IDOK);
+    for (int layout : {rig::kDocPlugin, rig::kFullUI}) {
+        SCOPED_TRACE(layout);
+        host->SetLayout(layout);
+        PageFit fit;
+        g_fit = &fit;
+        UINT_PTR timer = SetTimer(NULL, 0, 20, CheckShownSheet);
+        rig::WholeDevmode out = {};
+        DocumentPropertiesW(NULL, printer->hPrinter, (LPWSTR)printer->name.c_str(), &out.dm, NULL,
+                            DM_IN_PROMPT | DM_OUT_BUFFER);
+        KillTimer(NULL, timer);
+        g_fit = nullptr;
+        EXPECT_GE(fit.pages, 2) << "the Paper page and the test page";
+        for (const std::string& f : fit.faults) ADD_FAILURE() << f;
+    }
+
+    rig::Sheet sheet(*host, *printer, rig::kDocPlugin);
+    ASSERT_NE(sheet.hwnd, nullptr);
+    PageFit fit;
+    CheckPagesFit(sheet.hwnd, &fit);
+    EXPECT_EQ(fit.pages, (int)sheet.templates.size());
+    for (const std::string& f : fit.faults) ADD_FAILURE() << "rig sheet " << f;
 }
 
 TEST_F(Sheets, RigSheetsReachTheHostInEachLayoutAndAPrinterSheetStoresTheDeviceArea) {

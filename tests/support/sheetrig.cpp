@@ -9,6 +9,7 @@ typedef void (WINAPI* PFN_SetTestPage)(WORD, DLGPROC);
 typedef void (WINAPI* PFN_SetTestPagesOnly)(BOOL);
 typedef void* (WINAPI* PFN_OpenSheet)(int, const WCHAR*, const DEVMODEW*, BOOL);
 typedef const PROPSHEETPAGEW* (WINAPI* PFN_GetSheetPages)(void*, int*);
+typedef WORD (WINAPI* PFN_GetPageTemplate)(void*, int);
 typedef BOOL (WINAPI* PFN_CommitSheet)(void*, DEVMODEW*, DWORD);
 typedef void (WINAPI* PFN_CloseSheet)(void*);
 typedef DWORD (WINAPI* PFN_GetSheetCounts)(void*, DWORD*);
@@ -51,14 +52,15 @@ Sheet::Sheet(const HostModule& hostModule, const TestPrinter& printer, int layou
     : host(hostModule) {
     auto open = host.Get<PFN_OpenSheet>("HostOpenSheet");
     auto pages = host.Get<PFN_GetSheetPages>("HostGetSheetPages");
-    if (!open || !pages) return;
+    auto pageTemplate = host.Get<PFN_GetPageTemplate>("HostGetSheetPageTemplate");
+    if (!open || !pages || !pageTemplate) return;
     hostSheet = open(layout, printer.name.c_str(), pIn, printerSheet);
     int count = 0;
     const PROPSHEETPAGEW* p = hostSheet ? pages(hostSheet, &count) : NULL;
     std::vector<HPROPSHEETPAGE> handles;
     for (int i = 0; i < count; i++) {
         handles.push_back(CreatePropertySheetPageW(&p[i]));
-        templates.push_back(LOWORD((ULONG_PTR)p[i].pszTemplate));
+        templates.push_back(pageTemplate(hostSheet, i));
     }
     if (handles.empty()) return;
     PROPSHEETHEADERW hdr = {};
