@@ -52,6 +52,75 @@ HWND GetPaperToolWnd(HWND hDlg)
 static const CAPSBLOCK* Caps(void) { return g_CapsBlock; }
 static BOOL CapOn(DWORD CAPSBLOCK::*pSwitch) { return g_CapsBlock && g_CapsBlock->*pSwitch; }
 
+// Rows of the right column, top to bottom; 0 ends a row. A row whose
+// controls the model hides is closed up: the rows below move up by the
+// distance to the next row. The tray mark follows the media controls.
+static const int kPaperRightRows[] = {
+    IDC_INTRAY_LABEL, 0,
+    IDC_INTRAY_COMBO, IDC_STOP_INTRAY, 0,
+    IDC_MEDIATYPE_LABEL, 0,
+    IDC_MEDIATYPE_COMBO, 0,
+    IDC_MEDIA_AUTO_BUTTON, IDC_MEDIA_TRAY_BUTTON, 0,
+    IDC_COPIES_LABEL, IDC_COPIES_EDIT, IDC_COPIES_UPDOWN, IDC_COPIES_RANGE, IDC_STOP_COPIES, 0,
+    IDC_COLLATE, IDC_COLLATE_PICTURE, IDC_STOP_COLLATE, 0,
+    IDC_JOBOFFSET, IDC_JOBOFFSET_PICTURE, IDC_STOP_JOBOFFSET, 0,
+    IDC_PAPEROPTION1, IDC_STOP_PAPEROPTION1, 0,
+    IDC_PAPEROPTION2, IDC_STOP_PAPEROPTION2, 0,
+    IDC_FULLBLEED, 0,
+    IDC_USERSETTING_BUTTON, IDC_AUTH_BUTTON, IDC_STOP_AUTH, 0,
+};
+
+static BOOL GetDlgItemRect(HWND hDlg, int nId, RECT* pRect)
+{
+    HWND hCtl = GetDlgItem(hDlg, nId);
+    if (!hCtl || !GetWindowRect(hCtl, pRect))
+        return FALSE;
+    MapWindowPoints(NULL, hDlg, (POINT*)pRect, 2);
+    return TRUE;
+}
+
+static void MoveDlgItemBy(HWND hDlg, int nId, int dx, int dy)
+{
+    RECT rc;
+    if (GetDlgItemRect(hDlg, nId, &rc))
+        SetWindowPos(GetDlgItem(hDlg, nId), NULL, rc.left + dx, rc.top + dy, 0, 0,
+                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+static void CloseUpHiddenRows(HWND hDlg, const int* pRows, int nCount)
+{
+    struct Row { int nFirst, nEnd, nTop; BOOL bShown; };
+    Row rows[32];
+    int nRows = 0;
+    for (int i = 0; i < nCount && nRows < 32;) {
+        Row r = {i, i, 0x7FFFFFFF, FALSE};
+        for (; i < nCount && pRows[i]; i++) {
+            RECT rc;
+            HWND hCtl = GetDlgItem(hDlg, pRows[i]);
+            if (hCtl && GetDlgItemRect(hDlg, pRows[i], &rc)) {
+                if (rc.top < r.nTop)
+                    r.nTop = rc.top;
+                if (GetWindowLongW(hCtl, GWL_STYLE) & WS_VISIBLE)
+                    r.bShown = TRUE;
+            }
+        }
+        r.nEnd = i++;
+        if (r.nTop != 0x7FFFFFFF)
+            rows[nRows++] = r;
+    }
+    int dy = 0;
+    for (int n = 0; n < nRows; n++) {
+        if (!rows[n].bShown) {
+            if (n + 1 < nRows)
+                dy += rows[n + 1].nTop - rows[n].nTop;
+            continue;
+        }
+        if (dy)
+            for (int i = rows[n].nFirst; i < rows[n].nEnd; i++)
+                MoveDlgItemBy(hDlg, pRows[i], 0, -dy);
+    }
+}
+
 /***********************************************************************
  *  InitPaperPage
  */
@@ -64,8 +133,6 @@ static void InitPaperPage(HWND hDlg, PAGECTX* pCtx)
     // Each page keeps its own tooltip window: a second sheet must never use
     // a window that the first one's page destroyed.
     SetPropW(hDlg, kToolWndProp, CreateToolWnd(hDlg));
-    StoreStopIconRectExp(hDlg);
-    DispHintControl(hDlg, pCtx, PAPER_PAGE_ID);
 
     EditLimitText(hDlg, IDC_ZOOM_EDIT, GetRangeTextLimit(GetMinZoom(), GetMaxZoom()));
     UpDownSetBuddy(hDlg, IDC_ZOOM_UPDOWN, IDC_ZOOM_EDIT);
@@ -105,6 +172,22 @@ static void InitPaperPage(HWND hDlg, PAGECTX* pCtx)
         ShowDlgItem(hDlg, IDC_MEDIA_TRAY_BUTTON, FALSE);
     if (!bDetail && !CapOn(&CAPSBLOCK::PaperSourceTraySetting))
         ShowDlgItem(hDlg, IDC_MEDIATYPE_TRAYICON, FALSE);
+
+    // Without the automatic tray's button the per-tray button starts its row;
+    // without the media combo the tray mark stands after the media buttons.
+    RECT rcMark, rcButton, rcTray;
+    if (!bDetail && GetDlgItemRect(hDlg, IDC_MEDIA_AUTO_BUTTON, &rcButton) &&
+        GetDlgItemRect(hDlg, IDC_MEDIA_TRAY_BUTTON, &rcTray))
+        MoveDlgItemBy(hDlg, IDC_MEDIA_TRAY_BUTTON, rcButton.left - rcTray.left, 0);
+    CloseUpHiddenRows(hDlg, kPaperRightRows, (int)(sizeof(kPaperRightRows) / sizeof(kPaperRightRows[0])));
+    int nMarkRow = bDetail ? IDC_MEDIA_AUTO_BUTTON : IDC_MEDIATYPE_COMBO;
+    if (GetDlgItemRect(hDlg, IDC_MEDIATYPE_TRAYICON, &rcMark) && GetDlgItemRect(hDlg, nMarkRow, &rcButton))
+        MoveDlgItemBy(hDlg, IDC_MEDIATYPE_TRAYICON, 0,
+                      rcButton.top + (rcButton.bottom - rcButton.top - (rcMark.bottom - rcMark.top)) / 2 - rcMark.top);
+
+    // Stop icons and hints where the controls now stand.
+    StoreStopIconRectExp(hDlg);
+    DispHintControl(hDlg, pCtx, PAPER_PAGE_ID);
 }
 
 /***********************************************************************
