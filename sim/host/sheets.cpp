@@ -35,6 +35,7 @@ static TESTPAGE s_TestPages[4];
 static int s_nTestPages;
 static BOOL s_bTestPagesOnly;   // a test's sheet holds its own pages and none of the library's
 static int s_nLayout = SHEET_LAYOUT_DOCPLUGIN;
+static BOOL s_bNoPermission;    // sheets of a user who may not change the settings
 
 // The host's option items: copies, duplex, N-up and the free-memory item.
 constexpr int HOST_ITEMS = 4;
@@ -148,7 +149,7 @@ static BOOL BuildSheetData(HOSTSHEET* s)
     s->ps.pPrinterName = s->szPrinter;
     s->ps.pPublicDM = &s->dev.dm;
     s->ps.pOEMDM = &s->dev.oem;
-    s->ps.dwFlags = s->bPrinter ? 0 : DM_USER_DEFAULT;
+    s->ps.dwFlags = (s->bPrinter ? 0 : DM_USER_DEFAULT) | (s_bNoPermission ? DM_NOPERMISSION : 0);
     s->cp.cbSize = sizeof(s->cp);
     s->cp.hPrinter = s->hPrinter;
     s->cp.pPrinterName = s->szPrinter;
@@ -170,7 +171,7 @@ static BOOL BuildSheetData(HOSTSHEET* s)
         memcpy(s->pFullDevmode + FULLUI_DM_DEVOPTION, &s->area.DevOption, sizeof(DEVOPTION));
         p->byLayout = SHEET_FULLUI;
         p->hPrinter = s->hPrinter;
-        p->dwPermission = 1;
+        p->dwPermission = !s_bNoPermission;
         p->dwUserDocument = 1;
         p->pDevMode = (DEVMODEW*)s->pFullDevmode;
         p->DefaultDevOption = s->area.DevOption;
@@ -450,6 +451,11 @@ extern "C" void WINAPI HostSetSheetLayout(int nLayout)
 extern "C" void WINAPI HostSetTestPagesOnly(BOOL bOnly)
 {
     s_bTestPagesOnly = bOnly;
+}
+
+extern "C" void WINAPI HostSetSheetNoPermission(BOOL bNoPermission)
+{
+    s_bNoPermission = bNoPermission;
 }
 
 extern "C" void WINAPI HostSetTestPage(WORD wTemplate, DLGPROC pfnProc)

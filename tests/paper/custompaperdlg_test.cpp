@@ -12,7 +12,7 @@
 #include "framework/framework.h"
 #include "pages/paper/paper.h"
 #include "resources/templates/ctlids.h"
-#include "tests/paper/pagehost.h"
+#include "tests/paper/paperrig.h"
 #include "tests/support/testprinter.h"
 
 INT_PTR CALLBACK CustomPaperDlgProc(HWND, UINT, WPARAM, LPARAM);

@@ -1,10 +1,12 @@
-// The Paper page as a user meets it: each control changed by its own
-// messages, then Apply, then the private and public devmode; leaving the
-// page with a value out of range; the custom size dialog from the paper
-// list; the three kinds of sheet data.
+// The Paper page as a user meets it on the host's sheets: each control
+// changed by its own messages, then Apply, then the private and public
+// devmode; leaving the page with a value out of range; the custom size
+// dialog from the paper list; the three layouts of sheet data; an
+// application's DocumentPropertiesW; the page's look with the model's texts.
 #include <gtest/gtest.h>
 
-#include "tests/paper/pagehost.h"
+#include "tests/paper/paperrig.h"
+#include <winspool.h>
 #include "resources/templates/ctlids.h"
 #include "core/devmoderecs.h"
 
@@ -40,23 +42,23 @@ TEST(PaperPage, EachControlReachesTheDevmodeOnApply) {
         {"paper size A5", [](PaperSheet& s) { s.SelectByValue(IDC_PAPERSIZE_COMBO, 11); },
          [](PaperSheet& s) {
              EXPECT_EQ(s.Dev().nPaperSize, 11);
-             EXPECT_EQ(s.pub.dmPaperSize, 11);
+             EXPECT_EQ(s.Pub().dmPaperSize, 11);
              EXPECT_EQ(s.Dev().sizPaper.cx, 1480);
          }},
         {"landscape", [](PaperSheet& s) { s.Click(IDC_LANDSCAPE); },
          [](PaperSheet& s) {
              EXPECT_EQ(s.Dev().nOrientation, 2);
-             EXPECT_EQ(s.pub.dmOrientation, 2);
+             EXPECT_EQ(s.Pub().dmOrientation, 2);
          }},
         {"tray 2", [](PaperSheet& s) { s.SelectByValue(IDC_INTRAY_COMBO, 258); },
          [](PaperSheet& s) {
              EXPECT_EQ(s.Dev().nDefaultSource, 258);
-             EXPECT_EQ(s.pub.dmDefaultSource, 258);
+             EXPECT_EQ(s.Pub().dmDefaultSource, 258);
          }},
         {"three copies", [](PaperSheet& s) { s.Type(IDC_COPIES_EDIT, L"3"); },
          [](PaperSheet& s) {
              EXPECT_EQ(s.Dev().nCopies, 3);
-             EXPECT_EQ(s.pub.dmCopies, 3);
+             EXPECT_EQ(s.Pub().dmCopies, 3);
          }},
         {"collate toggled", [](PaperSheet& s) { s.Click(IDC_COLLATE); },
          [](PaperSheet& s) { EXPECT_EQ(s.Dev().bCollate, s.Checked(IDC_COLLATE) ? 1 : 0); }},
@@ -192,10 +194,124 @@ TEST(PaperPage, WorksOnEachKindOfSheet) {
     }
 }
 
+// The page filled from the ZQ8170 model: every shown text fits its control
+// and no two shown controls overlap (a group box and what it frames aside).
+TEST(PaperPage, ItsShownControlsFitTheModelsTextsAndDoNotOverlap) {
+    PaperSheet s;
+    ASSERT_TRUE(s.Open());
+    struct Shown { HWND h; std::wstring cls; LONG style; RECT rc; };
+    std::vector<Shown> kids;
+    for (HWND h = GetWindow(s.page, GW_CHILD); h; h = GetWindow(h, GW_HWNDNEXT)) {
+        if (!(GetWindowLongW(h, GWL_STYLE) & WS_VISIBLE)) continue;
+        wchar_t cls[64] = {0};
+        GetClassNameW(h, cls, 64);
+        Shown c{h, cls, GetWindowLongW(h, GWL_STYLE), {}};
+        GetWindowRect(h, &c.rc);
+        MapWindowPoints(NULL, s.page, (POINT*)&c.rc, 2);
+        kids.push_back(c);
+    }
+    auto isGroup = [](const Shown& c) { return c.cls == L"Button" && (c.style & BS_TYPEMASK) == BS_GROUPBOX; };
+    auto inside = [](const RECT& a, const RECT& b) {
+        return a.left >= b.left && a.top >= b.top && a.right <= b.right && a.bottom <= b.bottom;
+    };
+    auto name = [](const Shown& c) { return std::to_string(GetDlgCtrlID(c.h)); };
+    HDC dc = GetDC(s.page);
+    HGDIOBJ old = SelectObject(dc, (HFONT)SendMessageW(s.page, WM_GETFONT, 0, 0));
+    for (const Shown& c : kids) {
+        LONG type = c.cls == L"Static" ? (c.style & SS_TYPEMASK) : (c.style & BS_TYPEMASK);
+        int margin;
+        if (c.cls == L"Static" && (type == SS_LEFT || type == SS_CENTER || type == SS_RIGHT)) margin = 0;
+        else if (c.cls == L"Button" && type == BS_GROUPBOX) margin = 16;
+        else if (c.cls == L"Button" && (type == BS_AUTOCHECKBOX || type == BS_AUTORADIOBUTTON)) margin = 18;
+        else if (c.cls == L"Button") margin = 8;
+        else continue;
+        wchar_t text[256] = {0};
+        GetWindowTextW(c.h, text, 256);
+        SIZE ext = {};
+        GetTextExtentPoint32W(dc, text, lstrlenW(text), &ext);
+        EXPECT_LE(ext.cx + margin, c.rc.right - c.rc.left)
+            << "control " << name(c) << ": \"" << std::string(text, text + lstrlenW(text)) << "\" is clipped";
+    }
+    SelectObject(dc, old);
+    ReleaseDC(s.page, dc);
+    for (size_t i = 0; i < kids.size(); i++)
+        for (size_t j = i + 1; j < kids.size(); j++) {
+            RECT both;
+            if (!IntersectRect(&both, &kids[i].rc, &kids[j].rc)) continue;
+            if (isGroup(kids[i]) && inside(kids[j].rc, kids[i].rc)) continue;
+            if (isGroup(kids[j]) && inside(kids[i].rc, kids[j].rc)) continue;
+            ADD_FAILURE() << "control " << name(kids[i]) << " overlaps control " << name(kids[j]);
+        }
+    // The rows the model does not show are closed up: the copies follow the
+    // media buttons directly.
+    RECT media, copies;
+    GetWindowRect(s.Ctl(IDC_MEDIA_AUTO_BUTTON), &media);
+    GetWindowRect(s.Ctl(IDC_COPIES_EDIT), &copies);
+    EXPECT_FALSE(IsWindowVisible(s.Ctl(IDC_MEDIATYPE_COMBO))) << "the model sets media in its dialogs";
+    EXPECT_LT(copies.top - media.bottom, 12);
+}
+
+// An application's DocumentPropertiesW with DM_IN_PROMPT: the Paper page is
+// the sheet's first page; a change there reaches the host's copies item
+// while the sheet is up and the devmode returned on OK.
+struct PromptRun {
+    LONG copiesItem = -1;
+    bool changed = false;
+};
+PromptRun g_prompt;
+
+BOOL CALLBACK FindSheet(HWND h, LPARAM lp) {
+    if (SendMessageW(h, PSM_GETTABCONTROL, 0, 0)) {
+        *(HWND*)lp = h;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+void CALLBACK ChangeThePaperPage(HWND, UINT, UINT_PTR id, DWORD) {
+    KillTimer(NULL, id);
+    HWND sheet = NULL;
+    EnumThreadWindows(GetCurrentThreadId(), FindSheet, (LPARAM)&sheet);
+    HWND page = sheet ? (HWND)SendMessageW(sheet, PSM_GETCURRENTPAGEHWND, 0, 0) : NULL;
+    if (!page || !GetDlgItem(page, IDC_PAPERSIZE_COMBO)) {
+        if (sheet) PostMessageW(sheet, PSM_PRESSBUTTON, PSBTN_CANCEL, 0);
+        return;
+    }
+    SendDlgItemMessageW(page, IDC_LANDSCAPE, BM_CLICK, 0, 0);
+    SetDlgItemTextW(page, IDC_COPIES_EDIT, L"3");
+    g_prompt.changed = true;
+    PAGECTX* ctx = GetPageCtxFromWnd(page);
+    if (HOSTUIBLOCK* b = GetCtxHostUIBlock(ctx))
+        if (OEMCUIPPARAM* cp = b->pOEMCUIPParam)
+            if (OPTITEM* it = FindOptItemByDMPubID(cp->pDrvOptItems, cp->cDrvOptItems, DMPUB_COPIES_COLLATE))
+                g_prompt.copiesItem = it->Sel;
+    PostMessageW(sheet, PSM_PRESSBUTTON, PSBTN_OK, 0);
+}
+
+TEST(PaperPage, AnApplicationsPromptReturnsThePagesChange) {
+    PaperPrinter& p = SharedPrinter();
+    ASSERT_NE(p.printer.hPrinter, nullptr);
+    ASSERT_NE(p.host.h, nullptr);
+    p.host.SetLayout(rig::kDocPlugin);
+    rig::WholeDevmode out = {};
+    BoxAnswerer boxes;
+    SetTimer(NULL, 0, 50, ChangeThePaperPage);
+    LONG r = DocumentPropertiesW(NULL, p.printer.hPrinter, (LPWSTR)p.printer.name.c_str(), &out.dm, NULL,
+                                 DM_IN_PROMPT | DM_OUT_BUFFER);
+    EXPECT_EQ(r, IDOK);
+    ASSERT_TRUE(g_prompt.changed) << "the Paper page was the sheet's first page";
+    EXPECT_EQ(g_prompt.copiesItem, 3) << "the host's copies item follows the page";
+    EXPECT_EQ(out.oem.nOrientation, 2);
+    EXPECT_EQ(out.oem.nCopies, 3);
+    EXPECT_EQ(out.dm.dmOrientation, DMORIENT_LANDSCAPE);
+    EXPECT_EQ(out.dm.dmCopies, 3);
+    for (auto& t : boxes.texts) ADD_FAILURE() << "message: " << std::string(t.begin(), t.end());
+}
+
 // A user who may not change document settings sees the controls disabled.
 TEST(PaperPage, WithoutPermissionTheSettingsAreLocked) {
     PaperSheet s;
-    s.uips.dwFlags = DM_NOPERMISSION;
+    s.noPermission = true;
     ASSERT_TRUE(s.Open());
     for (int id : {IDC_PAPERSIZE_COMBO, IDC_OUTPAPER_COMBO, IDC_PORTRAIT, IDC_LANDSCAPE, IDC_INTRAY_COMBO,
                    IDC_COPIES_EDIT, IDC_COLLATE, IDC_JOBOFFSET, IDC_ZOOM_AUTO, IDC_JOBRETENTION_COMBO})

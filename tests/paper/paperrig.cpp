@@ -1,8 +1,7 @@
-// The test host of the Paper page (see pagehost.h).
-#include "tests/paper/pagehost.h"
+// The Paper page on the host's sheets (see paperrig.h).
+#include "tests/paper/paperrig.h"
 
 #include <gtest/gtest.h>
-#include "exports/diag.h"
 #include "resources/templates/ctlids.h"
 
 namespace paper_test {
@@ -90,88 +89,52 @@ void OnNextDialog(int nCtlId, std::function<void(HWND)> fn)
     s_nextDialog = fn;
 }
 
+namespace {
+PaperPrinter* g_printer;
+struct PrinterEnvironment : ::testing::Environment {
+    void TearDown() override {
+        delete g_printer;
+        g_printer = NULL;
+    }
+};
+::testing::Environment* const g_environment = ::testing::AddGlobalTestEnvironment(new PrinterEnvironment);
+}  // namespace
+
+PaperPrinter& SharedPrinter()
+{
+    if (!g_printer)
+        g_printer = new PaperPrinter;
+    return *g_printer;
+}
+
 PaperSheet::PaperSheet(SheetKind k) : kind(k) {}
 
 PaperSheet::~PaperSheet()
 {
-    if (sheet)
-        DestroyWindow(sheet);
+    sheet.reset();
     Pump();
-    if (templates)
-        FreeLibrary(templates);
-}
-
-OEMDEV& PaperSheet::Dev()
-{
-    if (kind == kFullUI)
-        return *(OEMDEV*)(fullDevmode.data() + FULLUI_DM_OEMDEV);
-    if (kind == kPrnPlugIn)
-        return prn.p->OEMDev;
-    return *dev.p;
 }
 
 bool PaperSheet::Open()
 {
-    if (!lib.h)
+    PaperPrinter& p = SharedPrinter();
+    if (!p.printer.hPrinter || !p.host.h)
         return false;
-    templates = LoadLibraryW(folder.Path(L"WUDX4QES.DLL").c_str());
-    auto getDefault = lib.Get<PFN_GetDefaultOEMDev>("Diag_GetDefaultOEMDev");
-    auto proc = lib.Get<DLGPROC>("Prc_DocPaper1Proc");
-    if (!templates || !getDefault || !proc)
-        return false;
-    LPARAM lData = 0;
-    switch (kind) {
-    case kFullUI:
-        fullDevmode.assign(FULLUI_DM_DEVOPTIONEXT + 256, 0);
-        getDefault(fullDevmode.data() + FULLUI_DM_OEMDEV, sizeof(OEMDEV));
-        ((DEVMODEW*)fullDevmode.data())->dmSize = sizeof(DEVMODEW);
-        full.p->byLayout = SHEET_FULLUI;
-        full.p->pDevMode = (DEVMODEW*)fullDevmode.data();
-        full.p->hPrinter = INVALID_HANDLE_VALUE;
-        full.p->dwPermission = 1;
-        lData = (LPARAM)full.p;
-        break;
-    case kDocPlugIn:
-        getDefault(dev.p, sizeof(OEMDEV));
-        ui.p->byLayout = 1;
-        ui.p->byKind = SHEETKIND_DOCUMENT;
-        ui.p->pOEMCUIPParam = &cui;
-        ui.p->pOEMUIPSParam = &uips;
-        cui.cbSize = sizeof(cui);
-        cui.pPublicDM = &pub;
-        uips.pOEMDM = dev.p;
-        pub.dmSize = sizeof(pub);
-        lData = (LPARAM)ui.p;
-        break;
-    case kPrnPlugIn:
-        getDefault(&prn.p->OEMDev, sizeof(OEMDEV));
-        prn.p->byLayout = 1;
-        prn.p->byKind = SHEETKIND_PRINTER;
-        prn.p->hPrinter = INVALID_HANDLE_VALUE;
-        prn.p->pUIBlock = ui.p;
-        ui.p->byLayout = 1;
-        ui.p->byKind = SHEETKIND_DOCUMENT;
-        ui.p->pOEMUIPSParam = &uips;
-        lData = (LPARAM)prn.p;
-        break;
+    rig::WholeDevmode in = {};
+    const DEVMODEW* pIn = NULL;
+    if (initial) {
+        if (DocumentPropertiesW(NULL, p.printer.hPrinter, (LPWSTR)p.printer.name.c_str(), &in.dm, NULL,
+                                DM_OUT_BUFFER) != IDOK)
+            return false;
+        initial(in.oem);
+        pIn = &in.dm;
     }
-    if (initial)
-        initial(Dev());
-    psp.dwSize = sizeof(psp);
-    psp.hInstance = templates;
-    psp.pszTemplate = MAKEINTRESOURCEW(IDD_PAPER);
-    psp.pfnDlgProc = proc;
-    psp.lParam = lData;
-    PROPSHEETHEADERW psh = {};
-    psh.dwSize = sizeof(psh);
-    psh.dwFlags = PSH_MODELESS | PSH_PROPSHEETPAGE | PSH_NOAPPLYNOW;
-    psh.pszCaption = L"Paper page test";
-    psh.nPages = 1;
-    psh.ppsp = &psp;
-    sheet = (HWND)PropertySheetW(&psh);
+    p.host.NoPermission(noPermission);
+    sheet.reset(new rig::Sheet(p.host, p.printer, kind, pIn));
+    p.host.NoPermission(false);
+    page = sheet->Page(IDD_PAPER);
     Pump();
-    page = sheet ? PropSheet_GetCurrentPageHwnd(sheet) : NULL;
-    return page != NULL;
+    return page && Ctx() && GetCtxOEMDev(Ctx()) && GetCtxPublicDMode(Ctx());
 }
 
 void PaperSheet::SelectByValue(int comboId, DWORD value)
@@ -204,14 +167,12 @@ void PaperSheet::Type(int editId, const wchar_t* text)
 
 bool PaperSheet::Apply()
 {
-    bool ok = SendMessageW(sheet, PSM_APPLY, 0, 0) != 0;
-    Pump();
-    return ok;
+    return sheet->Apply();
 }
 
 LRESULT PaperSheet::KillActive()
 {
-    NMHDR hdr = {sheet, 0, (UINT)PSN_KILLACTIVE};
+    NMHDR hdr = {sheet->hwnd, 0, (UINT)PSN_KILLACTIVE};
     SetWindowLongPtrW(page, DWLP_MSGRESULT, 0);
     SendMessageW(page, WM_NOTIFY, 0, (LPARAM)&hdr);
     return GetWindowLongPtrW(page, DWLP_MSGRESULT);

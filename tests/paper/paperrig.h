@@ -1,18 +1,19 @@
-// A property sheet around the library's Paper page, as a host builds it:
-// the library and its siblings staged, the page made from the real template
-// with the library's exported procedure, the sheet data of a chosen kind,
-// message boxes and sub-dialogs answered from the test's own thread.
+// The Paper page as a user meets it: the host stand-in's own sheet of the
+// test printer in one of its three layouts, the library's pages in it, the
+// Paper page driven through its controls' messages, message boxes and
+// sub-dialogs answered from the test's own thread.
 #pragma once
 #include <windows.h>
 #include <commctrl.h>
 #include <prsht.h>
 #include <cstdlib>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/sheetctx.h"
-#include "tests/support/rig.h"
+#include "tests/support/sheetrig.h"
 
 namespace paper_test {
 
@@ -25,7 +26,7 @@ template <typename T> struct Zeroed {
     Zeroed& operator=(const Zeroed&) = delete;
 };
 
-enum SheetKind { kFullUI, kDocPlugIn, kPrnPlugIn };
+enum SheetKind { kFullUI = rig::kFullUI, kDocPlugIn = rig::kDocPlugin, kPrnPlugIn = rig::kPrnPlugin };
 
 // Message boxes shown while the answerer lives, answered with a chosen button.
 struct BoxAnswerer {
@@ -36,30 +37,29 @@ struct BoxAnswerer {
     ~BoxAnswerer();
 };
 
-struct PaperSheet {
+// The test printer of this program and the host stand-in the spooler
+// loaded for it, made on first use and kept until the program ends.
+struct PaperPrinter {
     rig::StagedFolder folder{rig::kAllOurs | rig::kDevDataHookOnly};
-    rig::LoadedLibrary lib{folder};
-    HMODULE templates = NULL;
+    rig::TestPrinter printer{L"ZQ8170 Paper Page", folder};
+    rig::HostModule host{printer};
+};
+PaperPrinter& SharedPrinter();
+
+struct PaperSheet {
     SheetKind kind;
-    // Full-UI sheet: the devmode with its private part at +224.
-    Zeroed<HOSTFULLSHEET> full;
-    std::vector<BYTE> fullDevmode;
-    // Plug-in sheets.
-    Zeroed<HOSTUIBLOCK> ui;
-    Zeroed<HOSTPRNSHEET> prn;
-    OEMCUIPPARAM cui = {};
-    OEMUIPSPARAM uips = {};
-    DEVMODEW pub = {};
-    Zeroed<OEMDEV> dev;
-    PROPSHEETPAGEW psp = {};
-    HWND sheet = NULL;
+    bool noPermission = false;               // a user who may not change the settings
+    std::function<void(OEMDEV&)> initial;    // changes to the printer's devmode before the sheet opens
+    std::unique_ptr<rig::Sheet> sheet;
     HWND page = NULL;
-    std::function<void(OEMDEV&)> initial;   // changes to the default devmode before the sheet opens
 
     explicit PaperSheet(SheetKind k = kDocPlugIn);
     ~PaperSheet();
     bool Open();
-    OEMDEV& Dev();
+    PAGECTX* Ctx() const { return GetPageCtxFromWnd(page); }
+    // The sheet's private and public devmode as the pages edit them.
+    OEMDEV& Dev() const { return *GetCtxOEMDev(Ctx()); }
+    DEVMODEW& Pub() const { return *GetCtxPublicDMode(Ctx()); }
     HWND Ctl(int id) const { return GetDlgItem(page, id); }
     // A user's action through the control's own messages, then the queue.
     void SelectByValue(int comboId, DWORD value);

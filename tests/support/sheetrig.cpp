@@ -7,6 +7,7 @@ namespace rig {
 typedef void (WINAPI* PFN_SetLayout)(int);
 typedef void (WINAPI* PFN_SetTestPage)(WORD, DLGPROC);
 typedef void (WINAPI* PFN_SetTestPagesOnly)(BOOL);
+typedef void (WINAPI* PFN_SetNoPermission)(BOOL);
 typedef void* (WINAPI* PFN_OpenSheet)(int, const WCHAR*, const DEVMODEW*, BOOL);
 typedef const PROPSHEETPAGEW* (WINAPI* PFN_GetSheetPages)(void*, int*);
 typedef WORD (WINAPI* PFN_GetPageTemplate)(void*, int);
@@ -31,12 +32,17 @@ HostModule::~HostModule() {
     if (!h) return;
     AddTestPage(0, NULL);
     TestPagesOnly(false);
+    NoPermission(false);
     SetLayout(kDocPlugin);
     FreeLibrary(h);
 }
 
 void HostModule::SetLayout(int layout) const {
     if (auto f = Get<PFN_SetLayout>("HostSetSheetLayout")) f(layout);
+}
+
+void HostModule::NoPermission(bool none) const {
+    if (auto f = Get<PFN_SetNoPermission>("HostSetSheetNoPermission")) f(none);
 }
 
 void HostModule::AddTestPage(WORD templateId, DLGPROC proc) const {

@@ -30,6 +30,8 @@ struct HostModule {
     void AddTestPage(WORD templateId, DLGPROC proc) const;
     // Sheets hold only the test pages, none of the library's own.
     void TestPagesOnly(bool only) const;
+    // Sheets of a user who may not change the settings.
+    void NoPermission(bool none) const;
 };
 
 // The whole devmode this driver writes.
