@@ -482,12 +482,20 @@ void UpdateItemStates(HWND hDlg, DWORD dwCtlId, BOOL bPrinterPass, STOPICONREC* 
             }
         }
     }
+    // Several items may share one icon (a check box and its list): the icon
+    // shows when a rule holds for any of them.
     for (DWORD s = 0; s < nSlots; s++) {
         UIITEM* pItem = &g_UIItemTable[pTargets[s]];
         pItem->bConstrained = pFlags[s * 2];
         for (STOPICONREC* p = pTable; p && p->dwIconId; p++)
             if (pItem->dwStopIconId && p->dwIconId == pItem->dwStopIconId)
-                p->bShown = pFlags[s * 2 + 1];
+                p->bShown = 0;
+    }
+    for (DWORD s = 0; s < nSlots; s++) {
+        const UIITEM* pItem = &g_UIItemTable[pTargets[s]];
+        for (STOPICONREC* p = pTable; p && p->dwIconId; p++)
+            if (pItem->dwStopIconId && p->dwIconId == pItem->dwStopIconId && pFlags[s * 2 + 1])
+                p->bShown = 1;
     }
     LocalFree(pTargets);
     LocalFree(pFlags);

@@ -154,7 +154,6 @@ struct Fixture {
         SetWindowLongPtrW(dlg, DWLP_USER, (LONG_PTR)&sheet.ctx);
         SetDlgTemplateId(dlg, templateId);
         SetMessageBoxSeam(AnswerBox, &boxes);
-        GiveStopIcons();
         StoreStopIconRectExp(dlg);
         tip = CreateToolWnd(dlg);
         DoConstraints(1, dlg, tip, 0, -1, 0);
@@ -171,18 +170,6 @@ struct Fixture {
     }
     Fixture(const Fixture&) = delete;
     Fixture& operator=(const Fixture&) = delete;
-
-    // The icons the pages give these items, where the table has none.
-    static void GiveStopIcons() {
-        const struct { const wchar_t* f; DWORD icon; } kIcons[] = {
-            {L"MediaType", 1108}, {L"DoubleSides", 1113}, {L"Staple_op", 2197}, {L"HolePunch_op", 2198},
-            {L"OHP_Interleave", 1154},
-        };
-        for (auto& k : kIcons) {
-            int n = Item(k.f);
-            if (n >= 0 && !g_UIItemTable[n].dwStopIconId) g_UIItemTable[n].dwStopIconId = k.icon;
-        }
-    }
 
     int ItemOfCtl(WORD id) const {
         for (int i = 0; g_UIItemTable && g_UIItemTable[i].szFeature[0]; i++)

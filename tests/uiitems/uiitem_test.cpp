@@ -122,6 +122,95 @@ TEST_F(ModelTable, KeywordAndControlLookups) {
     EXPECT_EQ(FindFeatureDefByCtl(424242), -1);
 }
 
+// Every stop or information icon that a page or dialog shows beside a
+// feature's control, by feature (and option) keyword; all other rows carry
+// none. The BindingEdge row is found by its control: its keyword follows the
+// model and the orientation.
+TEST_F(ModelTable, EveryFeatureCarriesTheStopIconOfItsPage) {
+    struct Icon { const char* feature; const char* option; DWORD icon; };
+    static const Icon kIcons[] = {
+        {"Zoom", "ZoomAuto", 1115}, {"Zoom", "ZoomManual", 1115}, {"ZoomValue", "", 1115}, {"InTray", "", 1110},
+        {"MediaType", "", 1108}, {"PaperSettingAuto", "", 1108}, {"PaperSourceTraySetting", "", 1108},
+        {"Copies", "", 2260}, {"Collate", "", 1111}, {"JobOffset", "", 2242}, {"JobRetention", "", 1140},
+        {"AuthenticationSetting", "", 2504}, {"PaperOption1", "", 1195}, {"PaperOption2", "", 1196},
+        {"SecPassword", "", 1615}, {"Nup", "", 1125}, {"Nup_op", "", 1125}, {"SetNupStyle", "", 1125},
+        {"Combination", "", 2210}, {"Combination_op", "", 1112}, {"SaveBlankPaper", "", 2279}, {"Chapter", "", 2211},
+        {"DoubleSides", "", 1113}, {"AdhesiveBind", "", 2209}, {"BindingEdge", "", 2223}, {"BindingShift", "", 2224},
+        {"SetBindingShift", "", 2224}, {"ImageShift", "", 2212}, {"SetImageShift", "", 2212},
+        {"BorderLine", "", 1407}, {"BorderLine_op", "", 1407}, {"BookletBinding", "", 1608},
+        {"PrintPosition", "PrnPos_TopEdge", 1891}, {"PrintPosition", "PrnPos_Center", 1891},
+        {"PrintPosition", "PrnPos_BackEdge", 1891}, {"BindShift_Back", "", 1399}, {"ImgShiftPrn_BackH", "", 1425},
+        {"ImgShiftPrn_BackV", "", 1425}, {"FrontCover", "", 1217}, {"FrontCover_op", "", 1217},
+        {"FCoverTray", "", 1151}, {"BackCover", "", 1152}, {"BackCover_op", "", 1152}, {"BCoverTray", "", 1153},
+        {"SeparatePage", "", 1158}, {"SeparatePage_op", "", 1158}, {"SeparatePageTray", "", 1160},
+        {"OHP_Interleave", "", 1154}, {"OHP_Interleave_op", "", 1154}, {"OHPIntTray", "", 1155}, {"Staple", "", 2197},
+        {"Staple_op", "", 2197}, {"HolePunch", "", 2198}, {"HolePunch_op", "", 2198}, {"CenterStaple", "", 2200},
+        {"CenterErase", "", 2201}, {"Folding", "", 2199}, {"Folding_op", "", 2199}, {"Trim", "", 2202},
+        {"DivideOutput", "", 2203}, {"DivideFinish", "", 2203}, {"OutputTray", "", 2204}, {"OutputOrder", "", 2205},
+        {"PileMode", "", 2207}, {"Tandem", "", 2208}, {"PerfectBinding", "", 2303}, {"SetPerfectBinding", "", 2303},
+        {"PaperArrangement", "", 2206}, {"PBSpinWidth", "", 2316}, {"Paper_Add", "", 1548},
+        {"ColorSetting", "", 1117}, {"Color_Detail", "", 1119}, {"Resolution", "", 1297}, {"TonerSave", "", 1167},
+        {"ColorSeparation", "", 1168}, {"GlossyMode", "", 2213}, {"EdgeType", "", 2346}, {"EdgeType_op", "", 2346},
+        {"SelectColor", "", 2280}, {"TwoColors", "", 2220}, {"Point4Character", "", 2257}, {"DiminBarcode", "", 2259},
+        {"ICM_Method", "ICM_Host", 1464}, {"ICM_Method", "ICM_Printer", 1464},
+        {"ICM_Method", "ICM_PrinterCalib", 1464}, {"RGBProf", "", 1636}, {"Img_RGBProf", "", 1503},
+        {"Img_RGBColorMatch", "", 1402}, {"Img_RGBGray", "", 1403}, {"Img_Halftone", "", 1505},
+        {"Text_RGBProf", "", 1508}, {"Text_RGBColorMatch", "", 1400}, {"Text_RGBGray", "", 1401},
+        {"Text_Halftone", "", 1510}, {"Graph_RGBProf", "", 1512}, {"Graph_RGBColorMatch", "", 1515},
+        {"Graph_RGBGray", "", 1518}, {"Graph_Halftone", "", 1521}, {"ColAdj_ColorMatchType", "", 2281},
+        {"ColAdj_Brightness", "", 2231}, {"ColAdj_Contrast", "", 2232}, {"ColAdj_Saturation", "", 2233},
+        {"ColAdj_Cyan", "", 2226}, {"ColAdj_Magenta", "", 2226}, {"ColAdj_Yellow", "", 2226},
+        {"ColAdj_Black", "", 2226}, {"ColAdj_PureBlack", "", 2282}, {"ColAdj_Smoothing", "", 2221},
+        {"ColAdj_DestinationProf", "", 2271}, {"ColAdj_RGBProf", "", 2518}, {"ColAdj_SimulationProf", "", 2519},
+        {"ColAdj_MatchPaperColor", "", 2520}, {"ColAdj_Simu_CMYKGray", "", 2521}, {"HFE_PrintHeader", "", 2283},
+        {"HFE_PrintFooter", "", 2284}, {"HFE_TextColor", "", 2285}, {"OverlayForPPT", "", 2262},
+        {"Watermark", "", 2216}, {"Watermark_op", "", 2215}, {"Overlay", "", 1219}, {"Overlay_op", "", 1219},
+        {"CopyProtect", "", 2191}, {"DateTime", "", 2192}, {"PageNumber", "", 2193}, {"HeaderFooter", "", 2194},
+        {"DPE_DateTime", "", 2195}, {"DPE_PageNumber", "", 2196}, {"WM_Add", "", 2217}, {"WM_Delete", "", 2218},
+        {"WM_Sharing", "", 2219}, {"OvlForm_Location", "", 1643}, {"CPE_DistributionNumber", "", 2230},
+        {"OptionSetting", "", 2502}, {"RefreshOption", "", 1120}, {"Vistaline", "", 2222}, {"EMFSpool", "", 2503},
+        {"EmailAddress", "", 1881}, {"EditEasy_Sharing", "", 1927}, {"EditEasy_Import", "", 1929},
+        {"SaveEasy_Sharing", "", 1995},
+    };
+    auto expected = [&](const FEATUREDEF& d) -> DWORD {
+        const char* feature = d.dwCtlId == 1046 ? "BindingEdge" : d.szFeature;
+        for (const Icon& k : kIcons)
+            if (!lstrcmpA(k.feature, feature) && !lstrcmpA(k.option, d.szOption)) return k.icon;
+        return 0;
+    };
+    for (const Icon& k : kIcons) {
+        bool found = false;
+        for (int i = 0; g_FeatureDefs[i].szFeature[0]; i++) {
+            const FEATUREDEF& d = g_FeatureDefs[i];
+            const char* feature = d.dwCtlId == 1046 ? "BindingEdge" : d.szFeature;
+            found = found || (!lstrcmpA(k.feature, feature) && !lstrcmpA(k.option, d.szOption));
+        }
+        EXPECT_TRUE(found) << k.feature << "/" << k.option << " has a row";
+        bool inTable = false;
+        for (int i = 0; i < STOPICON_ROWS; i++) inTable = inTable || g_StopIconTable[i].dwIconId == k.icon;
+        EXPECT_TRUE(inTable) << k.icon << " is a row of the stop-icon table";
+    }
+    int nRows = 0;
+    for (int i = 0; g_FeatureDefs[i].szFeature[0]; i++, nRows++)
+        EXPECT_EQ(g_FeatureDefs[i].dwStopIconId, expected(g_FeatureDefs[i]))
+            << g_FeatureDefs[i].szFeature << "/" << g_FeatureDefs[i].szOption;
+    EXPECT_EQ(nRows, FEATUREDEF_ROWS);
+
+    // The items take them, but for the features the model switches off.
+    int k = 0;
+    for (int i = 0; g_FeatureDefs[i].szFeature[0]; i++) {
+        if (!lstrcmpA(g_FeatureDefs[i].szFeature, "OptionSetting")) {
+            while (g_UIItemTable[k].bDevOptionItem) EXPECT_EQ(g_UIItemTable[k++].dwStopIconId, 2502u);
+            continue;
+        }
+        ASSERT_EQ(g_UIItemTable[k].dwCtlId, g_FeatureDefs[i].dwCtlId) << i;
+        EXPECT_EQ(g_UIItemTable[k++].dwStopIconId, FeatureStopIconId(&g_FeatureDefs[i])) << i;
+    }
+    int n = FindUIItemByKeyword(g_UIItemTable, L"Staple_op", NULL, g_CapsBlock);
+    ASSERT_GE(n, 0);
+    EXPECT_EQ(g_UIItemTable[n].dwStopIconId, 2197u);
+}
+
 TEST(UIItemTable, SwitchedOffFeaturesLoseTheirStopIcon) {
     CAPSBLOCK* saved = g_CapsBlock;
     CAPSBLOCK caps = {};
