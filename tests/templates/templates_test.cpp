@@ -1,7 +1,8 @@
 // Every template of the dialog-template library, created as the pages and
 // dialogs create it: every control lies inside its dialog, no two controls
 // overlap (a group box and what it frames aside), the dialog font is 9
-// points, and each placeholder text fits its control at 96 dpi.
+// points, and each text fits its control at 96 dpi: the model's display
+// text where the library has one for the control, else the placeholder.
 #include <windows.h>
 #include <commctrl.h>
 #include <gtest/gtest.h>
@@ -48,9 +49,17 @@ WORD TemplatePointSize(const Template& t) {
     return p < end ? *p : 0;
 }
 
-// Owner-drawn lists get the 32-pixel items the pages give them.
-INT_PTR CALLBACK MeasureProc(HWND, UINT msg, WPARAM, LPARAM lp) {
-    if (msg == WM_INITDIALOG) return TRUE;
+typedef BOOL(WINAPI* PFN_ShowTemplateTexts)(HWND, DWORD);
+PFN_ShowTemplateTexts g_showTexts;
+int g_withOwnTexts;   // templates that got a display table of their own
+
+// The display texts the page or dialog sets; owner-drawn lists get the
+// 32-pixel items the pages give them.
+INT_PTR CALLBACK MeasureProc(HWND dlg, UINT msg, WPARAM, LPARAM lp) {
+    if (msg == WM_INITDIALOG) {
+        if (g_showTexts && g_showTexts(dlg, (DWORD)lp)) g_withOwnTexts++;
+        return TRUE;
+    }
     if (msg == WM_MEASUREITEM) {
         MEASUREITEMSTRUCT* m = (MEASUREITEMSTRUCT*)lp;
         if (m->CtlType == ODT_COMBOBOX) {
@@ -100,6 +109,15 @@ int TextMargin(const Child& c) {
     return 0;
 }
 
+// Statics of these kinds and multi-line buttons wrap their text at words.
+bool WrapsText(const Child& c) {
+    if (c.cls == L"Static") {
+        LONG type = c.style & SS_TYPEMASK;
+        return type == SS_LEFT || type == SS_CENTER || type == SS_RIGHT;
+    }
+    return c.cls == L"Button" && (c.style & BS_MULTILINE);
+}
+
 bool HasMeasurableText(const Child& c) {
     if (c.cls == L"Static") {
         LONG type = c.style & SS_TYPEMASK;
@@ -115,13 +133,18 @@ protected:
         InitCommonControlsEx(&icc);
         lib = LoadLibraryExW(rig::DriverFile(L"WUDX4QES.DLL").c_str(), NULL, LOAD_LIBRARY_AS_DATAFILE);
         ASSERT_NE(lib, nullptr) << "WUDX4QES.DLL not loaded, error " << GetLastError();
+        g_showTexts = ui.Get<PFN_ShowTemplateTexts>("Diag_ShowTemplateTexts");
+        ASSERT_NE(g_showTexts, nullptr) << "the library with the demo model's display texts";
         EnumResourceNamesW(lib, RT_DIALOG, CollectDialog, (LONG_PTR)&templates);
         parent = CreateWindowExW(0, L"Static", L"", WS_POPUP, 0, 0, 800, 600, NULL, NULL, NULL, NULL);
     }
     void TearDown() override {
+        g_showTexts = nullptr;
         if (parent) DestroyWindow(parent);
         if (lib) FreeLibrary(lib);
     }
+    rig::StagedFolder folder{rig::kAllOurs};
+    rig::LoadedLibrary ui{folder};
     HMODULE lib = NULL;
     HWND parent = NULL;
     std::vector<Template> templates;
@@ -136,10 +159,11 @@ TEST_F(TemplateLibrary, HoldsThePagesAndDialogs) {
 
 TEST_F(TemplateLibrary, EveryTemplateIsLaidOutCleanly) {
     ASSERT_FALSE(templates.empty());
+    g_withOwnTexts = 0;
     for (const Template& t : templates) {
         SCOPED_TRACE("template " + std::to_string(t.id));
         EXPECT_EQ(TemplatePointSize(t), 9) << "dialog font is not 9 points";
-        HWND dlg = CreateDialogIndirectParamW(lib, (const DLGTEMPLATE*)t.bytes, parent, MeasureProc, 0);
+        HWND dlg = CreateDialogIndirectParamW(lib, (const DLGTEMPLATE*)t.bytes, parent, MeasureProc, t.id);
         ASSERT_NE(dlg, nullptr) << "not created, error " << GetLastError();
         RECT client;
         GetClientRect(dlg, &client);
@@ -165,10 +189,19 @@ TEST_F(TemplateLibrary, EveryTemplateIsLaidOutCleanly) {
             wchar_t text[256] = {0};
             GetWindowTextW(c.h, text, 256);
             if (!text[0]) continue;
+            int width = c.rc.right - c.rc.left - TextMargin(c);
+            if (WrapsText(c)) {
+                RECT need = {0, 0, width, 0};
+                DrawTextW(dc, text, -1, &need, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
+                EXPECT_LE(need.right, width) << Narrow(Describe(c)) << ": a word of \"" << Narrow(text)
+                                             << "\" is wider than the control";
+                EXPECT_LE(need.bottom, c.rc.bottom - c.rc.top)
+                    << Narrow(Describe(c)) << ": \"" << Narrow(text) << "\" needs " << need.bottom << " px";
+                continue;
+            }
             SIZE ext;
             GetTextExtentPoint32W(dc, text, lstrlenW(text), &ext);
-            EXPECT_LE(ext.cx + TextMargin(c), c.rc.right - c.rc.left)
-                << Narrow(Describe(c)) << ": \"" << Narrow(text) << "\" is clipped";
+            EXPECT_LE(ext.cx, width) << Narrow(Describe(c)) << ": \"" << Narrow(text) << "\" is clipped";
             if (!IsGroupBox(c)) {
                 EXPECT_LE(tm.tmHeight, c.rc.bottom - c.rc.top) << Narrow(Describe(c)) << ": text taller than the control";
             }
@@ -186,6 +219,7 @@ TEST_F(TemplateLibrary, EveryTemplateIsLaidOutCleanly) {
             }
         DestroyWindow(dlg);
     }
+    EXPECT_GT(g_withOwnTexts, 0) << "no template got the model's display texts";
 }
 
 }  // namespace
