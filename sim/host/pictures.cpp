@@ -1,6 +1,8 @@
 // Pictures of the property sheet for people: while a picture folder is
-// set, a sheet writes each of its pages and every dialog template of the
-// template library as a PNG file, then closes itself without a change.
+// set, a sheet writes each of its pages, each dialog its pages open from a
+// button (opened by the button, captured, cancelled) and every other
+// dialog template of the template library as a PNG file, then closes
+// itself without a change.
 // Windows are drawn with WM_PRINT into a DIB section; the platform's
 // imaging component writes the PNG.
 #include "sim/host/pictures.h"
@@ -8,7 +10,24 @@
 #include <commctrl.h>
 #include <wincodec.h>
 
+#include <algorithm>
+
 #include "resources/templates/ctlids.h"
+#include "sim/host/previewcases.h"
+
+// The dialogs pages open from their buttons: the page's template, the
+// button, the template of the dialog it opens. A dialog's row comes with
+// the dialog.
+struct BUTTONDIALOG {
+    WORD wPage;
+    WORD wButton;
+    WORD wDialog;
+};
+static const BUTTONDIALOG s_ButtonDialogs[] = {
+    {IDD_PAPER, IDC_MEDIA_AUTO_BUTTON, IDD_MEDIATYPEAUTO},
+    {IDD_PAPER, IDC_MEDIA_TRAY_BUTTON, IDD_MEDIATYPE},
+    {IDD_PAPER, IDC_USERSETTING_BUTTON, IDD_USERSETTING},
+};
 
 static WCHAR s_szPictureDir[MAX_PATH];
 static HOSTSHEET* s_pPictureSheet;
@@ -203,8 +222,145 @@ static BOOL IsPageTemplate(HMODULE hTemplates, WORD wId)
     return (dwStyle & WS_CHILD) != 0;
 }
 
-// Runs once the sheet is up: every page, then every dialog template, then
-// the sheet closes with Cancel.
+// Whether a dialog holds every control of a template: the dialog a button
+// opened is the one the row expects, not a message box or another dialog.
+static BOOL DialogHasTemplateControls(HWND hDlg, HMODULE hTemplates, WORD wId)
+{
+    HRSRC hRes = FindResourceW(hTemplates, MAKEINTRESOURCEW(wId), RT_DIALOG);
+    const BYTE* p = hRes ? (const BYTE*)LockResource(LoadResource(hTemplates, hRes)) : NULL;
+    DWORD cb = hRes ? SizeofResource(hTemplates, hRes) : 0;
+    if (!p || cb < 26 || ((const WORD*)p)[0] != 1 || ((const WORD*)p)[1] != 0xFFFF)
+        return FALSE;
+    WORD nItems = *(const WORD*)(p + 16);
+    DWORD dwStyle = *(const DWORD*)(p + 12);
+    DWORD off = 26;
+    auto skip = [&](void) {
+        if (off + 2 <= cb && *(const WORD*)(p + off) == 0xFFFF) {
+            off += 4;
+            return;
+        }
+        while (off + 2 <= cb && *(const WORD*)(p + off))
+            off += 2;
+        off += 2;
+    };
+    skip();   // menu
+    skip();   // class
+    skip();   // title
+    if (dwStyle & DS_SETFONT) {
+        off += 6;
+        skip();
+    }
+    for (WORD i = 0; i < nItems; i++) {
+        off = (off + 3) & ~3u;
+        if (off + 24 > cb)
+            return FALSE;
+        int id = (int)*(const DWORD*)(p + off + 20);
+        off += 24;
+        skip();   // class
+        skip();   // title
+        if (off + 2 > cb)
+            return FALSE;
+        off += 2 + *(const WORD*)(p + off);
+        if (id != -1 && id != 0xFFFF && id != 0 && !GetDlgItem(hDlg, id))
+            return FALSE;
+    }
+    return TRUE;
+}
+
+// The row whose dialog the hook waits for, and whether it was captured.
+static const BUTTONDIALOG* s_pButtonRow;
+static BOOL s_bButtonCaptured;
+static HHOOK s_hDialogHook;
+constexpr UINT_PTR CAPTURE_TIMER = 0x5043;
+
+// Runs inside the dialog's own message loop once it is up: the picture if
+// it is the expected dialog, then Cancel either way.
+static void CALLBACK CaptureDialogTimer(HWND hDlg, UINT, UINT_PTR idTimer, DWORD)
+{
+    KillTimer(hDlg, idTimer);
+    const BUTTONDIALOG* pRow = s_pButtonRow;
+    if (pRow && s_pPictureSheet && !s_bButtonCaptured &&
+        DialogHasTemplateControls(hDlg, GetHostSheetTemplates(s_pPictureSheet), pRow->wDialog)) {
+        SetWindowPos(hDlg, HWND_TOP, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
+        UpdateWindow(hDlg);
+        WCHAR szName[32];
+        wsprintfW(szName, L"dialog-%u.png", (UINT)pRow->wDialog);
+        WriteWindowPicture(hDlg, FALSE, szName);
+        s_bButtonCaptured = TRUE;
+    }
+    PostMessageW(hDlg, WM_COMMAND, IDCANCEL, 0);
+}
+
+static LRESULT CALLBACK DialogOpenHook(int nCode, WPARAM wParam, LPARAM lParam)
+{
+    if (nCode == HCBT_ACTIVATE) {
+        HWND h = (HWND)wParam;
+        WCHAR cls[16] = L"";
+        GetClassNameW(h, cls, 16);
+        if (lstrcmpW(cls, L"#32770") == 0 && !SendMessageW(h, PSM_GETTABCONTROL, 0, 0))
+            SetTimer(h, CAPTURE_TIMER, 50, CaptureDialogTimer);
+    }
+    return CallNextHookEx(s_hDialogHook, nCode, wParam, lParam);
+}
+
+// Opens each row's dialog with its page's button, as a user does; TRUE
+// when the dialog was captured.
+static BOOL CaptureButtonDialog(HOSTSHEET* pSheet, HWND hSheet, const BUTTONDIALOG* pRow)
+{
+    int nPages = 0;
+    GetHostSheetPages(pSheet, &nPages);
+    for (int i = 0; i < nPages; i++) {
+        if (GetHostSheetPageTemplate(pSheet, i) != pRow->wPage)
+            continue;
+        SendMessageW(hSheet, PSM_SETCURSEL, i, 0);
+        HWND hPage = (HWND)SendMessageW(hSheet, PSM_INDEXTOHWND, i, 0);
+        HWND hButton = hPage ? GetDlgItem(hPage, pRow->wButton) : NULL;
+        if (!hButton || !IsWindowEnabled(hButton) || !IsWindowVisible(hButton))
+            return FALSE;
+        s_pButtonRow = pRow;
+        s_bButtonCaptured = FALSE;
+        s_hDialogHook = SetWindowsHookExW(WH_CBT, DialogOpenHook, NULL, GetCurrentThreadId());
+        SendMessageW(hButton, BM_CLICK, 0, 0);
+        if (s_hDialogHook)
+            UnhookWindowsHookEx(s_hDialogHook);
+        s_hDialogHook = NULL;
+        s_pButtonRow = NULL;
+        return s_bButtonCaptured;
+    }
+    return FALSE;
+}
+
+// The preview box of the first page that has one, for each devmode of the
+// demo set; the sheet's devmode is put back afterwards.
+static void CapturePreviewBoxes(HOSTSHEET* pSheet, HWND hSheet)
+{
+    OEMDEV* pDev = GetHostSheetOEMDev(pSheet);
+    int nPages = 0;
+    GetHostSheetPages(pSheet, &nPages);
+    HWND hPreview = NULL;
+    for (int i = 0; i < nPages && pDev && !hPreview; i++) {
+        SendMessageW(hSheet, PSM_SETCURSEL, i, 0);
+        HWND hPage = (HWND)SendMessageW(hSheet, PSM_INDEXTOHWND, i, 0);
+        hPreview = hPage ? GetDlgItem(hPage, IDC_PREVIEW) : NULL;
+    }
+    if (!hPreview)
+        return;
+    OEMDEV saved = *pDev;
+    for (const PREVIEWCASE& c : g_PreviewCases) {
+        *pDev = saved;
+        c.setup(*pDev);
+        RedrawWindow(hPreview, NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+        WCHAR szName[64];
+        wsprintfW(szName, L"preview-%S.png", c.name);
+        WriteWindowPicture(hPreview, FALSE, szName);
+    }
+    *pDev = saved;
+    RedrawWindow(hPreview, NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+}
+
+// Runs once the sheet is up: every page, the preview box of each devmode
+// of the demo set, the dialogs the pages' buttons open, then every other
+// dialog template, then the sheet closes with Cancel.
 static void CALLBACK PictureTimerProc(HWND, UINT, UINT_PTR idTimer, DWORD)
 {
     KillTimer(NULL, idTimer);
@@ -226,12 +382,19 @@ static void CALLBACK PictureTimerProc(HWND, UINT, UINT_PTR idTimer, DWORD)
         wsprintfW(szName, L"page-%u.png", (UINT)GetHostSheetPageTemplate(pSheet, i));
         WriteWindowPicture(hPage, FALSE, szName);
     }
+    CapturePreviewBoxes(pSheet, hSheet);
+    SendMessageW(hSheet, PSM_SETCURSEL, 0, 0);
     WriteWindowPicture(hSheet, FALSE, L"sheet.png");
+    std::vector<WORD> captured;
+    for (const BUTTONDIALOG& row : s_ButtonDialogs)
+        if (CaptureButtonDialog(pSheet, hSheet, &row))
+            captured.push_back(row.wDialog);
     HMODULE hTemplates = GetHostSheetTemplates(pSheet);
     std::vector<WORD> ids;
     EnumResourceNamesW(hTemplates, RT_DIALOG, CollectTemplate, (LONG_PTR)&ids);
     for (WORD wId : ids) {
-        if (IsPageTemplate(hTemplates, wId))
+        if (IsPageTemplate(hTemplates, wId) ||
+            std::find(captured.begin(), captured.end(), wId) != captured.end())
             continue;
         HRSRC hRes = FindResourceW(hTemplates, MAKEINTRESOURCEW(wId), RT_DIALOG);
         const DLGTEMPLATE* pTmpl = (const DLGTEMPLATE*)LockResource(LoadResource(hTemplates, hRes));

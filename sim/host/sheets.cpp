@@ -276,6 +276,17 @@ const PROPSHEETPAGEW* GetHostSheetPages(HOSTSHEET* s, int* pnPages)
     return s ? s->pages : NULL;
 }
 
+OEMDEV* GetHostSheetOEMDev(HOSTSHEET* s)
+{
+    if (!s)
+        return NULL;
+    if (s->nLayout == SHEET_LAYOUT_FULLUI)
+        return (OEMDEV*)(s->pFullDevmode + FULLUI_DM_OEMDEV);
+    if (s->nLayout == SHEET_LAYOUT_PRNPLUGIN)
+        return &((HOSTPRNSHEET*)s->pSheetData)->OEMDev;
+    return &s->dev.oem;
+}
+
 WORD GetHostSheetPageTemplate(const HOSTSHEET* s, int nPage)
 {
     return s && nPage >= 0 && nPage < s->nPages ? s->wTemplates[nPage] : 0;

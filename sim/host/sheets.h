@@ -34,6 +34,8 @@ const PROPSHEETPAGEW* GetHostSheetPages(HOSTSHEET* pSheet, int* pnPages);
 // The template id of a page by its index, or of the page a page procedure
 // was given (its copy of the sheet's page); 0 when none.
 WORD GetHostSheetPageTemplate(const HOSTSHEET* pSheet, int nPage);
+// The private devmode the sheet's pages edit, where the sheet's layout keeps it.
+OEMDEV* GetHostSheetOEMDev(HOSTSHEET* pSheet);
 WORD FindHostSheetPageTemplate(const HOSTSHEET* pSheet, const PROPSHEETPAGEW* pPage);
 // The sheet was accepted: the devmode the pages edited, with its public
 // fields brought in line, goes to pOut (cbOut bytes) when given; a

@@ -1,0 +1,35 @@
+// The devmodes whose preview boxes the demo's pictures and the preview
+// tests show: changes to a printer's default private devmode.
+#pragma once
+#include "core/core.h"
+
+struct PREVIEWCASE {
+    const char* name;
+    void (*setup)(OEMDEV& d);
+};
+
+inline void OneUpPortrait(OEMDEV& d) { d.nOrientation = 1; }
+inline void FourUpLandscape(OEMDEV& d) {
+    d.nOrientation = 2; d.bNup = 1; d.nNup = 2; d.nPageLayout = 4; d.bNupBorder_ui = 1; d.bPageBorder = 1;
+}
+inline void Booklet(OEMDEV& d) { d.nOrientation = 1; d.nDuplex = 3; d.bBookletBorder = 1; d.nBinding = 14; }
+inline void DuplexStaplePunch(OEMDEV& d) {
+    d.nOrientation = 1; d.nDuplex = 2; d.nBinding = 15; d.bStaple = 1; d.nStapleMode = 2; d.bPunch = 1; d.nPunchNum = 1;
+}
+inline void Watermark(OEMDEV& d) {
+    d.nOrientation = 1; d.bWmk = 1; d.WmkInfo.nAngle = 45; d.WmkInfo.crColor = RGB(200, 40, 40);
+}
+inline void EveryLayer(OEMDEV& d) {
+    FourUpLandscape(d);
+    d.nDuplex = 2; d.nBinding = 15; d.bStaple = 1; d.nStapleMode = 1; d.bPunch = 1; d.nPunchNum = 2;
+    d.bWmk = 1; d.WmkInfo.nAngle = 30; d.bOverlay = 1;
+}
+
+constexpr PREVIEWCASE g_PreviewCases[] = {
+    {"1up-portrait", OneUpPortrait},
+    {"4up-landscape", FourUpLandscape},
+    {"booklet", Booklet},
+    {"duplex-staple-punch", DuplexStaplePunch},
+    {"watermark", Watermark},
+    {"every-layer", EveryLayer},
+};
