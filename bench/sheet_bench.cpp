@@ -14,6 +14,7 @@
 typedef void (WINAPI* PFN_SetTestPage)(WORD, DLGPROC);
 typedef void* (WINAPI* PFN_OpenSheet)(int, const WCHAR*, const DEVMODEW*, BOOL);
 typedef const PROPSHEETPAGEW* (WINAPI* PFN_GetSheetPages)(void*, int*);
+typedef WORD (WINAPI* PFN_GetPageTemplate)(void*, int);
 typedef void (WINAPI* PFN_CloseSheet)(void*);
 
 static const WCHAR kPrinter[] = L"ZQ8170 Bench";
@@ -92,8 +93,10 @@ int wmain()
     PFN_SetTestPage setTestPage = hHost ? (PFN_SetTestPage)(void*)GetProcAddress(hHost, "HostSetTestPage") : NULL;
     PFN_OpenSheet openSheet = hHost ? (PFN_OpenSheet)(void*)GetProcAddress(hHost, "HostOpenSheet") : NULL;
     PFN_GetSheetPages getPages = hHost ? (PFN_GetSheetPages)(void*)GetProcAddress(hHost, "HostGetSheetPages") : NULL;
+    PFN_GetPageTemplate pageTemplate =
+        hHost ? (PFN_GetPageTemplate)(void*)GetProcAddress(hHost, "HostGetSheetPageTemplate") : NULL;
     PFN_CloseSheet closeSheet = hHost ? (PFN_CloseSheet)(void*)GetProcAddress(hHost, "HostCloseSheet") : NULL;
-    if (!setTestPage || !openSheet || !getPages || !closeSheet) {
+    if (!setTestPage || !openSheet || !getPages || !pageTemplate || !closeSheet) {
         printf("the host stand-in could not be loaded\n");
         return 1;
     }
@@ -127,7 +130,12 @@ int wmain()
         void* sheet = openSheet(1, kPrinter, NULL, FALSE);
         const PROPSHEETPAGEW* pPages = getPages(sheet, &nPages);
         RunSheet(pPages, nPages);
+        // The bare sheet takes the templates as they stand in the library.
         std::vector<PROPSHEETPAGEW> bare(pPages, pPages + nPages);
+        for (int i = 0; i < nPages; i++) {
+            bare[i].dwFlags &= ~PSP_DLGINDIRECT;
+            bare[i].pszTemplate = MAKEINTRESOURCEW(pageTemplate(sheet, i));
+        }
         closeSheet(sheet);
         double t1 = Now();
         for (PROPSHEETPAGEW& p : bare) {
