@@ -127,6 +127,16 @@ DISPSTRREC g_DispUserSetting[] = {
 
 DISPSTRREC g_DispAuthenticationSetting[] = {
     {{2171}, {}, "Dlg_AuthenticationSetting"},
+    {{2172}, {}, "UserAuthentication_M"},
+    {{1871}, {}, "PublicUser"},
+    {{1872}, {}, "RecipientUser"},
+    {{1873}, {}, "RecipientUserName"},
+    {{2173}, {}, "RecipientPassword"},
+    {{2174}, {}, "AuthenticationSVSetting"},
+    {{2175}, {}, "AccountTrack_M"},
+    {{1876}, {}, "DepartmentName"},
+    {{2176}, {}, "DepartmentPassword"},
+    {{2177}, {}, "Verify"},
     {},
 };
 

@@ -8,6 +8,8 @@
 #include "core/core.h"
 #include "core/devmode.h"
 #include "core/paperids.h"
+#include "core/devoptionlist.h"
+#include "device/devconnect.h"
 #include "device/encinfo.h"
 #include "framework/framework.h"
 #include "framework/preview/preview.h"
@@ -495,13 +497,38 @@ static LRESULT OnPaperSettingAutoButton(HWND hDlg, PAGECTX* pCtx)
     return 1;
 }
 
-// The authentication dialogs belong to the device-access part of the
-// library, which this driver build does not hold yet: the button changes
-// nothing.
+/***********************************************************************
+ *  OnAuthenticationSettingButton
+ *
+ * The middle-server dialog when the device (or, when it does not answer,
+ * the device options) uses a middle server, else the general dialog.
+ */
 static LRESULT OnAuthenticationSettingButton(HWND hDlg, PAGECTX* pCtx)
 {
-    (void)pCtx;
-    InvalidateWnd(hDlg);
+    DEVOPTION* pDevOption = GetCtxDevOption(pCtx);
+    HANDLE hPrinter = GetCtxPrinterHandle(pCtx);
+    BOOL bMiddleServer = FALSE;
+    if (CapOn(&CAPSBLOCK::InterimAuthenticSetting)) {
+        int ms = IsMiddleServerAuthOn(g_CapsBlock, pDevOption, g_DeviceOptionList);
+        if ((pDevOption && pDevOption->AutoAcquisition) || ms == 1) {
+            char szAddress[63] = {0};
+            GetDeviceAddressA(hDlg, hPrinter, pDevOption, szAddress, sizeof(szAddress));
+            if (CRVXCONN* pConn = CRVX_StartupAndGetAuth(hPrinter, szAddress)) {
+                bMiddleServer = CRVX_GetAuthType(pConn) == DEVAUTH_MIDDLESERVER;
+                CRVX_Cleanup(pConn);
+            } else {
+                bMiddleServer = ms == 1;
+            }
+        }
+    }
+    int nResult = bMiddleServer ? RunMiddleServerAuthDlg(hDlg, GetCtxOEMDev(pCtx), pDevOption, hPrinter)
+                                : (int)Popup_AuthenticationSettingDlg(hDlg, (LPARAM)pCtx);
+    if (nResult == 1) {
+        PropSheet_Changed(GetParent(hDlg), hDlg);
+        UpdatePaperEnables(hDlg, pCtx);
+    }
+    if (!bMiddleServer || nResult == 1)
+        InvalidateWnd(hDlg);
     return 1;
 }
 

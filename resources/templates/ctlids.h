@@ -22,6 +22,7 @@
 #define IDD_PERFECTBINDING        2308
 #define IDD_TABIMAGESHIFT         2322
 #define IDD_OVLFORMFILE           108
+#define IDD_AUTHSETTING           2171
 
 // Buttons every dialog shares (the system's own ids for OK and Cancel).
 #define IDC_HELPBUTTON            9
@@ -246,5 +247,21 @@
 #define IDC_PRINTPOS_LABEL        1895
 #define IDC_PRINTPOS_PICTURE      1896
 #define IDC_PRINTPOS_FIXED        1897
+
+// Authentication settings: the job's user and its account-track department.
+#define IDC_AU_USER_GROUP         2172
+#define IDC_AU_PUBLICUSER         1871
+#define IDC_AU_RECIPIENTUSER      1872
+#define IDC_AU_USERNAME_LABEL     1873
+#define IDC_AU_USERNAME_EDIT      1874
+#define IDC_AU_PASSWORD_LABEL     2173
+#define IDC_AU_PASSWORD_EDIT      2028
+#define IDC_AU_SERVER_BUTTON      2174
+#define IDC_AU_ACCOUNT_GROUP      2175
+#define IDC_AU_DEPT_LABEL         1876
+#define IDC_AU_DEPT_EDIT          1870
+#define IDC_AU_DEPTPASS_LABEL     2176
+#define IDC_AU_DEPTPASS_EDIT      2029
+#define IDC_AU_VERIFY             2177
 
 #endif

@@ -490,3 +490,97 @@ TEST(PaperRefusals, AnsweringNoPutsTheDevmodeBackWhole) {
 }
 
 }  // namespace
+
+namespace {
+
+// The login button opens the authentication settings: with the device
+// options' user authentication and account track on, a named user's name
+// and password and the department are stored, the passwords enciphered
+// and shown again deciphered in masked edits; Cancel changes nothing.
+bool HoldsInTheClear(const BYTE* field, size_t size, const char* text)
+{
+    size_t n = strlen(text);
+    for (size_t i = 0; i + n <= size; i++)
+        if (memcmp(field + i, text, n) == 0) return true;
+    return false;
+}
+
+void TurnOnUserAuthentication(PaperSheet& s)
+{
+    DEVOPTION* opt = GetCtxDevOption(s.Ctx());
+    ASSERT_NE(opt, nullptr);
+    opt->Option[2] = 1;   // DevUserAuthentication: on the device
+    opt->Option[3] = 1;   // DevAccountTrack: on
+}
+
+void Choose(HWND dlg, int radio)
+{
+    CheckRadioButton(dlg, IDC_AU_PUBLICUSER, IDC_AU_RECIPIENTUSER, radio);
+    SendMessageW(dlg, WM_COMMAND, radio, 0);
+}
+
+TEST(Authentication, TheLoginButtonStoresANamedUserEncipheredAndCancelChangesNothing) {
+    PaperSheet s;
+    ASSERT_TRUE(s.Open());
+    TurnOnUserAuthentication(s);
+    BoxAnswerer boxes;
+    bool nameEnabledForPublic = true, masked = false;
+    OnNextDialog(IDC_AU_USERNAME_EDIT, [&](HWND dlg) {
+        Choose(dlg, IDC_AU_PUBLICUSER);
+        nameEnabledForPublic = IsWindowEnabled(GetDlgItem(dlg, IDC_AU_USERNAME_EDIT));
+        masked = (GetWindowLongW(GetDlgItem(dlg, IDC_AU_PASSWORD_EDIT), GWL_STYLE) & ES_PASSWORD) &&
+                 (GetWindowLongW(GetDlgItem(dlg, IDC_AU_DEPTPASS_EDIT), GWL_STYLE) & ES_PASSWORD);
+        Choose(dlg, IDC_AU_RECIPIENTUSER);
+        SetDlgItemTextW(dlg, IDC_AU_USERNAME_EDIT, L"alice");
+        SetDlgItemTextW(dlg, IDC_AU_PASSWORD_EDIT, L"s3cret");
+        SetDlgItemTextW(dlg, IDC_AU_DEPT_EDIT, L"1234");
+        SetDlgItemTextW(dlg, IDC_AU_DEPTPASS_EDIT, L"9876");
+        PostMessageW(dlg, WM_COMMAND, IDOK, 0);
+    });
+    s.Click(IDC_AUTH_BUTTON);
+    EXPECT_FALSE(nameEnabledForPublic) << "the public user has no name";
+    EXPECT_TRUE(masked) << "passwords are typed into masked edits";
+    OEMDEV& d = s.Dev();
+    EXPECT_EQ(d.nUserAuthType, 1);
+    EXPECT_STREQ(d.szRecipientUserName, L"alice");
+    EXPECT_STREQ(d.szDepartmentName, "1234");
+    EXPECT_GT(d.nRecipientPasswordLen, 0);
+    EXPECT_GT(d.nDepartmentPasswordLen, 0);
+    EXPECT_FALSE(HoldsInTheClear(d.byRecipientPassword, sizeof(d.byRecipientPassword), "s3cret"));
+    EXPECT_FALSE(HoldsInTheClear(d.byDepartmentPassword, sizeof(d.byDepartmentPassword), "9876"));
+    for (auto& t : boxes.texts) ADD_FAILURE() << "message: " << std::string(t.begin(), t.end());
+
+    // Opened again: the stored passwords come back; Cancel after changes
+    // leaves the devmode byte for byte as it was.
+    std::vector<BYTE> before((BYTE*)&s.Dev(), (BYTE*)&s.Dev() + sizeof(OEMDEV));
+    wchar_t shown[32] = {0}, shownDept[32] = {0};
+    OnNextDialog(IDC_AU_USERNAME_EDIT, [&](HWND dlg) {
+        GetDlgItemTextW(dlg, IDC_AU_PASSWORD_EDIT, shown, 32);
+        GetDlgItemTextW(dlg, IDC_AU_DEPTPASS_EDIT, shownDept, 32);
+        Choose(dlg, IDC_AU_PUBLICUSER);
+        SetDlgItemTextW(dlg, IDC_AU_DEPT_EDIT, L"55");
+        PostMessageW(dlg, WM_COMMAND, IDCANCEL, 0);
+    });
+    s.Click(IDC_AUTH_BUTTON);
+    EXPECT_STREQ(shown, L"s3cret");
+    EXPECT_STREQ(shownDept, L"9876");
+    EXPECT_EQ(memcmp(before.data(), &s.Dev(), sizeof(OEMDEV)), 0) << "Cancel changes nothing";
+}
+
+// With the device options' user authentication off, the user choice and
+// its fields are disabled; without a device answering, Verify is too.
+TEST(Authentication, WithAuthenticationOffTheUserFieldsAreDisabled) {
+    PaperSheet s;
+    ASSERT_TRUE(s.Open());
+    std::vector<int> enabled;
+    OnNextDialog(IDC_AU_USERNAME_EDIT, [&](HWND dlg) {
+        for (int id : {IDC_AU_PUBLICUSER, IDC_AU_RECIPIENTUSER, IDC_AU_USERNAME_EDIT, IDC_AU_PASSWORD_EDIT,
+                       IDC_AU_SERVER_BUTTON, IDC_AU_VERIFY})
+            if (IsWindowEnabled(GetDlgItem(dlg, id))) enabled.push_back(id);
+        PostMessageW(dlg, WM_COMMAND, IDCANCEL, 0);
+    });
+    s.Click(IDC_AUTH_BUTTON);
+    for (int id : enabled) ADD_FAILURE() << "control " << id << " is enabled";
+}
+
+}  // namespace

@@ -1,0 +1,337 @@
+// The authentication settings dialog of a page: whether the job goes to
+// the device as the public user or as a named user with its password, and
+// the account-track department with its password. Passwords are shown in
+// masked edits and stored only enciphered.
+#include "device/devconnect.h"
+
+#include "core/core.h"
+#include "core/devoptionlist.h"
+#include "core/disptables.h"
+#include "core/sheetctx.h"
+#include "core/cstcheck.h"
+#include "device/encinfo.h"
+#include "framework/editrules.h"
+#include "framework/framework.h"
+#include "framework/hints.h"
+#include "framework/launcher.h"
+#include "framework/pageutils.h"
+#include "framework/templateid.h"
+#include "resources/templates/ctlids.h"
+
+#include <initializer_list>
+
+static const DWORD AUTHSETTING_DLG_ID = 2171;
+constexpr int USERNAME_MAX = 80;
+constexpr int USERPASS_MAX = 64;
+constexpr int DEPT_MAX = 8;
+
+static const HELPIDMAP kAuthHelpMap[] = {
+    {2172, 13012}, {1871, 13100}, {1872, 13110}, {1873, 13120}, {1874, 13120}, {2173, 13130},
+    {2028, 13130}, {2174, 13132}, {2175, 13032}, {1876, 13150}, {1870, 13150}, {2176, 13160},
+    {2029, 13160}, {2177, 13180}, {1069, HELPID_NONE}, {0, 0},
+};
+
+static const int kAuthLockList[] = {2172, 1871, 1872, 1873, 1874, 2173, 2028, 2175, 1876, 1870, 2176, 2029, 2177};
+
+// What the device said when the dialog opened; one dialog is open at a time.
+struct AUTHDLGSTATE {
+    HWND hToolWnd;
+    BOOL bDeviceAnswered;
+    WORD wAuthType;
+    WORD wAccountTrackType;
+};
+static AUTHDLGSTATE s_Auth;
+
+static BOOL CapOn(DWORD CAPSBLOCK::*pSwitch) { return g_CapsBlock && g_CapsBlock->*pSwitch; }
+
+// 1 device, 2 server, 3 middle server, 0 none.
+static int GetAuthChoice(const DEVOPTION* pDevOption)
+{
+    if (pDevOption && pDevOption->AutoAcquisition && s_Auth.bDeviceAnswered)
+        return s_Auth.wAuthType == DEVAUTH_SERVER ? 2 : s_Auth.wAuthType == DEVAUTH_DEVICE ? 1 : 0;
+    if (IsDevOptionSelected(pDevOption, "DevUserAuthentication", "DevUserAuthentic_Engin"))
+        return 1;
+    if (IsDevOptionSelected(pDevOption, "DevUserAuthentication", "DevUserAuthentic_GeneralSV"))
+        return 2;
+    if (IsDevOptionSelected(pDevOption, "DevUserAuthentication", "DevUserAuthentic_InterSV"))
+        return CapOn(&CAPSBLOCK::InterimAuthenticSetting) ? 3 : 0;
+    return 0;
+}
+
+// 1 on (from the options), 2 account password, 3 password, 4 with the user's
+// authentication, 0 off.
+static int GetAccountTrackChoice(const DEVOPTION* pDevOption)
+{
+    if (pDevOption && pDevOption->AutoAcquisition && s_Auth.bDeviceAnswered) {
+        switch (s_Auth.wAccountTrackType) {
+        case DEVACCT_ACCOUNTPASSWORD: return 2;
+        case DEVACCT_PASSWORD: return 3;
+        case DEVACCT_WITHUSERAUTH: return 4;
+        default: return 0;
+        }
+    }
+    return IsDevOptionSelected(pDevOption, "DevAccountTrack", "DevAccountTrack_Dis") ? 0 : 1;
+}
+
+static BOOL IsUserAuthOn(int nAuth) { return nAuth >= 1 && nAuth <= 3; }
+
+static BOOL DepartmentApplies(int nAuth, int nAccount)
+{
+    if (IsUserAuthOn(nAuth))
+        return nAccount == 1 || nAccount == 2 || nAccount == 4;
+    return nAccount == 1 || nAccount == 2 || nAccount == 3;
+}
+
+static void UpdateAuthEnables(HWND hDlg, PAGECTX* pCtx)
+{
+    OEMDEV* pDev = GetCtxOEMDev(pCtx);
+    const DEVOPTION* pDevOption = GetCtxDevOption(pCtx);
+    int nAuth = GetAuthChoice(pDevOption);
+    int nAccount = GetAccountTrackChoice(pDevOption);
+    BOOL bOn = IsUserAuthOn(nAuth);
+    BOOL bNamed = bOn && pDev && pDev->nUserAuthType == 1;
+    EnableDlgItem(hDlg, IDC_AU_PUBLICUSER, bOn);
+    EnableDlgItem(hDlg, IDC_AU_RECIPIENTUSER, bOn);
+    for (int id : {IDC_AU_USERNAME_LABEL, IDC_AU_USERNAME_EDIT, IDC_AU_PASSWORD_LABEL, IDC_AU_PASSWORD_EDIT})
+        EnableDlgItem(hDlg, id, bNamed);
+    if (CapOn(&CAPSBLOCK::AuthenticationServerSetting))
+        EnableDlgItem(hDlg, IDC_AU_SERVER_BUTTON, nAuth == 2 || nAuth == 3);
+    else
+        ShowDlgItem(hDlg, IDC_AU_SERVER_BUTTON, FALSE);
+    BOOL bDept = DepartmentApplies(nAuth, nAccount) && !(bOn && !bNamed);
+    for (int id : {IDC_AU_DEPT_LABEL, IDC_AU_DEPT_EDIT, IDC_AU_DEPTPASS_LABEL, IDC_AU_DEPTPASS_EDIT})
+        EnableDlgItem(hDlg, id, bDept);
+    if (CapOn(&CAPSBLOCK::AuthenticationVerify))
+        EnableDlgItem(hDlg, IDC_AU_VERIFY, s_Auth.bDeviceAnswered && (nAuth != 0 || nAccount != 0));
+    else
+        ShowDlgItem(hDlg, IDC_AU_VERIFY, FALSE);
+    if (!CanChangeDocSettings(pCtx))
+        for (int id : kAuthLockList)
+            EnableDlgItem(hDlg, id, FALSE);
+}
+
+// The deciphered password exists only while it is put into its edit.
+static void ShowStoredPassword(HWND hDlg, int nEditId, HANDLE hPrinter, const BYTE* pStored, SHORT nStored,
+                               DWORD cbField)
+{
+    BYTE byPlain[96] = {0};
+    DWORD cb = cbField < sizeof(byPlain) - 1 ? cbField : sizeof(byPlain) - 1;
+    CopyMemory(byPlain, pStored, cb);
+    DWORD cbCipher = nStored > 0 && (DWORD)nStored <= cb ? (DWORD)nStored : 0;
+    DWORD n = cbCipher ? DecryptUIPassword(hPrinter, byPlain, cbCipher, cb) : 0;
+    if (n >= cb)
+        n = cb - 1;
+    byPlain[n] = 0;
+    SetDlgItemTextA(hDlg, nEditId, (const char*)byPlain);
+    SecureZeroMemory(byPlain, sizeof(byPlain));
+}
+
+// The typed password, enciphered in place into its field; no plain copy
+// outlives the call.
+static void StoreTypedPassword(HWND hDlg, int nEditId, HANDLE hPrinter, BYTE* pField, SHORT* pnLen, DWORD cbField,
+                               int nMaxChars)
+{
+    BYTE byBuffer[96] = {0};
+    DWORD cb = cbField < sizeof(byBuffer) ? cbField : sizeof(byBuffer);
+    GetDlgItemTextA(hDlg, nEditId, (char*)byBuffer, nMaxChars + 1 < (int)cb ? nMaxChars + 1 : (int)cb);
+    DWORD n = EncryptUIPassword(hPrinter, byBuffer, cb);
+    if (n > cbField)
+        n = 0;
+    if (n) {
+        ZeroMemory(pField, cbField);
+        CopyMemory(pField, byBuffer, n);
+    }
+    *pnLen = (SHORT)n;
+    SecureZeroMemory(byBuffer, sizeof(byBuffer));
+}
+
+static void ShowAuthFields(HWND hDlg, PAGECTX* pCtx, OEMDEV* pDev)
+{
+    HANDLE hPrinter = GetCtxPrinterHandle(pCtx);
+    if (pDev->nUserAuthType == 0 || pDev->nUserAuthType == 1) {
+        ButtonSetCheck(hDlg, IDC_AU_PUBLICUSER, pDev->nUserAuthType == 0 ? BST_CHECKED : BST_UNCHECKED);
+        ButtonSetCheck(hDlg, IDC_AU_RECIPIENTUSER, pDev->nUserAuthType == 1 ? BST_CHECKED : BST_UNCHECKED);
+    }
+    WCHAR szName[USERNAME_MAX + 1];
+    lstrcpynW(szName, pDev->szRecipientUserName, USERNAME_MAX + 1);
+    SetDlgItemTextW(hDlg, IDC_AU_USERNAME_EDIT, szName);
+    ShowStoredPassword(hDlg, IDC_AU_PASSWORD_EDIT, hPrinter, pDev->byRecipientPassword, pDev->nRecipientPasswordLen,
+                       sizeof(pDev->byRecipientPassword));
+    char szDept[DEPT_MAX + 1];
+    lstrcpynA(szDept, pDev->szDepartmentName, DEPT_MAX + 1);
+    SetDlgItemTextA(hDlg, IDC_AU_DEPT_EDIT, szDept);
+    ShowStoredPassword(hDlg, IDC_AU_DEPTPASS_EDIT, hPrinter, pDev->byDepartmentPassword,
+                       pDev->nDepartmentPasswordLen, sizeof(pDev->byDepartmentPassword));
+}
+
+static void StoreAuthFields(HWND hDlg, PAGECTX* pCtx, OEMDEV* pDev)
+{
+    HANDLE hPrinter = GetCtxPrinterHandle(pCtx);
+    pDev->nUserAuthType = ButtonGetCheck(hDlg, IDC_AU_PUBLICUSER) == BST_CHECKED ? 0 : 1;
+    ZeroMemory(pDev->szRecipientUserName, sizeof(pDev->szRecipientUserName));
+    GetDlgItemTextW(hDlg, IDC_AU_USERNAME_EDIT, pDev->szRecipientUserName, USERNAME_MAX + 1);
+    StoreTypedPassword(hDlg, IDC_AU_PASSWORD_EDIT, hPrinter, pDev->byRecipientPassword, &pDev->nRecipientPasswordLen,
+                       sizeof(pDev->byRecipientPassword), USERNAME_MAX);
+    ZeroMemory(pDev->szDepartmentName, sizeof(pDev->szDepartmentName));
+    GetDlgItemTextA(hDlg, IDC_AU_DEPT_EDIT, pDev->szDepartmentName, DEPT_MAX + 1);
+    StoreTypedPassword(hDlg, IDC_AU_DEPTPASS_EDIT, hPrinter, pDev->byDepartmentPassword,
+                       &pDev->nDepartmentPasswordLen, sizeof(pDev->byDepartmentPassword), DEPT_MAX);
+}
+
+static void InitAuthSettingDlg(HWND hDlg, PAGECTX* pCtx)
+{
+    SetWindowLongPtrW(hDlg, DWLP_USER, (LONG_PTR)pCtx);
+    SetDlgTemplateId(hDlg, AUTHSETTING_DLG_ID);
+    OEMDEV* pDev = GetCtxOEMDev(pCtx);
+    DEVOPTION* pDevOption = GetCtxDevOption(pCtx);
+    HANDLE hPrinter = GetCtxPrinterHandle(pCtx);
+
+    s_Auth = AUTHDLGSTATE();
+    char szAddress[63] = {0};
+    GetDeviceAddressA(hDlg, hPrinter, pDevOption, szAddress, sizeof(szAddress));
+    if (CRVXCONN* pConn = CRVX_StartupAndGetAuth(hPrinter, szAddress)) {
+        s_Auth.bDeviceAnswered = TRUE;
+        s_Auth.wAuthType = CRVX_GetAuthType(pConn);
+        s_Auth.wAccountTrackType = CRVX_GetAccountTrackType(pConn);
+        CRVX_Cleanup(pConn);
+    }
+
+    ReplaceDlgDispStringCmnItem(hDlg, g_DispProperty0, AUTHSETTING_DLG_ID, pCtx);
+    ReplaceDlgDispString(hDlg, g_DispAuthenticationSetting);
+    s_Auth.hToolWnd = CreateToolWnd(hDlg);
+    StoreStopIconRectExp(hDlg);
+    DoConstraints(0, hDlg, s_Auth.hToolWnd, 0, -1, 0);
+    DispHintControl(hDlg, pCtx, AUTHSETTING_DLG_ID);
+
+    LimitEditByRule(hDlg, pCtx, IDC_AU_USERNAME_EDIT, USERNAME_MAX);
+    LimitEditByRule(hDlg, pCtx, IDC_AU_PASSWORD_EDIT, USERPASS_MAX);
+    LimitEditByRule(hDlg, pCtx, IDC_AU_DEPT_EDIT, DEPT_MAX);
+    LimitEditByRule(hDlg, pCtx, IDC_AU_DEPTPASS_EDIT, DEPT_MAX);
+    if (!pDev)
+        return;
+    if (OEMDEV* pSaved = GetCtxSavedOEMDev(pCtx))
+        CopyMemory(pSaved, pDev, sizeof(OEMDEV));
+    ShowAuthFields(hDlg, pCtx, pDev);
+    UpdateAuthEnables(hDlg, pCtx);
+}
+
+static BOOL Refused(DWORD r) { return r == 100 || r == 101; }
+
+static LRESULT OnUserTypeRadio(HWND hDlg, PAGECTX* pCtx, int nCtlId)
+{
+    OEMDEV* pDev = GetCtxOEMDev(pCtx);
+    BYTE nOld = pDev->nUserAuthType;
+    pDev->nUserAuthType = ButtonGetCheck(hDlg, IDC_AU_PUBLICUSER) == BST_CHECKED ? 0 : 1;
+    if (Refused(DoConstraints(0, hDlg, s_Auth.hToolWnd, nCtlId, -1, 0))) {
+        pDev->nUserAuthType = nOld;
+        ButtonSetCheck(hDlg, IDC_AU_PUBLICUSER, nOld == 0 ? BST_CHECKED : BST_UNCHECKED);
+        ButtonSetCheck(hDlg, IDC_AU_RECIPIENTUSER, nOld == 1 ? BST_CHECKED : BST_UNCHECKED);
+    }
+    DispHintControl(hDlg, pCtx, AUTHSETTING_DLG_ID);
+    if (pDev->nUserAuthType != nOld) {
+        HWND hPage = GetParent(hDlg);
+        if (hPage && GetParent(hPage))
+            PropSheet_Changed(GetParent(hPage), hPage);
+    }
+    UpdateAuthEnables(hDlg, pCtx);
+    return 1;
+}
+
+// The typed fields that their rules accept; a refusal shows the rule's own
+// message and keeps the dialog open.
+static BOOL CheckAuthEdits(HWND hDlg, PAGECTX* pCtx)
+{
+    OEMDEV* pDev = GetCtxOEMDev(pCtx);
+    const DEVOPTION* pDevOption = GetCtxDevOption(pCtx);
+    int nAuth = GetAuthChoice(pDevOption);
+    BOOL bNamed = ButtonGetCheck(hDlg, IDC_AU_PUBLICUSER) != BST_CHECKED;
+    (void)pDev;
+    if (bNamed && IsUserAuthOn(nAuth) &&
+        (!CheckEditRuleText(hDlg, pCtx, IDC_AU_USERNAME_EDIT, 0, 0, 0, USERNAME_MAX) ||
+         !CheckEditRuleText(hDlg, pCtx, IDC_AU_PASSWORD_EDIT, 0, 0, 0, USERPASS_MAX)))
+        return FALSE;
+    if (DepartmentApplies(nAuth, GetAccountTrackChoice(pDevOption)) &&
+        (!CheckEditRuleText(hDlg, pCtx, IDC_AU_DEPT_EDIT, 0, 0, 0, DEPT_MAX) ||
+         !CheckEditRuleText(hDlg, pCtx, IDC_AU_DEPTPASS_EDIT, 0, 0, 0, DEPT_MAX)))
+        return FALSE;
+    return TRUE;
+}
+
+static LRESULT OnAuthCommand(HWND hDlg, WPARAM wParam)
+{
+    PAGECTX* pCtx = GetPageCtxFromWnd(hDlg);
+    OEMDEV* pDev = GetCtxOEMDev(pCtx);
+    if (!pCtx || !pDev)
+        return 0;
+    switch (wParam) {
+    case IDOK:
+        if (!CheckAuthEdits(hDlg, pCtx))
+            return 0;
+        StoreAuthFields(hDlg, pCtx, pDev);
+        EndDialog(hDlg, IDOK);
+        return 1;
+    case IDCANCEL:
+        if (OEMDEV* pSaved = GetCtxSavedOEMDev(pCtx))
+            CopyMemory(pDev, pSaved, sizeof(OEMDEV));
+        EndDialog(hDlg, IDCANCEL);
+        return 1;
+    case IDC_HELPBUTTON:
+        ShowHelp(hDlg, HELP_CONTEXT, 13002);
+        return 0;
+    case IDC_AU_PUBLICUSER:
+    case IDC_AU_RECIPIENTUSER:
+        return OnUserTypeRadio(hDlg, pCtx, (int)wParam);
+    case IDC_AU_SERVER_BUTTON:
+    case IDC_AU_VERIFY:
+        // Both reach the device's servers, which this build does not; the
+        // typed fields are kept as OK keeps them.
+        if (wParam == IDC_AU_VERIFY && !CheckAuthEdits(hDlg, pCtx))
+            return 0;
+        StoreAuthFields(hDlg, pCtx, pDev);
+        if (wParam == IDC_AU_VERIFY)
+            ShowMessageStrBox(hDlg, 8, 424, 0, MB_ICONINFORMATION, 0, 0);
+        UpdateAuthEnables(hDlg, pCtx);
+        return 1;
+    case MAKEWPARAM(IDC_AU_USERNAME_EDIT, EN_UPDATE):
+    case MAKEWPARAM(IDC_AU_PASSWORD_EDIT, EN_UPDATE):
+    case MAKEWPARAM(IDC_AU_DEPT_EDIT, EN_UPDATE):
+    case MAKEWPARAM(IDC_AU_DEPTPASS_EDIT, EN_UPDATE): {
+        int nId = LOWORD(wParam);
+        int nMax = nId == IDC_AU_USERNAME_EDIT ? USERNAME_MAX : nId == IDC_AU_PASSWORD_EDIT ? USERPASS_MAX : DEPT_MAX;
+        return CheckEditRuleRange(hDlg, pCtx, nId, 0, 0, 0, nMax);
+    }
+    }
+    return 0;
+}
+
+/***********************************************************************
+ *  AuthenticationSettingDlgProc
+ */
+INT_PTR CALLBACK AuthenticationSettingDlgProc(HWND hDlg, UINT uMsg, WPARAM wParam, LPARAM lParam)
+{
+    INT_PTR lHook = 0;
+    if (RunSubDlgPrologue(AUTHSETTING_DLG_ID, FALSE, hDlg, uMsg, wParam, lParam, &lHook))
+        return lHook;
+    switch (uMsg) {
+    case WM_INITDIALOG:
+        InitAuthSettingDlg(hDlg, (PAGECTX*)lParam);
+        return 1;
+    case WM_COMMAND:
+        return OnAuthCommand(hDlg, wParam);
+    case WM_HELP:
+        ShowHelp((HWND)((HELPINFO*)lParam)->hItemHandle, HELP_WM_HELP, (ULONG_PTR)kAuthHelpMap);
+        return 0;
+    case WM_CONTEXTMENU:
+        ShowHelp((HWND)wParam, HELP_CONTEXTMENU, (ULONG_PTR)kAuthHelpMap);
+        return 0;
+    case WM_DESTROY:
+        s_Auth = AUTHDLGSTATE();
+        return 0;
+    }
+    return 0;
+}
+
+INT_PTR Popup_AuthenticationSettingDlg(HWND hParent, LPARAM lParam)
+{
+    return LaunchLibraryDialog(hParent, IDD_AUTHSETTING, AuthenticationSettingDlgProc, lParam);
+}

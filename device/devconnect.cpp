@@ -1,0 +1,72 @@
+// The connection the authentication button and dialog make to ask the
+// device how it authenticates, and the middle-server authentication entry.
+#include "device/devconnect.h"
+
+#include "core/capsblock.h"
+#include "core/modeldesc.h"
+#include "framework/messages.h"
+
+struct CRVXCONN {
+    HANDLE hPrinter;
+    WORD wAuthType;
+    WORD wAccountTrackType;
+};
+
+/***********************************************************************
+ *  CRVX_StartupAndGetAuth
+ *
+ * This build binds no client of the device's web service, so no device
+ * answers: the callers fall back to the device options.
+ */
+CRVXCONN* CRVX_StartupAndGetAuth(HANDLE hPrinter, const char* pszAddress)
+{
+    (void)hPrinter;
+    if (!pszAddress || !pszAddress[0])
+        return NULL;
+    return NULL;
+}
+
+WORD CRVX_GetAuthType(const CRVXCONN* pConn)
+{
+    return pConn ? pConn->wAuthType : DEVAUTH_UNKNOWN;
+}
+
+WORD CRVX_GetAccountTrackType(const CRVXCONN* pConn)
+{
+    return pConn ? pConn->wAccountTrackType : DEVACCT_UNKNOWN;
+}
+
+void CRVX_Cleanup(CRVXCONN* pConn)
+{
+    if (pConn)
+        HeapFree(GetProcessHeap(), 0, pConn);
+}
+
+/***********************************************************************
+ *  IsMiddleServerAuthOn
+ */
+int IsMiddleServerAuthOn(const CAPSBLOCK* pCaps, const DEVOPTION* pDevOption, const void* pDeviceOptionList)
+{
+    if (!pCaps || !pCaps->InterimAuthenticSetting || !pDevOption || !pDeviceOptionList)
+        return 0;
+    return IsDevOptionSelectedInList(pDevOption, pDeviceOptionList, "DevUserAuthentication",
+                                     "DevUserAuthentic_InterSV")
+               ? 1
+               : 0;
+}
+
+/***********************************************************************
+ *  RunMiddleServerAuthDlg
+ *
+ * The middle-server dialog needs the stored control information of the
+ * printer's servers; no store of it exists in this build, so the user is
+ * told that no server is set up.
+ */
+int RunMiddleServerAuthDlg(HWND hOwner, OEMDEV* pDev, DEVOPTION* pDevOption, HANDLE hPrinter)
+{
+    (void)pDev;
+    (void)pDevOption;
+    (void)hPrinter;
+    ShowMessageStrBox(hOwner, 7, 423, 0, MB_ICONEXCLAMATION, 0, 0);
+    return 2;
+}
