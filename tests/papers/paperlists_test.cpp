@@ -296,4 +296,81 @@ TEST_F(PrinterFixture, SheetListsAreBuiltOnceAndFreed) {
     PaperListPageMsg(NULL, WM_INITDIALOG, 0, NULL);
 }
 
+// The PaperSize and OutPaperSize items show the lists of the sheet that
+// opened last, so rules see its custom papers; closing a sheet puts them back
+// on the model tables unless a later sheet's lists have them.
+TEST_F(PrinterFixture, PaperItemsShowTheLatestSheetsLists) {
+    PaperModel m;
+    CUSTOMPAPERDATA data = {};
+    data.PaperCount = 1;
+    data.Rows[0] = CustomRow(L"Envelope", 512, 110000, 220000);
+    ASSERT_TRUE(WriteCustomPaperData(h(), &data));
+
+    UIITEM items[4] = {};
+    lstrcpyW(items[0].szFeature, L"Copies");
+    lstrcpyW(items[1].szFeature, L"PaperSize");
+    items[1].pOptionList = m.caps.PaperSizeList;
+    lstrcpyW(items[2].szFeature, L"OutPaperSize");
+    items[2].pOptionList = m.caps.OutPaperSizeList;
+    UIITEM* savedItems = g_UIItemTable;
+    DWORD savedIdx[2] = {g_ModelIndexGlobals[UIIDX_PAPERSIZE], g_ModelIndexGlobals[UIIDX_OUTPAPERSIZE]};
+    g_UIItemTable = items;
+    g_ModelIndexGlobals[UIIDX_PAPERSIZE] = 1;
+    g_ModelIndexGlobals[UIIDX_OUTPAPERSIZE] = 2;
+
+    struct Sheet {
+        HOSTFULLSHEET* host = (HOSTFULLSHEET*)calloc(1, sizeof(HOSTFULLSHEET));
+        std::vector<BYTE> dm = std::vector<BYTE>(FULLUI_DM_DEVOPTIONEXT + 256, 0);
+        PAGECTX ctx = {};
+        HWND page = NULL;
+        explicit Sheet(HANDLE hPrinter) {
+            host->hPrinter = hPrinter;
+            host->pDevMode = (DEVMODEW*)dm.data();
+            ctx.dwSize = sizeof(ctx);
+            ctx.lParam = (LPARAM)host;
+            static struct { DLGTEMPLATE t; WORD menu, cls, title; } tmpl = {{WS_POPUP, 0, 0, 0, 0, 10, 10}, 0, 0, 0};
+            page = CreateDialogIndirectParamW(NULL, &tmpl.t, NULL, NoProc, 0);
+            SetWindowLongPtrW(page, DWLP_USER, (LONG_PTR)&ctx);
+        }
+        ~Sheet() {
+            DestroyWindow(page);
+            free(host);
+        }
+        void Open() { PaperListPageMsg(page, WM_INITDIALOG, 0, &ctx); }
+        void Close() { PaperListPageMsg(page, WM_DESTROY, 0, &ctx); }
+    };
+    {
+        Sheet first(h()), second(h());
+        ASSERT_TRUE(first.page && second.page);
+        first.Open();
+        ASSERT_TRUE(GetCtxPaperList(&first.ctx));
+        EXPECT_EQ(items[1].pOptionList, (void*)GetCtxPaperList(&first.ctx));
+        EXPECT_EQ(items[2].pOptionList, (void*)GetCtxOutPaperList(&first.ctx));
+        EXPECT_EQ(GetOptionIndex(L"CustomPaper", &items[1]), 4u) << "the custom paper is an option now";
+        EXPECT_EQ(GetOptionValue(&items[1], 4), 512u);
+
+        second.Open();
+        EXPECT_EQ(items[1].pOptionList, (void*)GetCtxPaperList(&second.ctx));
+        EXPECT_EQ(items[2].pOptionList, (void*)GetCtxOutPaperList(&second.ctx));
+        EXPECT_NE(GetCtxPaperList(&second.ctx), GetCtxPaperList(&first.ctx));
+
+        first.Close();
+        EXPECT_EQ(items[1].pOptionList, (void*)GetCtxPaperList(&second.ctx)) << "the open sheet keeps them";
+        EXPECT_EQ(items[2].pOptionList, (void*)GetCtxOutPaperList(&second.ctx));
+        second.Close();
+        EXPECT_EQ(items[1].pOptionList, (void*)m.caps.PaperSizeList);
+        EXPECT_EQ(items[2].pOptionList, (void*)m.caps.OutPaperSizeList);
+
+        second.Open();
+        EXPECT_EQ(items[1].pOptionList, (void*)GetCtxPaperList(&second.ctx));
+        PaperListPageMsg(NULL, WM_DESTROY, 0, NULL);   // a page without sheet data
+        EXPECT_EQ(items[1].pOptionList, (void*)m.caps.PaperSizeList);
+        second.Close();
+        EXPECT_EQ(items[1].pOptionList, (void*)m.caps.PaperSizeList);
+    }
+    g_UIItemTable = savedItems;
+    g_ModelIndexGlobals[UIIDX_PAPERSIZE] = savedIdx[0];
+    g_ModelIndexGlobals[UIIDX_OUTPAPERSIZE] = savedIdx[1];
+}
+
 }  // namespace
