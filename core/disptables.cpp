@@ -173,26 +173,54 @@ DISPSTRREC g_DispPropLayout[] = {
 
 DISPSTRREC g_DispSetNupStyle[] = {
     {{116}, {}, "Dlg_SetNupStyle"},
+    {{1022}, {}, "Nup"},
+    {{1404}, {}, "NupStyle"},
+    {{1837}, {}, "BorderLine"},
+    {{1580}, {}, "PosterMarginLine"},
     {},
 };
 
 DISPSTRREC g_DispSetBookletStyle[] = {
     {{134}, {}, "Dlg_SetBookletStyle"},
+    {{1586}, {}, "BookletBinding"},
+    {{1406}, {}, "BookletBorder"},
     {},
 };
 
 DISPSTRREC g_DispSetBindShift[] = {
     {{117}, {}, "Dlg_SetBindShift"},
+    {{1410}, {}, "BindShift_Mode"},
+    {{1242}, {}, "BindShift_Parallel"},
+    {{1243}, {}, "BindShift_Auto"},
+    {{1343}, {}, "BindShift_Front"},
+    {{1345}, {}, "BindShift_Back"},
+    {{1423}, {}, "BindShift_Same"},
+    {{1409}, {}, "BindShift_Unit"},
+    {{1240}, {}, "BindShift_MM"},
+    {{1241}, {}, "BindShift_Inch"},
     {},
 };
 
 DISPSTRREC g_DispSetImgShiftPrn[] = {
     {{135}, {}, "Dlg_SetImgShiftPrn"},
+    {{1262}, {}, "ImgShiftPrn_Front"},
+    {{1257}, {}, "ImgShiftPrn_FrontH"},
+    {{1261}, {}, "ImgShiftPrn_FrontV"},
+    {{1263}, {}, "ImgShiftPrn_Back"},
+    {{1264}, {}, "ImgShiftPrn_BackH"},
+    {{1268}, {}, "ImgShiftPrn_BackV"},
+    {{1409}, {}, "ImgShiftPrn_Unit"},
+    {{1240}, {}, "ImgShiftPrn_MM"},
+    {{1241}, {}, "ImgShiftPrn_Inch"},
     {},
 };
 
 DISPSTRREC g_DispPrintPosition[] = {
     {{163}, {}, "Dlg_PrintPosition"},
+    {{1892}, {}, "PrnPos_TopEdge"},
+    {{1893}, {}, "PrnPos_Center"},
+    {{1894}, {}, "PrnPos_BackEdge"},
+    {{1895}, {}, "PrnPos_Direction_ST"},
     {},
 };
 

@@ -142,10 +142,14 @@ OPTTBLREC g_OptBorderLine_op[] = {
 };
 
 OPTTBLREC g_OptBookletBinding_Port[] = {
+    {{144, "BookletLeft", 1, 0, OPTROW_ICON_WARNING, 0}, {}},
+    {{144, "BookletRight", 2, 0, OPTROW_ICON_WARNING, 0}, {}},
     {{144}},
 };
 
 OPTTBLREC g_OptBookletBinding_Land[] = {
+    {{144, "BookletTop", 3, 0, OPTROW_ICON_WARNING, 0}, {}},
+    {{144, "BookletBottom", 4, 0, OPTROW_ICON_WARNING, 0}, {}},
     {{144}},
 };
 

@@ -3,7 +3,6 @@
 // offered as papers, built when a sheet's first page opens and freed when a
 // page of it closes.
 #include "core/core.h"
-#include "core/cstcheck.h"
 #include "framework/framework.h"
 
 static void CopyKeyword(PAPERLISTREC* pRow, const char* pszKeyword)
@@ -232,28 +231,6 @@ void FreeOptList(void* pList)
 /***********************************************************************
  *  BuildSheetPaperLists / FreeSheetPaperLists
  */
-
-// Points the PaperSize or OutPaperSize item at a sheet list, or with none
-// back at the model's table.
-static void PointPaperItem(int nSlot, PAPERLISTREC* pList)
-{
-    int n = GetSpecialItem(nSlot);
-    if (n < 0)
-        return;
-    void* pModel = !g_CapsBlock ? NULL
-                   : nSlot == UIIDX_PAPERSIZE ? (void*)g_CapsBlock->PaperSizeList
-                                              : (void*)g_CapsBlock->OutPaperSizeList;
-    g_UIItemTable[n].pOptionList = pList ? pList : pModel;
-}
-
-// Puts the item back on the model's table when it shows pFreed.
-static void UnpointPaperItem(int nSlot, const PAPERLISTREC* pFreed)
-{
-    int n = GetSpecialItem(nSlot);
-    if (n >= 0 && pFreed && g_UIItemTable[n].pOptionList == pFreed)
-        PointPaperItem(nSlot, NULL);
-}
-
 void BuildSheetPaperLists(PAGECTX* pCtx)
 {
     PAGEDATA* pData = GetCtxPageData(pCtx);
@@ -275,27 +252,14 @@ void BuildSheetPaperLists(PAGECTX* pCtx)
     if (!pData->pOutPaperSizeList)
         pData->nOutPaperSizeList =
             BuildOutPaperSizeList(szPrinter, pCustom, bListForms, pData->pPaperSizeList, &pData->pOutPaperSizeList);
-    // The items show this sheet's lists from now on; a list that could not
-    // be built leaves its item on the model table.
-    if (pData->pPaperSizeList)
-        PointPaperItem(UIIDX_PAPERSIZE, pData->pPaperSizeList);
-    if (pData->pOutPaperSizeList)
-        PointPaperItem(UIIDX_OUTPAPERSIZE, pData->pOutPaperSizeList);
     pData->bPaperListsBuilt = 1;
 }
 
 void FreeSheetPaperLists(HWND hDlg)
 {
     PAGEDATA* pData = GetCtxPageData(GetPageCtxFromWnd(hDlg));
-    if (!pData) {
-        PointPaperItem(UIIDX_PAPERSIZE, NULL);
-        PointPaperItem(UIIDX_OUTPAPERSIZE, NULL);
+    if (!pData)
         return;
-    }
-    // Back to the model tables, unless another sheet's lists took the
-    // items meanwhile: those stay alive while that sheet is open.
-    UnpointPaperItem(UIIDX_PAPERSIZE, pData->pPaperSizeList);
-    UnpointPaperItem(UIIDX_OUTPAPERSIZE, pData->pOutPaperSizeList);
     FreeOptList(pData->pPaperSizeList);
     FreeOptList(pData->pOutPaperSizeList);
     pData->pPaperSizeList = NULL;

@@ -1,11 +1,31 @@
-// Launchers of the Layout page's detail dialogs. Until each dialog exists
-// its launcher answers Cancel and shows nothing.
+// Launchers of the Layout page's detail dialogs: each opens its template of
+// the template library with its procedure and the page's context.
 #include "pages/paper/layoutdlgs.h"
+
+#include "framework/launcher.h"
+#include "resources/templates/ctlids.h"
 
 HWND g_LayoutToolWnd;
 
+// The N-up details dialog follows the page's N-up list; until then Cancel.
 INT_PTR Popup_SetNupStyleDlg(HWND, LPARAM) { return IDCANCEL; }
-INT_PTR Popup_SetBookletStyleDlg(HWND, LPARAM) { return IDCANCEL; }
-INT_PTR Popup_PrintPositionDlg(HWND, LPARAM) { return IDCANCEL; }
-INT_PTR Popup_SetBindShiftDlg(HWND, LPARAM) { return IDCANCEL; }
-INT_PTR Popup_SetImgShiftPrnDlg(HWND, LPARAM) { return IDCANCEL; }
+
+INT_PTR Popup_SetBookletStyleDlg(HWND hParent, LPARAM lParam)
+{
+    return LaunchLibraryDialog(hParent, IDD_SETBOOKLETSTYLE, SetBookletStyleDlgProc, lParam);
+}
+
+INT_PTR Popup_PrintPositionDlg(HWND hParent, LPARAM lParam)
+{
+    return LaunchLibraryDialog(hParent, IDD_PRINTPOSITION, PrintPositionDlgProc, lParam);
+}
+
+INT_PTR Popup_SetBindShiftDlg(HWND hParent, LPARAM lParam)
+{
+    return LaunchLibraryDialog(hParent, IDD_SETBINDSHIFT, SetBindShiftDlgProc, lParam);
+}
+
+INT_PTR Popup_SetImgShiftPrnDlg(HWND hParent, LPARAM lParam)
+{
+    return LaunchLibraryDialog(hParent, IDD_SETIMGSHIFTPRN, SetImgShiftPrnDlgProc, lParam);
+}
