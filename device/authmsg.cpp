@@ -85,3 +85,32 @@ BOOL LoadAuthMsgTexts(QNVCTX* ctx)
     }
     return TRUE;
 }
+
+/***********************************************************************
+ *  FindAuthMsgText / FindAuthMsgTextById
+ *
+ * The text of the first row that the device's answer (a result code and
+ * a detail text, or none) matches; the names compare as whole texts
+ * without regard to case. NULL when no row matches or its record was not
+ * in the description file.
+ */
+HGLOBAL FindAuthMsgText(DWORD dwCode, const char* pszDetail)
+{
+    for (const AUTHMSGREC& row : g_AuthMsgTable) {
+        if ((row.dwMatch & AUTHMSG_MATCHCODE) && row.dwKey != dwCode)
+            continue;
+        if ((row.dwMatch & AUTHMSG_MATCHNAME) &&
+            (!row.pszName || !pszDetail || lstrcmpiA(row.pszName, pszDetail) != 0))
+            continue;
+        return row.hText;
+    }
+    return NULL;
+}
+
+HGLOBAL FindAuthMsgTextById(DWORD dwMessage)
+{
+    for (const AUTHMSGREC& row : g_AuthMsgTable)
+        if (row.dwMessage == dwMessage)
+            return row.hText;
+    return NULL;
+}

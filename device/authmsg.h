@@ -19,3 +19,7 @@ extern AUTHMSGREC g_AuthMsgTable[AUTHMSG_ROWS];
 
 BOOL LoadAuthMsgTexts(QNVCTX* ctx);
 void FreeAuthMsgTexts(void);
+// The text of the row an answer of the device matches, or of the first row
+// of a message number; NULL when there is none.
+HGLOBAL FindAuthMsgText(DWORD dwCode, const char* pszDetail);
+HGLOBAL FindAuthMsgTextById(DWORD dwMessage);

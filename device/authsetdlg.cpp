@@ -9,6 +9,7 @@
 #include "core/disptables.h"
 #include "core/sheetctx.h"
 #include "core/cstcheck.h"
+#include "device/authmsg.h"
 #include "device/encinfo.h"
 #include "framework/editrules.h"
 #include "framework/framework.h"
@@ -257,6 +258,21 @@ static BOOL CheckAuthEdits(HWND hDlg, PAGECTX* pCtx)
     return TRUE;
 }
 
+// A login with the typed fields, and the device's answer as a message.
+static LRESULT OnVerifyButton(HWND hDlg, PAGECTX* pCtx, OEMDEV* pDev)
+{
+    if (!CheckAuthEdits(hDlg, pCtx))
+        return 0;
+    StoreAuthFields(hDlg, pCtx, pDev);
+    char szAddress[63] = {0};
+    GetDeviceAddressA(hDlg, GetCtxPrinterHandle(pCtx), GetCtxDevOption(pCtx), szAddress, sizeof(szAddress));
+    char szDetail[260] = {0};
+    DWORD dwCode = CRVX_TestLogin(GetCtxPrinterHandle(pCtx), pDev, szAddress, szDetail, sizeof(szDetail));
+    ShowAuthResult(dwCode, szDetail);
+    UpdateAuthEnables(hDlg, pCtx);
+    return 1;
+}
+
 static LRESULT OnAuthCommand(HWND hDlg, WPARAM wParam)
 {
     PAGECTX* pCtx = GetPageCtxFromWnd(hDlg);
@@ -282,16 +298,13 @@ static LRESULT OnAuthCommand(HWND hDlg, WPARAM wParam)
     case IDC_AU_RECIPIENTUSER:
         return OnUserTypeRadio(hDlg, pCtx, (int)wParam);
     case IDC_AU_SERVER_BUTTON:
-    case IDC_AU_VERIFY:
-        // Both reach the device's servers, which this build does not; the
-        // typed fields are kept as OK keeps them.
-        if (wParam == IDC_AU_VERIFY && !CheckAuthEdits(hDlg, pCtx))
-            return 0;
+        // The server settings reach the device's servers, which this build
+        // does not; the typed fields are kept as OK keeps them.
         StoreAuthFields(hDlg, pCtx, pDev);
-        if (wParam == IDC_AU_VERIFY)
-            ShowMessageStrBox(hDlg, 8, 424, 0, MB_ICONINFORMATION, 0, 0);
         UpdateAuthEnables(hDlg, pCtx);
         return 1;
+    case IDC_AU_VERIFY:
+        return OnVerifyButton(hDlg, pCtx, pDev);
     case MAKEWPARAM(IDC_AU_USERNAME_EDIT, EN_UPDATE):
     case MAKEWPARAM(IDC_AU_PASSWORD_EDIT, EN_UPDATE):
     case MAKEWPARAM(IDC_AU_DEPT_EDIT, EN_UPDATE):

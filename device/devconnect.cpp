@@ -4,6 +4,7 @@
 
 #include "core/capsblock.h"
 #include "core/modeldesc.h"
+#include "device/authmsg.h"
 #include "framework/messages.h"
 
 struct CRVXCONN {
@@ -24,6 +25,18 @@ CRVXCONN* CRVX_StartupAndGetAuth(HANDLE hPrinter, const char* pszAddress)
     if (!pszAddress || !pszAddress[0])
         return NULL;
     return NULL;
+}
+
+// Without a client of the device's web service no login comes about: the
+// answer is "not reached".
+DWORD CRVX_TestLogin(HANDLE hPrinter, const OEMDEV* pDev, const char* pszAddress, char* pszDetail, DWORD cchDetail)
+{
+    (void)hPrinter;
+    (void)pDev;
+    (void)pszAddress;
+    if (pszDetail && cchDetail)
+        pszDetail[0] = 0;
+    return 1;
 }
 
 WORD CRVX_GetAuthType(const CRVXCONN* pConn)
@@ -69,4 +82,21 @@ int RunMiddleServerAuthDlg(HWND hOwner, OEMDEV* pDev, DEVOPTION* pDevOption, HAN
     (void)hPrinter;
     ShowMessageStrBox(hOwner, 7, 423, 0, MB_ICONEXCLAMATION, 0, 0);
     return 2;
+}
+
+/***********************************************************************
+ *  ShowAuthResult
+ */
+void ShowAuthResult(DWORD dwCode, const char* pszDetail)
+{
+    HGLOBAL hText = FindAuthMsgText(dwCode, pszDetail && pszDetail[0] ? pszDetail : NULL);
+    const WCHAR* pszText = hText ? (const WCHAR*)GlobalLock(hText) : NULL;
+    if (!pszText)
+        return;
+    HGLOBAL hCaption = FindAuthMsgTextById(8);
+    const WCHAR* pszCaption = hCaption ? (const WCHAR*)GlobalLock(hCaption) : NULL;
+    CallMessageBox(GetActiveWindow(), pszText, pszCaption ? pszCaption : L"", MB_ICONINFORMATION);
+    if (pszCaption)
+        GlobalUnlock(hCaption);
+    GlobalUnlock(hText);
 }

@@ -6,6 +6,7 @@
 
 #include "core/core.h"
 #include "core/devoptionrecs.h"
+#include "core/sheetctx.h"
 
 struct CRVXCONN;
 
@@ -22,6 +23,13 @@ CRVXCONN* CRVX_StartupAndGetAuth(HANDLE hPrinter, const char* pszAddress);
 WORD CRVX_GetAuthType(const CRVXCONN* pConn);
 WORD CRVX_GetAccountTrackType(const CRVXCONN* pConn);
 void CRVX_Cleanup(CRVXCONN* pConn);
+// A login with the devmode's credentials at an address: the result code of
+// the device's answer (0 logged in, 1 not reached) and its detail text.
+DWORD CRVX_TestLogin(HANDLE hPrinter, const OEMDEV* pDev, const char* pszAddress, char* pszDetail, DWORD cchDetail);
+
+// The message of a device's answer, over the active window; nothing when the
+// description file has no text for it.
+void ShowAuthResult(DWORD dwCode, const char* pszDetail);
 
 // 1 when the model offers middle-server authentication and the device
 // options select it, else 0.
@@ -29,6 +37,11 @@ int IsMiddleServerAuthOn(const CAPSBLOCK* pCaps, const DEVOPTION* pDevOption, co
 
 // 1 when the middle-server authentication dialog ended with OK, else 2.
 int RunMiddleServerAuthDlg(HWND hOwner, OEMDEV* pDev, DEVOPTION* pDevOption, HANDLE hPrinter);
+
+// Page prologue step: on WM_INITDIALOG of the sheet's first page, the
+// warning that the job carries no usable user for a device that
+// authenticates its users; once per sheet.
+void AuthWarnInitHook(HWND hDlg, UINT uMsg, WPARAM wParam, const PAGECTX* pCtx);
 
 // The general authentication dialog over a page: 1 OK, 2 Cancel.
 INT_PTR Popup_AuthenticationSettingDlg(HWND hParent, LPARAM lParam);

@@ -6,6 +6,7 @@
 #include "framework/preview/preview.h"
 #include "core/paperids.h"
 #include "core/ddproc.h"
+#include "device/devconnect.h"
 
 void GetPrinterOnPageInit(HWND hDlg, UINT uMsg, WPARAM wParam, const PAGECTX* pCtx)
 {
@@ -15,10 +16,9 @@ void GetPrinterOnPageInit(HWND hDlg, UINT uMsg, WPARAM wParam, const PAGECTX* pC
         GetCtxPrinterHandle(pCtx);
 }
 
-// Services of areas this library does not hold yet: the preset panel and
-// the authentication warning. Their steps keep their place in the order.
+// The preset panel is not in this library yet: its step keeps its place
+// in the order.
 static void RunPresetPanel(HWND, UINT, WPARAM, LPARAM) {}
-static void RunAuthWarnInitHook(HWND, UINT, WPARAM, LPARAM) {}
 static void RunPreviewPane(DWORD dwPageId, HWND hDlg, UINT uMsg, WPARAM wParam, LPARAM lParam)
 {
     PreviewPaneProc(dwPageId, hDlg, uMsg, wParam, lParam);
@@ -85,7 +85,7 @@ BOOL RunPagePrologue(DWORD dwPageId, HWND hDlg, UINT uMsg, WPARAM wParam, LPARAM
         if (bDocument || bDevOption)
             RunComboBehaviour(hDlg, uMsg, wParam, lParam);
         if (bDocument || bInitialize || bVersion)
-            RunAuthWarnInitHook(hDlg, uMsg, wParam, lParam);
+            AuthWarnInitHook(hDlg, uMsg, wParam, pCtx);
     }
     if (uMsg == WM_NCDESTROY)
         RemoveDlgTemplateId(hDlg);

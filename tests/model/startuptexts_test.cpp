@@ -111,4 +111,37 @@ TEST(AuthMsgTexts, RowsKeepTheirRecordsWithLineBreaks) {
     EXPECT_FALSE(LoadAuthMsgTexts(NULL));
 }
 
+// A device's answer to a login test finds its message: by result code, by
+// detail text in any case, or the general failure.
+TEST(AuthMsgTexts, AnswersFindTheirMessages) {
+    File f;
+    Section& s = AddSection(f, "MessageStr");
+    for (const char* key : {"MSG420", "MSG422", "MSG424", "MSG430", "MSG431", "MSG008"})
+        AddString(s, key, key);
+    OpenFixture fx(f);
+    ASSERT_TRUE(LoadAuthMsgTexts(fx.ctx));
+    auto text = [](HGLOBAL h) {
+        if (!h) return std::wstring(L"<none>");
+        std::wstring t = (const WCHAR*)GlobalLock(h);
+        GlobalUnlock(h);
+        return t;
+    };
+    struct { DWORD code; const char* detail; const wchar_t* want; } cases[] = {
+        {0, "AuthServerNotFound", L"MSG420"},   // success whatever the detail says
+        {1, NULL, L"MSG424"},
+        {6, NULL, L"MSG424"},
+        {2, NULL, L"MSG422"},
+        {4, "authservernotfound", L"MSG430"},
+        {4, "AuthServerAuthFailure", L"MSG431"},
+        {4, "AuthServerError", L"MSG431"},
+        {4, "NoSuchAnswer", L"MSG422"},
+        {4, "AuthIllegalAccount", L"<none>"},    // its record is missing: nothing to show
+    };
+    for (auto& c : cases)
+        EXPECT_EQ(text(FindAuthMsgText(c.code, c.detail)), c.want) << c.code << " " << (c.detail ? c.detail : "-");
+    EXPECT_EQ(text(FindAuthMsgTextById(8)), L"MSG008");
+    EXPECT_EQ(text(FindAuthMsgTextById(442)), L"<none>");
+    FreeAuthMsgTexts();
+}
+
 }  // namespace

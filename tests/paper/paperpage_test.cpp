@@ -584,3 +584,69 @@ TEST(Authentication, WithAuthenticationOffTheUserFieldsAreDisabled) {
 }
 
 }  // namespace
+
+namespace {
+
+// The printer's device area with the device's user authentication on, for
+// the sheets opened while it lives; the printer's default area afterwards.
+struct DeviceAuthenticationOn {
+    HANDLE printer;
+    explicit DeviceAuthenticationOn(const PaperPrinter& p) : printer(p.printer.hPrinter) {
+        HMODULE lib = LoadLibraryW((p.printer.DriverFolder() + L"WUDX4QEU.DLL").c_str());
+        auto reset = lib ? (int (WINAPI*)(DEVAREA*, DWORD, DWORD))(void*)GetProcAddress(lib, "Prc_ResetDevDMode")
+                         : nullptr;
+        if (reset) reset(&area, 0, 0);
+        if (lib) FreeLibrary(lib);
+        area.DevOption.Option[2] = 1;   // DevUserAuthentication: on the device
+        Store();
+        area.DevOption.Option[2] = 0;
+    }
+    ~DeviceAuthenticationOn() { Store(); }
+    void Store() {
+        SetPrinterDataW(printer, (LPWSTR)L"Private DevMode01", REG_BINARY, (BYTE*)&area, DEVAREA_PART1_SIZE);
+        SetPrinterDataW(printer, (LPWSTR)L"Private DevMode02", REG_BINARY, (BYTE*)&area + DEVAREA_PART1_SIZE,
+                        DEVAREA_PART2_SIZE);
+    }
+    DEVAREA area = {};
+};
+
+// A device that authenticates its users warns once per sheet, on its first
+// page, when the job's user is a named user without a name.
+TEST(Authentication, TheSheetWarnsOnceWhenTheJobCarriesNoUser) {
+    PaperPrinter& p = SharedPrinter();
+    ASSERT_NE(p.printer.hPrinter, nullptr);
+    DeviceAuthenticationOn on(p);
+    // A second page of the library in every sheet: the Paper page again.
+    HMODULE lib = LoadLibraryW((p.printer.DriverFolder() + L"WUDX4QEU.DLL").c_str());
+    ASSERT_NE(lib, nullptr);
+    p.host.AddTestPage(IDD_PAPER, (DLGPROC)(void*)GetProcAddress(lib, "Prc_DocPaper1Proc"));
+    struct { const char* name; BYTE type; const wchar_t* user; size_t warnings; } cases[] = {
+        {"public user", 0, L"", 0},
+        {"named user without a name", 1, L"", 1},
+        {"named user", 1, L"bob", 0},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        BoxAnswerer boxes;
+        PaperSheet s;
+        s.initial = [&c](OEMDEV& d) {
+            d.nUserAuthType = c.type;
+            lstrcpyW(d.szRecipientUserName, c.user);
+        };
+        ASSERT_TRUE(s.Open());
+        EXPECT_EQ(GetCtxDevOption(s.Ctx())->Option[2], 1);
+        ASSERT_GE(s.sheet->templates.size(), 2u);
+        SendMessageW(s.sheet->hwnd, PSM_SETCURSEL, s.sheet->templates.size() - 1, 0);
+        Pump();
+        EXPECT_NE(SendMessageW(s.sheet->hwnd, PSM_INDEXTOHWND, s.sheet->templates.size() - 1, 0), 0)
+            << "the second page is made";
+        EXPECT_EQ(boxes.texts.size(), c.warnings);
+        if (c.warnings && !boxes.texts.empty()) {
+            EXPECT_NE(boxes.texts[0].find(L"User authentication is turned on"), std::wstring::npos);
+        }
+    }
+    p.host.AddTestPage(0, NULL);
+    FreeLibrary(lib);
+}
+
+}  // namespace

@@ -1,0 +1,50 @@
+// The warning a sheet gives once, on the first document page that opens,
+// when the device authenticates its users but the job carries no usable
+// user.
+#include "device/devconnect.h"
+
+#include "core/core.h"
+#include "core/capsblock.h"
+#include "core/devoptionlist.h"
+#include "core/modeldesc.h"
+#include "core/sheetctx.h"
+#include "framework/messages.h"
+
+constexpr DWORD AUTHSTATE_WARNED = 0x01;
+
+// A middle server's login form comes from the printer's stored server
+// settings; none are stored in this build, so only the public user, who
+// needs no form, has usable data.
+static BOOL IsMiddleServerDataUsable(const OEMDEV* pDev)
+{
+    return pDev->nUserAuthType == 0;
+}
+
+/***********************************************************************
+ *  AuthWarnInitHook
+ */
+void AuthWarnInitHook(HWND hDlg, UINT uMsg, WPARAM wParam, const PAGECTX* pCtx)
+{
+    (void)wParam;
+    if (uMsg != WM_INITDIALOG)
+        return;
+    PAGEDATA* pData = GetCtxPageData(pCtx);
+    const OEMDEV* pDev = GetCtxOEMDev(pCtx);
+    const DEVOPTION* pDevOption = GetCtxDevOption(pCtx);
+    if (!pData || !pDev || (pData->dwAuthState & AUTHSTATE_WARNED))
+        return;
+    const char* kFeature = "DevUserAuthentication";
+    BOOL bOn = !IsDevOptionSelectedInList(pDevOption, g_DeviceOptionList, kFeature, "DevUserAuthentic_Dis");
+    BOOL bUsable;
+    if (IsDevOptionSelectedInList(pDevOption, g_DeviceOptionList, kFeature, "DevUserAuthentic_InterSV")) {
+        if (g_CapsBlock && g_CapsBlock->InterimAuthenticSetting)
+            bUsable = IsMiddleServerDataUsable(pDev);
+        else
+            bOn = FALSE, bUsable = TRUE;
+    } else {
+        bUsable = pDev->nUserAuthType == 0 || (pDev->nUserAuthType == 1 && pDev->szRecipientUserName[0]);
+    }
+    if (bOn && !bUsable)
+        ShowMessageStrBox(hDlg, 7, 281, 0, MB_ICONEXCLAMATION, 0, 0);
+    pData->dwAuthState |= AUTHSTATE_WARNED;
+}
