@@ -12,6 +12,9 @@ inline void OneUpPortrait(OEMDEV& d) { d.nOrientation = 1; }
 inline void FourUpLandscape(OEMDEV& d) {
     d.nOrientation = 2; d.bNup = 1; d.nNup = 2; d.nPageLayout = 4; d.bNupBorder_ui = 1; d.bPageBorder = 1;
 }
+inline void TwoUpPortrait(OEMDEV& d) { d.nOrientation = 1; d.bNup = 1; d.nNup = 1; d.nPageLayout = 0; }
+inline void Poster2x2(OEMDEV& d) { d.nOrientation = 1; d.bNup = 1; d.nNup = 7; d.byPosterPages = 2; d.nPosterMarginLine = 1; }
+inline void DuplexLongEdge(OEMDEV& d) { d.nOrientation = 1; d.nDuplex = 2; d.nBinding = 15; }
 inline void Booklet(OEMDEV& d) { d.nOrientation = 1; d.nDuplex = 3; d.bBookletBorder = 1; d.nBinding = 14; }
 inline void DuplexStaplePunch(OEMDEV& d) {
     d.nOrientation = 1; d.nDuplex = 2; d.nBinding = 15; d.bStaple = 1; d.nStapleMode = 2; d.bPunch = 1; d.nPunchNum = 1;
@@ -27,8 +30,11 @@ inline void EveryLayer(OEMDEV& d) {
 
 constexpr PREVIEWCASE g_PreviewCases[] = {
     {"1up-portrait", OneUpPortrait},
+    {"2up-portrait", TwoUpPortrait},
     {"4up-landscape", FourUpLandscape},
+    {"poster-2x2", Poster2x2},
     {"booklet", Booklet},
+    {"duplex-long-edge", DuplexLongEdge},
     {"duplex-staple-punch", DuplexStaplePunch},
     {"watermark", Watermark},
     {"every-layer", EveryLayer},
