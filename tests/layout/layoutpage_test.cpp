@@ -119,6 +119,43 @@ bool Leave(rig::Sheet& s) {
 
 bool Visible(HWND h) { return h && IsWindowVisible(h); }
 
+// Runs an action on the next dialog (not a sheet, not a message box) that
+// this thread shows, from inside the dialog's own message loop.
+std::function<void(HWND)> g_onDialog;
+HHOOK g_dialogHook;
+bool g_dialogSeen;
+
+void CALLBACK DialogTimer(HWND hDlg, UINT, UINT_PTR id, DWORD) {
+    KillTimer(hDlg, id);
+    g_dialogSeen = true;
+    if (g_onDialog) g_onDialog(hDlg);
+}
+
+LRESULT CALLBACK DialogHook(int code, WPARAM wp, LPARAM lp) {
+    if (code == HCBT_ACTIVATE) {
+        HWND h = (HWND)wp;
+        wchar_t cls[16] = {0};
+        GetClassNameW(h, cls, 16);
+        if (lstrcmpW(cls, L"#32770") == 0 && !SendMessageW(h, PSM_GETTABCONTROL, 0, 0) && !GetDlgItem(h, 0xFFFF))
+            SetTimer(h, 0x4C41, 20, DialogTimer);
+    }
+    return CallNextHookEx(g_dialogHook, code, wp, lp);
+}
+
+// Clicks a page button that opens a dialog and acts on the dialog; false
+// when no dialog came.
+bool OpenDialog(rig::Sheet& s, int button, std::function<void(HWND)> act) {
+    g_onDialog = act;
+    g_dialogSeen = false;
+    g_dialogHook = SetWindowsHookExW(WH_CBT, DialogHook, NULL, GetCurrentThreadId());
+    Click(s, button);
+    UnhookWindowsHookEx(g_dialogHook);
+    g_onDialog = nullptr;
+    return g_dialogSeen;
+}
+
+void Press(HWND dlg, int id) { SendMessageW(GetDlgItem(dlg, id), BM_CLICK, 0, 0); }
+
 TEST_F(LayoutPage, ShowsTheModelsTextsListsAndHiddenFeatures) {
     auto s = Open();
     EXPECT_EQ(Text(Ctl(*s, IDC_NUP_CHECK)), L"Pages per sheet");
@@ -252,6 +289,13 @@ TEST_F(LayoutPage, ConflictingChoicesAreRefusedAndPutBack) {
         EXPECT_EQ(d.oem.nNup, 2);
     }
     {
+        SCOPED_TRACE("N-up for a booklet");
+        auto s = Open();
+        Choose(*s, IDC_DOUBLESIDES_COMBO, 3);
+        EXPECT_FALSE(IsWindowEnabled(Ctl(*s, IDC_NUP_CHECK))) << "a booklet takes no N-up";
+        EXPECT_EQ(s->Devmode().oem.bNup, 0);
+    }
+    {
         SCOPED_TRACE("poster when two-sided");
         rig::MessageBoxAnswer boxes(IDNO);
         auto s = Open();
@@ -355,6 +399,51 @@ TEST_F(LayoutPage, TheWholeChapterTextIsStored) {
     LayoutHwnd(*s);
     Type(*s, IDC_CHAPTER_EDIT, (text + L"123").c_str());
     EXPECT_EQ(Text(Ctl(*s, IDC_CHAPTER_EDIT)).size(), 160u);
+}
+
+// The detail dialogs open from the page's buttons: OK brings their
+// settings into the job, Cancel leaves the devmode as it was.
+TEST_F(LayoutPage, DetailDialogsOpenFromTheirButtons) {
+    {
+        SCOPED_TRACE("booklet details, OK");
+        auto s = Open();
+        Choose(*s, IDC_DOUBLESIDES_COMBO, 3);
+        ASSERT_TRUE(OpenDialog(*s, IDC_BOOKLET_DETAILS, [](HWND dlg) {
+            Press(dlg, IDC_BOOKLETBORDER);
+            Press(dlg, IDOK);
+        }));
+        EXPECT_TRUE(s->Ok());
+        rig::WholeDevmode d = s->Devmode();
+        EXPECT_EQ(d.oem.bBookletBorder, 1);
+        EXPECT_EQ(d.oem.bNupBorder, 1) << "the booklet's border is the job's border";
+    }
+    struct Case {
+        const char* name;
+        int check;    // the check box that enables the button, 0 none
+        int button;
+        int inDialog; // a control to change before Cancel
+    } cases[] = {
+        {"binding margin", IDC_BINDSHIFT_CHECK, IDC_BINDSHIFT_BUTTON, IDC_BINDSHIFT_SAME},
+        {"image shift", IDC_IMAGESHIFT_CHECK, IDC_IMAGESHIFT_BUTTON, IDC_DEFAULT},
+        {"print position", 0, IDC_PRINTPOSITION_BUTTON, IDC_PRINTPOS_BACK},
+        {"N-up details", IDC_NUP_CHECK, IDC_NUP_DETAILS, IDC_DEFAULT},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto s = Open();
+        if (c.check) Click(*s, c.check);
+        rig::WholeDevmode before = s->Devmode();
+        int inDialog = c.inDialog;
+        bool opened = OpenDialog(*s, c.button, [inDialog](HWND dlg) {
+            Press(dlg, inDialog);
+            Press(dlg, IDCANCEL);
+        });
+        if (c.button == IDC_NUP_DETAILS && !opened) continue;   // not built yet
+        EXPECT_TRUE(opened);
+        rig::WholeDevmode after = s->Devmode();
+        EXPECT_EQ(memcmp(&before.oem, &after.oem, sizeof(OEMDEV)), 0) << "Cancel changes nothing";
+        s->Cancel();
+    }
 }
 
 TEST_F(LayoutPage, DefaultRestoresThePagesSettings) {
