@@ -303,13 +303,100 @@ BOOL WriteAll(HANDLE hFile, const BYTE* p, DWORD cb) {
     return TRUE;
 }
 
+// The long-path form of a full path ("\\?\C:\...", "\\?\UNC\server\..."),
+// which file functions take beyond MAX_PATH characters; NULL when out of
+// memory.
+WCHAR* LongPathForm(const WCHAR* pszFull) {
+    const WCHAR* pszHead = L"\\\\?\\";
+    const WCHAR* pszRest = pszFull;
+    if (!wcsncmp(pszFull, L"\\\\?\\", 4) || !wcsncmp(pszFull, L"\\\\.\\", 4)) {
+        pszHead = L"";
+    } else if (!wcsncmp(pszFull, L"\\\\", 2)) {
+        pszHead = L"\\\\?\\UNC\\";
+        pszRest = pszFull + 2;
+    }
+    size_t cch = wcslen(pszHead) + wcslen(pszRest) + 1;
+    WCHAR* p = (WCHAR*)AllocMem(cch * sizeof(WCHAR));
+    if (p) {
+        lstrcpyW(p, pszHead);
+        lstrcatW(p, pszRest);
+    }
+    return p;
+}
+
+// Creates a new, empty file in the folder of pszFull (a full path whose
+// folder ends at its last backslash). The name is GetTempFileNameW's where it
+// fits in MAX_PATH; in a folder too long for that, one made the same way
+// ("zqsXXXX.tmp") in the long-path form. The name goes to *ppszTemp (free it
+// with FreeMem).
+HANDLE CreateTempBeside(const WCHAR* pszFull, WCHAR** ppszTemp) {
+    *ppszTemp = NULL;
+    const WCHAR* pSlash = wcsrchr(pszFull, L'\\');
+    if (!pSlash) {
+        SetLastError(ERROR_INVALID_NAME);
+        return INVALID_HANDLE_VALUE;
+    }
+    size_t cchFolder = (size_t)(pSlash - pszFull) + 1;
+    WCHAR* pszFolder = (WCHAR*)AllocMem((cchFolder + 1) * sizeof(WCHAR));
+    if (!pszFolder) return INVALID_HANDLE_VALUE;
+    lstrcpynW(pszFolder, pszFull, (int)cchFolder + 1);
+    HANDLE hFile = INVALID_HANDLE_VALUE;
+    if (cchFolder + 14 <= MAX_PATH) {
+        WCHAR szTemp[MAX_PATH];
+        if (GetTempFileNameW(pszFolder, L"zqs", 0, szTemp)) {
+            hFile = CreateFileW(szTemp, GENERIC_WRITE, 0, NULL, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, NULL);
+            if (hFile == INVALID_HANDLE_VALUE) {
+                DeleteFileKeepError(szTemp);
+            } else {
+                *ppszTemp = (WCHAR*)AllocMem((wcslen(szTemp) + 1) * sizeof(WCHAR));
+                if (*ppszTemp) {
+                    lstrcpyW(*ppszTemp, szTemp);
+                } else {
+                    CloseHandle(hFile);
+                    hFile = INVALID_HANDLE_VALUE;
+                    DeleteFileKeepError(szTemp);
+                }
+            }
+        }
+        FreeMem(pszFolder);
+        return hFile;
+    }
+    WCHAR* pszLong = LongPathForm(pszFolder);
+    FreeMem(pszFolder);
+    if (!pszLong) return INVALID_HANDLE_VALUE;
+    size_t cchLong = wcslen(pszLong);
+    WCHAR* pszTemp = (WCHAR*)AllocMem((cchLong + 16) * sizeof(WCHAR));
+    if (!pszTemp) {
+        FreeMem(pszLong);
+        return INVALID_HANDLE_VALUE;
+    }
+    // Unique names from a start that differs between processes and calls.
+    DWORD dwStart = (GetTickCount() ^ (GetCurrentProcessId() << 8)) & 0xFFFF;
+    for (DWORD i = 0; i < 0x10000 && hFile == INVALID_HANDLE_VALUE; i++) {
+        wsprintfW(pszTemp, L"%szqs%04X.tmp", pszLong, (dwStart + i) & 0xFFFF);
+        hFile = CreateFileW(pszTemp, GENERIC_WRITE, 0, NULL, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, NULL);
+        if (hFile == INVALID_HANDLE_VALUE && GetLastError() != ERROR_FILE_EXISTS &&
+            GetLastError() != ERROR_ALREADY_EXISTS)
+            break;
+    }
+    FreeMem(pszLong);
+    if (hFile == INVALID_HANDLE_VALUE)
+        FreeMem(pszTemp);
+    else
+        *ppszTemp = pszTemp;
+    return hFile;
+}
+
 // Writes the bytes to a new file beside pszPath and then puts that file in
-// its place, so a failure at any step leaves the old file as it was.
+// its place, so a failure at any step leaves the old file as it was. An
+// existing file is replaced with ReplaceFileW, which gives the new file the
+// old one's attributes and security settings.
 BOOL ReplaceFileWith(const WCHAR* pszPath, const BYTE* pBytes, DWORD cbBytes) {
+    const DWORD dwErrBefore = GetLastError();
     BOOL bOk = FALSE;
     WCHAR* pszFull = NULL;
-    WCHAR szTemp[MAX_PATH];
-    bool bTempMade = false;
+    WCHAR* pszTarget = NULL;
+    WCHAR* pszTemp = NULL;
     HANDLE hFile = INVALID_HANDLE_VALUE;
 
     DWORD cchFull = GetFullPathNameW(pszPath, 0, NULL, NULL);
@@ -317,21 +404,7 @@ BOOL ReplaceFileWith(const WCHAR* pszPath, const BYTE* pBytes, DWORD cbBytes) {
     pszFull = (WCHAR*)AllocMem((SIZE_T)cchFull * sizeof(WCHAR));
     if (!pszFull) goto done;
     if (!GetFullPathNameW(pszPath, cchFull, pszFull, NULL)) goto done;
-    {
-        // The folder of the target, as "C:\dir\"; a bare "C:\" stays whole.
-        WCHAR* pSlash = wcsrchr(pszFull, L'\\');
-        if (!pSlash) {
-            SetLastError(ERROR_INVALID_NAME);
-            goto done;
-        }
-        WCHAR cKept = pSlash[1];
-        pSlash[1] = 0;
-        UINT uMade = GetTempFileNameW(pszFull, L"zqs", 0, szTemp);
-        pSlash[1] = cKept;
-        if (!uMade) goto done;
-        bTempMade = true;
-    }
-    hFile = CreateFileW(szTemp, GENERIC_WRITE, 0, NULL, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, NULL);
+    hFile = CreateTempBeside(pszFull, &pszTemp);
     if (hFile == INVALID_HANDLE_VALUE) goto done;
     if (!WriteAll(hFile, pBytes, cbBytes)) goto done;
     if (!FlushFileBuffers(hFile)) goto done;
@@ -340,8 +413,34 @@ BOOL ReplaceFileWith(const WCHAR* pszPath, const BYTE* pBytes, DWORD cbBytes) {
         hFile = INVALID_HANDLE_VALUE;
         if (!CloseHandle(h)) goto done;
     }
-    if (!MoveFileExW(szTemp, pszFull, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) goto done;
+    // A temporary name in the long-path form asks the same of the target.
+    if (!wcsncmp(pszTemp, L"\\\\?\\", 4) || wcslen(pszFull) >= MAX_PATH) {
+        pszTarget = LongPathForm(pszFull);
+        if (!pszTarget) goto done;
+    }
+    {
+        const WCHAR* pszTo = pszTarget ? pszTarget : pszFull;
+        DWORD dwAttr = GetFileAttributesW(pszTo);
+        if (dwAttr != INVALID_FILE_ATTRIBUTES && !(dwAttr & FILE_ATTRIBUTE_DIRECTORY)) {
+            // A target that another program holds without sharing write or
+            // delete access cannot be replaced: fail before anything moves.
+            HANDLE hOld = CreateFileW(pszTo, GENERIC_READ | GENERIC_WRITE | DELETE,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, NULL, OPEN_EXISTING,
+                                      0, NULL);
+            if (hOld == INVALID_HANDLE_VALUE) goto done;
+            CloseHandle(hOld);
+            // The new file takes the old one's attributes even where the
+            // replace keeps only its security settings.
+            const DWORD kKept = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE |
+                                FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+            if (!SetFileAttributesW(pszTemp, (dwAttr & kKept) ? (dwAttr & kKept) : FILE_ATTRIBUTE_NORMAL)) goto done;
+            if (!ReplaceFileW(pszTo, pszTemp, NULL, 0, NULL, NULL)) goto done;
+        } else if (!MoveFileExW(pszTemp, pszTo, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+            goto done;
+        }
+    }
     bOk = TRUE;
+    SetLastError(dwErrBefore);
 
 done:
     if (hFile != INVALID_HANDLE_VALUE) {
@@ -349,7 +448,9 @@ done:
         CloseHandle(hFile);
         SetLastError(dwErr);
     }
-    if (!bOk && bTempMade) DeleteFileKeepError(szTemp);
+    if (!bOk && pszTemp) DeleteFileKeepError(pszTemp);
+    FreeMem(pszTemp);
+    FreeMem(pszTarget);
     FreeMem(pszFull);
     return bOk;
 }

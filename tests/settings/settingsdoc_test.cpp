@@ -1,6 +1,7 @@
 // The settings document: parsing, lookups, puts, quoted and integer values,
 // emission, and UTF-8 files read and written in a temporary folder.
 #include <gtest/gtest.h>
+#include <algorithm>
 
 #include <memory>
 #include <string>
@@ -489,6 +490,66 @@ TEST_F(SettingsFile, SaveReplacesLongerOldFile) {
     ASSERT_TRUE(SaveSettingDocFile(doc.get(), path.c_str()));
     EXPECT_EQ(rig::ReadFileBytes(path), Bytes("\xEF\xBB\xBF[S]\r\nk=v\r\n"));
     EXPECT_EQ(Files().size(), 1u);
+}
+
+// An existing file keeps its attributes; a folder too long for a temporary
+// name of the usual kind still takes the file.
+TEST_F(SettingsFile, SaveKeepsAttributesAndWorksInLongFolders) {
+    Doc doc = Parse(L"[S]\r\nk=v\r\n");
+    ASSERT_TRUE(doc);
+    const std::vector<uint8_t> expect = Bytes("\xEF\xBB\xBF[S]\r\nk=v\r\n");
+    {
+        std::wstring path = Path(L"hidden.ini");
+        ASSERT_TRUE(rig::WriteFileBytes(path, std::vector<uint8_t>(10, 'x')));
+        ASSERT_TRUE(SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_HIDDEN));
+        ASSERT_TRUE(GetFileAttributesW(path.c_str()) & FILE_ATTRIBUTE_HIDDEN);
+        ASSERT_TRUE(SaveSettingDocFile(doc.get(), path.c_str())) << GetLastError();
+        EXPECT_EQ(rig::ReadFileBytes(path), expect);
+        EXPECT_TRUE(GetFileAttributesW(path.c_str()) & FILE_ATTRIBUTE_HIDDEN) << "the old file's attributes";
+        EXPECT_EQ(Files(), std::vector<std::wstring>{L"hidden.ini"});
+        SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+        DeleteFileW(path.c_str());
+    }
+    // Folders nested until the folder is longer than MAX_PATH - 14, while the
+    // file's whole path still fits in MAX_PATH.
+    std::wstring folder = dir;
+    while (folder.size() < MAX_PATH - 12) {
+        std::wstring next = folder + std::wstring(std::min<size_t>(40, MAX_PATH - 12 - folder.size()), L'd');
+        ASSERT_TRUE(CreateDirectoryW(next.c_str(), NULL)) << next.size() << " " << GetLastError();
+        folder = next + L"\\";
+    }
+    ASSERT_GT(folder.size(), (size_t)MAX_PATH - 14);
+    std::wstring shortFolder = folder;
+    // And a folder longer than MAX_PATH, made in the long-path form.
+    std::wstring longFolder = folder;
+    while (longFolder.size() < MAX_PATH + 40) {
+        longFolder += std::wstring(40, L'e');
+        ASSERT_TRUE(CreateDirectoryW((L"\\\\?\\" + longFolder).c_str(), NULL)) << GetLastError();
+        longFolder += L"\\";
+    }
+    for (int k = 0; k < 4; k++) {
+        const bool exists = k & 1;
+        folder = k < 2 ? shortFolder : longFolder;
+        std::wstring path = folder + L"s.ini";
+        if (k < 2) ASSERT_LT(path.size(), (size_t)MAX_PATH);
+        if (exists) {
+            ASSERT_TRUE(rig::WriteFileBytes(path, std::vector<uint8_t>(5000, 'x')));
+        }
+        ASSERT_TRUE(SaveSettingDocFile(doc.get(), path.c_str())) << k << " error " << GetLastError();
+        EXPECT_EQ(rig::ReadFileBytes(path), expect) << k;
+        std::vector<std::wstring> names;
+        WIN32_FIND_DATAW fd;
+        HANDLE h = FindFirstFileW((folder + L"*").c_str(), &fd);
+        ASSERT_NE(h, INVALID_HANDLE_VALUE);
+        do {
+            if (!(fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) names.push_back(fd.cFileName);
+        } while (FindNextFileW(h, &fd));
+        FindClose(h);
+        EXPECT_EQ(names, std::vector<std::wstring>{L"s.ini"}) << k << ": no temporary file stays";
+        Doc loaded(LoadSettingDocFile(path.c_str()));
+        ASSERT_TRUE(loaded);
+        EXPECT_EQ(Emit(loaded.get()), Emit(doc.get()));
+    }
 }
 
 TEST_F(SettingsFile, FailedSaveLeavesOldFileIntact) {
