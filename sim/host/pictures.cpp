@@ -27,6 +27,7 @@ static const BUTTONDIALOG s_ButtonDialogs[] = {
     {IDD_PAPER, IDC_MEDIA_AUTO_BUTTON, IDD_MEDIATYPEAUTO},
     {IDD_PAPER, IDC_MEDIA_TRAY_BUTTON, IDD_MEDIATYPE},
     {IDD_PAPER, IDC_USERSETTING_BUTTON, IDD_USERSETTING},
+    {IDD_PAPER, IDC_AUTH_BUTTON, IDD_AUTHSETTING},
 };
 
 static WCHAR s_szPictureDir[MAX_PATH];
@@ -298,7 +299,7 @@ static LRESULT CALLBACK DialogOpenHook(int nCode, WPARAM wParam, LPARAM lParam)
         WCHAR cls[16] = L"";
         GetClassNameW(h, cls, 16);
         if (lstrcmpW(cls, L"#32770") == 0 && !SendMessageW(h, PSM_GETTABCONTROL, 0, 0))
-            SetTimer(h, CAPTURE_TIMER, 50, CaptureDialogTimer);
+            SetTimer(h, CAPTURE_TIMER, 400, CaptureDialogTimer);
     }
     return CallNextHookEx(s_hDialogHook, nCode, wParam, lParam);
 }
