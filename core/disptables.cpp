@@ -142,6 +142,10 @@ DISPSTRREC g_DispAuthenticationSetting[] = {
 
 DISPSTRREC g_DispAuthenticationSVSetting[] = {
     {{2178}, {}, "Dlg_AuthenticationSVSetting"},
+    {{2179}, {}, "ServerSetting"},
+    {{2181}, {}, "TreeDomainName"},
+    {{2183}, {}, "ExpenseCode"},
+    {{2185}, {}, "ExpenseCodePassword"},
     {},
 };
 

@@ -111,41 +111,6 @@ static void UpdateAuthEnables(HWND hDlg, PAGECTX* pCtx)
             EnableDlgItem(hDlg, id, FALSE);
 }
 
-// The deciphered password exists only while it is put into its edit.
-static void ShowStoredPassword(HWND hDlg, int nEditId, HANDLE hPrinter, const BYTE* pStored, SHORT nStored,
-                               DWORD cbField)
-{
-    BYTE byPlain[96] = {0};
-    DWORD cb = cbField < sizeof(byPlain) - 1 ? cbField : sizeof(byPlain) - 1;
-    CopyMemory(byPlain, pStored, cb);
-    DWORD cbCipher = nStored > 0 && (DWORD)nStored <= cb ? (DWORD)nStored : 0;
-    DWORD n = cbCipher ? DecryptUIPassword(hPrinter, byPlain, cbCipher, cb) : 0;
-    if (n >= cb)
-        n = cb - 1;
-    byPlain[n] = 0;
-    SetDlgItemTextA(hDlg, nEditId, (const char*)byPlain);
-    SecureZeroMemory(byPlain, sizeof(byPlain));
-}
-
-// The typed password, enciphered in place into its field; no plain copy
-// outlives the call.
-static void StoreTypedPassword(HWND hDlg, int nEditId, HANDLE hPrinter, BYTE* pField, SHORT* pnLen, DWORD cbField,
-                               int nMaxChars)
-{
-    BYTE byBuffer[96] = {0};
-    DWORD cb = cbField < sizeof(byBuffer) ? cbField : sizeof(byBuffer);
-    GetDlgItemTextA(hDlg, nEditId, (char*)byBuffer, nMaxChars + 1 < (int)cb ? nMaxChars + 1 : (int)cb);
-    DWORD n = EncryptUIPassword(hPrinter, byBuffer, cb);
-    if (n > cbField)
-        n = 0;
-    if (n) {
-        ZeroMemory(pField, cbField);
-        CopyMemory(pField, byBuffer, n);
-    }
-    *pnLen = (SHORT)n;
-    SecureZeroMemory(byBuffer, sizeof(byBuffer));
-}
-
 static void ShowAuthFields(HWND hDlg, PAGECTX* pCtx, OEMDEV* pDev)
 {
     HANDLE hPrinter = GetCtxPrinterHandle(pCtx);
@@ -298,9 +263,12 @@ static LRESULT OnAuthCommand(HWND hDlg, WPARAM wParam)
     case IDC_AU_RECIPIENTUSER:
         return OnUserTypeRadio(hDlg, pCtx, (int)wParam);
     case IDC_AU_SERVER_BUTTON:
-        // The server settings reach the device's servers, which this build
-        // does not; the typed fields are kept as OK keeps them.
         StoreAuthFields(hDlg, pCtx, pDev);
+        if (Popup_AuthenticationSVSettingDlg(hDlg, (LPARAM)pCtx) == IDOK) {
+            HWND hPage = GetParent(hDlg);
+            if (hPage && GetParent(hPage))
+                PropSheet_Changed(GetParent(hPage), hPage);
+        }
         UpdateAuthEnables(hDlg, pCtx);
         return 1;
     case IDC_AU_VERIFY:

@@ -43,5 +43,18 @@ int RunMiddleServerAuthDlg(HWND hOwner, OEMDEV* pDev, DEVOPTION* pDevOption, HAN
 // authenticates its users; once per sheet.
 void AuthWarnInitHook(HWND hDlg, UINT uMsg, WPARAM wParam, const PAGECTX* pCtx);
 
+// A password field of the devmode (cipher text of its length) shown in an
+// edit, and the edit's text (at most nMaxChars) stored into the field; no
+// plain copy outlives either call.
+void ShowStoredPassword(HWND hDlg, int nEditId, HANDLE hPrinter, const BYTE* pStored, SHORT nStored, DWORD cbField);
+void StoreTypedPassword(HWND hDlg, int nEditId, HANDLE hPrinter, BYTE* pField, SHORT* pnLen, DWORD cbField,
+                        int nMaxChars);
+
+// The owner-draw of an option row whose text may come from the device
+// (written with a leading "*").
+void DrawMarkedOptionItem(const DRAWITEMSTRUCT* pItem);
+
 // The general authentication dialog over a page: 1 OK, 2 Cancel.
 INT_PTR Popup_AuthenticationSettingDlg(HWND hParent, LPARAM lParam);
+// The server settings dialog over the authentication dialog: 1 OK, 2 Cancel.
+INT_PTR Popup_AuthenticationSVSettingDlg(HWND hParent, LPARAM lParam);

@@ -23,6 +23,7 @@
 #define IDD_TABIMAGESHIFT         2322
 #define IDD_OVLFORMFILE           108
 #define IDD_AUTHSETTING           2171
+#define IDD_AUTHSVSETTING         2178
 
 // Buttons every dialog shares (the system's own ids for OK and Cancel).
 #define IDC_HELPBUTTON            9
@@ -263,5 +264,16 @@
 #define IDC_AU_DEPTPASS_LABEL     2176
 #define IDC_AU_DEPTPASS_EDIT      2029
 #define IDC_AU_VERIFY             2177
+
+
+// Authentication server settings.
+#define IDC_SV_GROUP              2179
+#define IDC_SV_COMBO              2180
+#define IDC_SV_TREE_LABEL         2181
+#define IDC_SV_TREE_EDIT          2182
+#define IDC_SV_EXPENSE_LABEL      2183
+#define IDC_SV_EXPENSE_EDIT       2184
+#define IDC_SV_EXPENSEPASS_LABEL  2185
+#define IDC_SV_EXPENSEPASS_EDIT   2186
 
 #endif

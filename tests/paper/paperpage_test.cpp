@@ -650,3 +650,48 @@ TEST(Authentication, TheSheetWarnsOnceWhenTheJobCarriesNoUser) {
 }
 
 }  // namespace
+
+namespace {
+
+// The server settings open from the authentication settings when the
+// device authenticates on a server: OK stores the chosen server, Cancel of
+// either dialog leaves the devmode as it was.
+TEST(Authentication, TheServerSettingsChooseTheServer) {
+    // want: the server the devmode ends with, -1 the one it had; whole: the
+    // devmode byte for byte as it was.
+    struct { const char* name; int serverButton, authButton; SHORT want; bool whole; } cases[] = {
+        {"both OK", IDOK, IDOK, 3, false},
+        {"server settings cancelled", IDCANCEL, IDOK, -1, false},
+        {"authentication cancelled", IDOK, IDCANCEL, -1, true},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PaperSheet s;
+        ASSERT_TRUE(s.Open());
+        GetCtxDevOption(s.Ctx())->Option[2] = 2;   // DevUserAuthentication: on a server
+        std::vector<BYTE> before((BYTE*)&s.Dev(), (BYTE*)&s.Dev() + sizeof(OEMDEV));
+        bool serverEnabled = false, treeShown = true;
+        int items = 0;
+        OnNextDialog(IDC_AU_USERNAME_EDIT, [&](HWND dlg) {
+            serverEnabled = IsWindowEnabled(GetDlgItem(dlg, IDC_AU_SERVER_BUTTON));
+            OnNextDialog(IDC_SV_COMBO, [&](HWND sv) {
+                items = (int)SendDlgItemMessageW(sv, IDC_SV_COMBO, CB_GETCOUNT, 0, 0);
+                treeShown = IsWindowVisible(GetDlgItem(sv, IDC_SV_TREE_EDIT));
+                SendDlgItemMessageW(sv, IDC_SV_COMBO, CB_SETCURSEL, 2, 0);
+                PostMessageW(sv, WM_COMMAND, c.serverButton, 0);
+            });
+            SendMessageW(dlg, WM_COMMAND, IDC_AU_SERVER_BUTTON, 0);
+            PostMessageW(dlg, WM_COMMAND, c.authButton, 0);
+        });
+        s.Click(IDC_AUTH_BUTTON);
+        EXPECT_TRUE(serverEnabled);
+        EXPECT_EQ(items, 10) << "the model's ten servers";
+        EXPECT_FALSE(treeShown) << "the model has no tree or domain name";
+        EXPECT_EQ(s.Dev().nServerSetting, c.want >= 0 ? c.want : ((const OEMDEV*)before.data())->nServerSetting);
+        if (c.whole) {
+            EXPECT_EQ(memcmp(before.data(), &s.Dev(), sizeof(OEMDEV)), 0) << "the devmode as it was";
+        }
+    }
+}
+
+}  // namespace
