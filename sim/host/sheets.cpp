@@ -4,6 +4,7 @@
 #include "sim/host/sheets.h"
 
 #include <cstring>
+#include <utility>
 
 #include "core/sheetctx.h"
 #include "sim/host/pagefit.h"
@@ -64,8 +65,63 @@ struct HOSTSHEET {
     PROPSHEETPAGEW pages[MAX_SHEET_PAGES];
     WORD wTemplates[MAX_SHEET_PAGES];     // the template of each page
     BYTE* pFitted[MAX_SHEET_PAGES];       // its copy fitted to the sheet's page area
+    int nSlots[MAX_SHEET_PAGES];          // its page slot (below)
     int nPages;
+    BOOL bApplied;                        // the pages were applied by OK and not reset since
 };
+
+// Every page runs through a small procedure of the host that hands each
+// message to the page's own procedure and watches the sheet's
+// notifications: OK applies the pages (PSN_APPLY), Cancel and the close
+// box reset them (PSN_RESET). The host writes the devmode back only after
+// the pages were applied.
+constexpr int PAGE_SLOTS = 64;
+struct PAGESLOT {
+    HOSTSHEET* pSheet;
+    DLGPROC pfnProc;
+};
+static PAGESLOT s_Slots[PAGE_SLOTS];
+
+static INT_PTR RunPageSlot(int n, HWND hDlg, UINT uMsg, WPARAM wParam, LPARAM lParam)
+{
+    PAGESLOT slot = s_Slots[n];
+    if (!slot.pfnProc)
+        return FALSE;
+    INT_PTR r = slot.pfnProc(hDlg, uMsg, wParam, lParam);
+    if (uMsg == WM_NOTIFY && lParam && slot.pSheet) {
+        UINT code = ((const NMHDR*)lParam)->code;
+        LONG_PTR result = r ? GetWindowLongPtrW(hDlg, DWLP_MSGRESULT) : PSNRET_NOERROR;
+        if (code == (UINT)PSN_APPLY && result != PSNRET_INVALID && result != PSNRET_INVALID_NOCHANGEPAGE)
+            slot.pSheet->bApplied = TRUE;
+        else if (code == (UINT)PSN_RESET)
+            slot.pSheet->bApplied = FALSE;
+    }
+    return r;
+}
+
+template <int N> static INT_PTR CALLBACK PageSlotProc(HWND hDlg, UINT uMsg, WPARAM wParam, LPARAM lParam)
+{
+    return RunPageSlot(N, hDlg, uMsg, wParam, lParam);
+}
+
+template <int... N> struct SLOTPROCS {
+    static constexpr DLGPROC procs[sizeof...(N)] = {PageSlotProc<N>...};
+};
+template <int... N> static constexpr const DLGPROC* MakeSlotProcs(std::integer_sequence<int, N...>)
+{
+    return SLOTPROCS<N...>::procs;
+}
+static const DLGPROC* const s_SlotProcs = MakeSlotProcs(std::make_integer_sequence<int, PAGE_SLOTS>{});
+
+static int TakePageSlot(HOSTSHEET* s, DLGPROC pfnProc)
+{
+    for (int i = 0; i < PAGE_SLOTS; i++)
+        if (!s_Slots[i].pfnProc) {
+            s_Slots[i] = {s, pfnProc};
+            return i;
+        }
+    return -1;
+}
 
 // The driver-UI interface: its update slot counts its calls.
 static HOSTSHEET* SheetOfDrvUI(HOSTDRVUI* This)
@@ -215,18 +271,22 @@ static void AddPage(HOSTSHEET* s, WORD wTemplate, DLGPROC pfnProc)
     if (s->nPages >= MAX_SHEET_PAGES || !pfnProc)
         return;
     BYTE* pFitted = CopyFittedPageTemplate(s->hTemplates, wTemplate, NULL);
-    if (!pFitted)
+    int nSlot = pFitted ? TakePageSlot(s, pfnProc) : -1;
+    if (nSlot < 0) {
+        HeapFree(GetProcessHeap(), 0, pFitted);
         return;
+    }
     int i = s->nPages++;
     s->wTemplates[i] = wTemplate;
     s->pFitted[i] = pFitted;
+    s->nSlots[i] = nSlot;
     PROPSHEETPAGEW& p = s->pages[i];
     ZeroMemory(&p, sizeof(p));
     p.dwSize = sizeof(p);
     p.dwFlags = PSP_DLGINDIRECT;
     p.hInstance = s->hTemplates;
     p.pResource = (LPCDLGTEMPLATEW)pFitted;
-    p.pfnDlgProc = pfnProc;
+    p.pfnDlgProc = s_SlotProcs[nSlot];
     p.lParam = (LPARAM)s->pSheetData;
 }
 
@@ -337,8 +397,10 @@ void DestroyHostSheet(HOSTSHEET* s)
 {
     if (!s)
         return;
-    for (int i = 0; i < s->nPages; i++)
+    for (int i = 0; i < s->nPages; i++) {
         HeapFree(GetProcessHeap(), 0, s->pFitted[i]);
+        s_Slots[s->nSlots[i]] = {NULL, NULL};
+    }
     if (s->pUIBlock && s->pUIBlock != s->pSheetData)
         HeapFree(GetProcessHeap(), 0, s->pUIBlock);
     if (s->pSheetData)
@@ -432,8 +494,9 @@ static LONG SheetsUI(PPROPSHEETUI_INFO pInfo, LPARAM lParam, BOOL bPrinter)
         return 1;
     }
     case PROPSHEETUI_REASON_DESTROY:
-        // lParam is TRUE when the sheet closed with OK.
-        if (pUI && lParam && !pUI->bAccepted) {
+        // Whether the sheet closed with OK is what its pages were told:
+        // lParam does not say it on every platform.
+        if (pUI && pUI->pSheet && pUI->pSheet->bApplied && !pUI->bAccepted) {
             pUI->bAccepted = TRUE;
             CommitHostSheet(pUI->pSheet, pUI->pHeader ? pUI->pHeader->pdmOut : NULL, sizeof(WHOLEDEVMODE));
             pInfo->Result = CPSUI_OK;

@@ -25,6 +25,8 @@ int g_applies;
 INT_PTR CALLBACK CopiesPage(HWND hDlg, UINT msg, WPARAM, LPARAM lp) {
     if (msg == WM_INITDIALOG) {
         SetWindowLongPtrW(hDlg, DWLP_USER, lp);
+        // A page edits the sheet's devmode as the user works, before OK.
+        if (OEMDEV* dev = GetCtxOEMDev((PAGECTX*)lp)) dev->nCopies = 5;
         if (g_pressButton) PostMessageW(GetParent(hDlg), PSM_PRESSBUTTON, g_pressButton, 0);
         return TRUE;
     }
@@ -164,7 +166,8 @@ TEST_F(Sheets, DocumentPropertiesPromptReturnsTheChangedDevmodeAndCancelChangesN
     LONG r = DocumentPropertiesW(NULL, printer->hPrinter, (LPWSTR)printer->name.c_str(), &out.dm, &before.dm,
                                  DM_IN_PROMPT | DM_IN_BUFFER | DM_OUT_BUFFER);
     // Windows answers IDCANCEL; Wine's DocumentPropertiesW answers the
-    // sheet's success for either button.
+    // sheet's success for either button, and Wine's property-sheet UI ends
+    // the sheet with the same nonzero lParam after OK and after Cancel.
     EXPECT_TRUE(r == IDCANCEL || r == IDOK) << r;
     EXPECT_EQ(g_applies, 0);
     EXPECT_EQ(memcmp(&out, &before, sizeof(out)), 0) << "the output devmode is untouched";
