@@ -171,7 +171,7 @@ static BOOL MoveSettingsToCopy(HANDLE hPrinter, const WCHAR* pszConfigFile, cons
 // Pictures of the document sheet: the host writes them while the sheet
 // that DocumentPropertiesW shows is up, then closes it.
 typedef void (WINAPI *PFN_HostSetPictureFolder)(const WCHAR*);
-typedef int (WINAPI *PFN_HostGetPictureCount)(void);
+typedef int (WINAPI *PFN_HostGetPictureCount)(int*);
 static BOOL WritePictures(HANDLE hPrinter, HMODULE hHost, const WCHAR* pszDir)
 {
     PFN_HostSetPictureFolder setFolder =
@@ -185,13 +185,15 @@ static BOOL WritePictures(HANDLE hPrinter, HMODULE hHost, const WCHAR* pszDir)
     DEVMODEW* pdm = cb > 0 ? (DEVMODEW*)HeapAlloc(GetProcessHeap(), HEAP_ZERO_MEMORY, cb) : NULL;
     if (pdm)
         DocumentPropertiesW(NULL, hPrinter, (LPWSTR)kPrinter, pdm, NULL, DM_IN_PROMPT | DM_OUT_BUFFER);
-    int n = getCount();
+    int nFromButtons = 0;
+    int n = getCount(&nFromButtons);
     setFolder(NULL);
     if (pdm)
         HeapFree(GetProcessHeap(), 0, pdm);
     char szDir[MAX_PATH];
     WideCharToMultiByte(CP_UTF8, 0, pszDir, -1, szDir, MAX_PATH, NULL, NULL);
-    printf("Wrote %d pictures of the document sheet to %s\n", n, szDir);
+    printf("Wrote %d pictures of the document sheet to %s (%d of dialogs opened by their page's button)\n", n, szDir,
+           nFromButtons);
     return n > 0;
 }
 

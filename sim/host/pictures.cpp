@@ -33,6 +33,7 @@ static const BUTTONDIALOG s_ButtonDialogs[] = {
 static WCHAR s_szPictureDir[MAX_PATH];
 static HOSTSHEET* s_pPictureSheet;
 static int s_nWritten;
+static int s_nFromButtons;   // of those, dialogs opened by their page's button
 
 typedef BOOL (WINAPI* PFN_ShowTemplateTexts)(HWND, DWORD);
 
@@ -42,9 +43,15 @@ extern "C" void WINAPI HostSetPictureFolder(const WCHAR* pszDir)
     if (pszDir)
         lstrcpynW(s_szPictureDir, pszDir, MAX_PATH - 32);
     s_nWritten = 0;
+    s_nFromButtons = 0;
 }
 
-extern "C" int WINAPI HostGetPictureCount(void) { return s_nWritten; }
+extern "C" int WINAPI HostGetPictureCount(int* pnFromButtons)
+{
+    if (pnFromButtons)
+        *pnFromButtons = s_nFromButtons;
+    return s_nWritten;
+}
 
 BOOL IsPictureRun(void) { return s_szPictureDir[0] != 0; }
 
@@ -388,8 +395,10 @@ static void CALLBACK PictureTimerProc(HWND, UINT, UINT_PTR idTimer, DWORD)
     WriteWindowPicture(hSheet, FALSE, L"sheet.png");
     std::vector<WORD> captured;
     for (const BUTTONDIALOG& row : s_ButtonDialogs)
-        if (CaptureButtonDialog(pSheet, hSheet, &row))
+        if (CaptureButtonDialog(pSheet, hSheet, &row)) {
             captured.push_back(row.wDialog);
+            s_nFromButtons++;
+        }
     HMODULE hTemplates = GetHostSheetTemplates(pSheet);
     std::vector<WORD> ids;
     EnumResourceNamesW(hTemplates, RT_DIALOG, CollectTemplate, (LONG_PTR)&ids);

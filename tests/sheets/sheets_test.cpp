@@ -12,6 +12,7 @@
 
 #include "core/sheetctx.h"
 #include "resources/templates/ctlids.h"
+#include "sim/host/previewcases.h"
 #include "tests/support/sheetrig.h"
 
 namespace {
@@ -201,6 +202,53 @@ TEST_F(Sheets, EveryPageTheSheetShowsHoldsEveryControlOfItsTemplate) {
     CheckPagesFit(sheet.hwnd, &fit);
     EXPECT_EQ(fit.pages, (int)sheet.templates.size());
     for (const std::string& f : fit.faults) ADD_FAILURE() << "rig sheet " << f;
+}
+
+bool IsPngFile(const std::wstring& path) {
+    HANDLE h = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, NULL, OPEN_EXISTING, 0, NULL);
+    if (h == INVALID_HANDLE_VALUE) return false;
+    BYTE sig[8] = {0};
+    DWORD got = 0;
+    ReadFile(h, sig, 8, &got, NULL);
+    CloseHandle(h);
+    return got == 8 && memcmp(sig, "\x89PNG\r\n\x1a\n", 8) == 0;
+}
+
+// The demo's pictures: the run opens the Paper page's dialogs with their
+// buttons and cancels each, draws the preview box of every devmode of the
+// set, and leaves the application's devmode as it was.
+TEST_F(Sheets, APictureRunWritesPagesPreviewBoxesAndButtonDialogsAndChangesNothing) {
+    typedef void(WINAPI * PFN_SetFolder)(const WCHAR*);
+    typedef int(WINAPI * PFN_Count)(int*);
+    auto setFolder = host->Get<PFN_SetFolder>("HostSetPictureFolder");
+    auto count = host->Get<PFN_Count>("HostGetPictureCount");
+    ASSERT_TRUE(setFolder && count);
+    host->TestPagesOnly(false);
+    host->AddTestPage(0, NULL);
+    std::wstring dir = rig::MakeTempDir(L"zqpictures");
+    ASSERT_FALSE(dir.empty());
+    setFolder(dir.substr(0, dir.size() - 1).c_str());
+    rig::WholeDevmode before = {}, out = {};
+    DocumentPropertiesW(NULL, printer->hPrinter, (LPWSTR)printer->name.c_str(), &before.dm, NULL, DM_OUT_BUFFER);
+    out = before;
+    {
+        rig::MessageBoxAnswer answer(IDOK);
+        DocumentPropertiesW(NULL, printer->hPrinter, (LPWSTR)printer->name.c_str(), &out.dm, &before.dm,
+                            DM_IN_PROMPT | DM_IN_BUFFER | DM_OUT_BUFFER);
+    }
+    int fromButtons = 0;
+    int written = count(&fromButtons);
+    setFolder(NULL);
+    EXPECT_EQ(memcmp(&out, &before, sizeof(out)), 0) << "the run cancels the sheet";
+    EXPECT_EQ(fromButtons, 3) << "the Paper page's Auto Media, Tray Media and Job Details dialogs";
+    std::vector<std::wstring> names = {L"page-100.png", L"sheet.png", L"dialog-130.png", L"dialog-131.png",
+                                       L"dialog-164.png", L"dialog-116.png"};
+    for (const PREVIEWCASE& c : g_PreviewCases)
+        names.push_back(L"preview-" + std::wstring(c.name, c.name + strlen(c.name)) + L".png");
+    for (const std::wstring& n : names)
+        EXPECT_TRUE(IsPngFile(dir + n)) << std::string(n.begin(), n.end()) << " missing";
+    EXPECT_GE(written, (int)names.size());
+    rig::RemoveTree(dir);
 }
 
 TEST_F(Sheets, RigSheetsReachTheHostInEachLayoutAndAPrinterSheetStoresTheDeviceArea) {
