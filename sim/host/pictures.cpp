@@ -16,18 +16,29 @@
 #include "sim/host/previewcases.h"
 
 // The dialogs pages open from their buttons: the page's template, the
-// button, the template of the dialog it opens. A dialog's row comes with
-// the dialog.
+// button, the template of the dialog it opens, and what the sheet's
+// devmode needs for the button to be enabled (put back afterwards). A
+// dialog's row comes with the dialog.
 struct BUTTONDIALOG {
     WORD wPage;
     WORD wButton;
     WORD wDialog;
+    void (*setup)(OEMDEV& d);
 };
+static void NupOn(OEMDEV& d) { d.bNup = 1; }
+static void BookletOn(OEMDEV& d) { d.nDuplex = 3; }
+static void BindingMarginOn(OEMDEV& d) { d.bBinding = 1; }
+static void ImageShiftOn(OEMDEV& d) { d.bImgShift = 1; }
 static const BUTTONDIALOG s_ButtonDialogs[] = {
-    {IDD_PAPER, IDC_MEDIA_AUTO_BUTTON, IDD_MEDIATYPEAUTO},
-    {IDD_PAPER, IDC_MEDIA_TRAY_BUTTON, IDD_MEDIATYPE},
-    {IDD_PAPER, IDC_USERSETTING_BUTTON, IDD_USERSETTING},
-    {IDD_PAPER, IDC_AUTH_BUTTON, IDD_AUTHSETTING},
+    {IDD_PAPER, IDC_MEDIA_AUTO_BUTTON, IDD_MEDIATYPEAUTO, NULL},
+    {IDD_PAPER, IDC_MEDIA_TRAY_BUTTON, IDD_MEDIATYPE, NULL},
+    {IDD_PAPER, IDC_USERSETTING_BUTTON, IDD_USERSETTING, NULL},
+    {IDD_PAPER, IDC_AUTH_BUTTON, IDD_AUTHSETTING, NULL},
+    {IDD_LAYOUT, IDC_NUP_DETAILS, IDD_SETNUPSTYLE, NupOn},
+    {IDD_LAYOUT, IDC_BOOKLET_DETAILS, IDD_SETBOOKLETSTYLE, BookletOn},
+    {IDD_LAYOUT, IDC_BINDSHIFT_BUTTON, IDD_SETBINDSHIFT, BindingMarginOn},
+    {IDD_LAYOUT, IDC_IMAGESHIFT_BUTTON, IDD_SETIMGSHIFTPRN, ImageShiftOn},
+    {IDD_LAYOUT, IDC_PRINTPOSITION_BUTTON, IDD_PRINTPOSITION, NULL},
 };
 
 static WCHAR s_szPictureDir[MAX_PATH];
@@ -311,6 +322,13 @@ static LRESULT CALLBACK DialogOpenHook(int nCode, WPARAM wParam, LPARAM lParam)
     return CallNextHookEx(s_hDialogHook, nCode, wParam, lParam);
 }
 
+// The page shows the sheet's devmode again, as when it is shown anew.
+static void ReactivatePage(HWND hSheet, HWND hPage)
+{
+    NMHDR hdr = {hSheet, 0, (UINT)PSN_SETACTIVE};
+    SendMessageW(hPage, WM_NOTIFY, 0, (LPARAM)&hdr);
+}
+
 // Opens each row's dialog with its page's button, as a user does; TRUE
 // when the dialog was captured.
 static BOOL CaptureButtonDialog(HOSTSHEET* pSheet, HWND hSheet, const BUTTONDIALOG* pRow)
@@ -323,16 +341,28 @@ static BOOL CaptureButtonDialog(HOSTSHEET* pSheet, HWND hSheet, const BUTTONDIAL
         SendMessageW(hSheet, PSM_SETCURSEL, i, 0);
         HWND hPage = (HWND)SendMessageW(hSheet, PSM_INDEXTOHWND, i, 0);
         HWND hButton = hPage ? GetDlgItem(hPage, pRow->wButton) : NULL;
-        if (!hButton || !IsWindowEnabled(hButton) || !IsWindowVisible(hButton))
+        OEMDEV* pDev = GetHostSheetOEMDev(pSheet);
+        if (!hButton || !pDev)
             return FALSE;
-        s_pButtonRow = pRow;
+        OEMDEV saved = *pDev;
         s_bButtonCaptured = FALSE;
-        s_hDialogHook = SetWindowsHookExW(WH_CBT, DialogOpenHook, NULL, GetCurrentThreadId());
-        SendMessageW(hButton, BM_CLICK, 0, 0);
-        if (s_hDialogHook)
-            UnhookWindowsHookEx(s_hDialogHook);
-        s_hDialogHook = NULL;
-        s_pButtonRow = NULL;
+        if (pRow->setup) {
+            pRow->setup(*pDev);
+            ReactivatePage(hSheet, hPage);
+        }
+        if (IsWindowEnabled(hButton) && IsWindowVisible(hButton)) {
+            s_pButtonRow = pRow;
+            s_hDialogHook = SetWindowsHookExW(WH_CBT, DialogOpenHook, NULL, GetCurrentThreadId());
+            SendMessageW(hButton, BM_CLICK, 0, 0);
+            if (s_hDialogHook)
+                UnhookWindowsHookEx(s_hDialogHook);
+            s_hDialogHook = NULL;
+            s_pButtonRow = NULL;
+        }
+        if (pRow->setup) {
+            *pDev = saved;
+            ReactivatePage(hSheet, hPage);
+        }
         return s_bButtonCaptured;
     }
     return FALSE;
