@@ -160,7 +160,7 @@ static BOOL IsBalanceItem(int nItem)
 {
     static const WCHAR* const kBalance[] = {L"ColAdj_Cyan", L"ColAdj_Magenta", L"ColAdj_Yellow", L"ColAdj_Black"};
     for (const WCHAR* k : kBalance)
-        if (CompareStringW(LOCALE_INVARIANT, NORM_IGNORECASE, g_UIItemTable[nItem].szFeature, -1, k, -1) == CSTR_EQUAL)
+        if (CstKeyEqual(g_UIItemTable[nItem].szFeature, k, -1))
             return TRUE;
     return FALSE;
 }
@@ -444,6 +444,8 @@ void UpdateItemStates(HWND hDlg, DWORD dwCtlId, BOOL bPrinterPass, STOPICONREC* 
     for (int k = 0; k < 2; k++) {
         for (DWORD r = kRanges[k][0]; r < kRanges[k][0] + kRanges[k][1]; r++) {
             const CSTREC* pRec = GetCstRecord(r);
+            // The record's result is the same for each of its actions.
+            BOOL bEvaluated = FALSE, bHolds = FALSE;
             for (DWORD a = 0; a < pRec->byActionCount; a++) {
                 DWORD dwKind = pRec->pActions[a].dwKind;
                 if (dwKind != CSTACT_DISABLE && dwKind != CSTACT_STOPICON)
@@ -466,11 +468,15 @@ void UpdateItemStates(HWND hDlg, DWORD dwCtlId, BOOL bPrinterPass, STOPICONREC* 
                 pTargets[nSlot] = nTarget;
                 if (k == 1)
                     continue;
-                DWORD nConds = pRec->byCondCount;
-                if (pRec->szTargetOption[0] && nConds)
-                    nConds--;
-                BOOL bResult = FALSE;
-                if (EvaluateRecord(hDlg, dwCtlId, r, nConds, FALSE, NULL, &bResult) != CSTEVAL_DONE || !bResult)
+                if (!bEvaluated) {
+                    DWORD nConds = pRec->byCondCount;
+                    if (pRec->szTargetOption[0] && nConds)
+                        nConds--;
+                    BOOL bResult = FALSE;
+                    bHolds = EvaluateRecord(hDlg, dwCtlId, r, nConds, FALSE, NULL, &bResult) == CSTEVAL_DONE && bResult;
+                    bEvaluated = TRUE;
+                }
+                if (!bHolds)
                     continue;
                 if (g_CstSingleItem != -1 &&
                     CompareStringW(LOCALE_INVARIANT, NORM_IGNORECASE, pRec->szTargetFeature, -1, szSingleW, -1) != CSTR_EQUAL)
@@ -771,6 +777,10 @@ static CSTRUN* AllocRun(HWND hDlg, DWORD dwCtlId)
     r->dwCondChangedItem = CSTITEM_NONE;
     for (r->dwMarkHashSize = 16; r->dwMarkHashSize < 2 * R; r->dwMarkHashSize *= 2) {}
     r->pMarkHash = (DWORD*)LocalAlloc(LPTR, r->dwMarkHashSize * sizeof(DWORD));
+    r->dwOptMemoSize = 256;
+    r->pOptMemo = (CSTRUN::OPTMEMO*)LocalAlloc(LPTR, r->dwOptMemoSize * sizeof(CSTRUN::OPTMEMO));
+    if (!r->pOptMemo)
+        r->dwOptMemoSize = 0;
     if (!r->pCondDone || !r->pCondOption || !r->pCondValue) {
         // Without the caches every lookup is made afresh.
         if (r->pCondDone) LocalFree(r->pCondDone);
@@ -790,7 +800,7 @@ static CSTRUN* AllocRun(HWND hDlg, DWORD dwCtlId)
 
 static void FreeRun(CSTRUN* r)
 {
-    void* kPtrs[] = {r->pCondChanged, r->pMarkHash, r->pCtls, r->pApply, r->pMarks, r->pPending, r->pCondDone, r->pCondOption, r->pCondValue,
+    void* kPtrs[] = {r->pOptMemo, r->pCondChanged, r->pMarkHash, r->pCtls, r->pApply, r->pMarks, r->pPending, r->pCondDone, r->pCondOption, r->pCondValue,
                      r->pTargetDone, r->pTargetOption, r->pCtlPresent, r->pEnabledDone};
     for (void* p : kPtrs)
         if (p)

@@ -72,6 +72,11 @@ struct CSTRUN {
     BYTE*        pCondChanged;    // one per condition item: names the changed item's feature
     DWORD        dwCondChangedItem;
     DWORD*       pMarkHash;       // (item, option) to mark slot + 1
+    // Option lookups by item and keyword text: the records of a file name
+    // few distinct options, so each is looked up in its list once a run.
+    struct OPTMEMO { const WCHAR* pszOption; int nItem; DWORD dwOption; DWORD dwValue; }* pOptMemo;
+    DWORD        dwOptMemoSize;   // a power of two; 0 without the memo
+    DWORD        dwOptMemoUsed;
     DWORD        dwMarkHashSize;  // a power of two
     DWORD        dwMarksUsed;
     // The dialog's controls by id, sorted, taken once per run: asking the
@@ -115,6 +120,11 @@ BOOL IsItemCtlPresent(HWND hDlg, int nItem);
 HWND GetRunDlgItem(HWND hDlg, DWORD dwId);
 BOOL IsRunDlgItemPresent(HWND hDlg, DWORD dwId);
 void TakeRunDlgItems(CSTRUN* pRun);
+// Keywords equal ignoring case over at most cchMax characters (-1: all),
+// as the invariant locale compares them; an option row's ANSI keyword
+// against a wide one.
+BOOL CstKeyEqual(const WCHAR* a, const WCHAR* b, int cchMax);
+BOOL CstRowKeyEqual(const char* pszRowKey, const WCHAR* pszKey);
 // The item of a special index slot, -1 when it has none.
 int GetSpecialItem(int nSlot);
 const CSTREC* GetCstRecord(DWORD dwRecord);

@@ -31,16 +31,92 @@ DWORD GetCstRecordCount(void)
 
 static BOOL IsKeyW(const WCHAR* a, const WCHAR* b)
 {
-    return CompareStringW(LOCALE_INVARIANT, NORM_IGNORECASE, a, -1, b, -1) == CSTR_EQUAL;
+    return CstKeyEqual(a, b, -1);
+}
+
+// Letters, digits and the underscore: the characters of nearly every
+// keyword. The locale's comparison tells them apart by case alone.
+static BOOL IsPlainKeyChar(WCHAR c)
+{
+    return (c >= L'a' && c <= L'z') || (c >= L'A' && c <= L'Z') || (c >= L'0' && c <= L'9') || c == L'_';
+}
+
+static WCHAR FoldPlain(WCHAR c)
+{
+    return c >= L'A' && c <= L'Z' ? (WCHAR)(c + (L'a' - L'A')) : c;
+}
+
+// The length of a keyword of plain characters within cchMax (-1: no
+// limit), -1 when it holds any other character.
+static int PlainKeyLength(const WCHAR* psz, int cchMax)
+{
+    int n = 0;
+    for (; (cchMax < 0 || n < cchMax) && psz[n]; n++)
+        if (!IsPlainKeyChar(psz[n]))
+            return -1;
+    return n;
+}
+
+/***********************************************************************
+ *  CstKeyEqual
+ *
+ * Whether two keywords are equal ignoring case, over at most cchMax
+ * characters each (-1: to their ends), as the invariant locale compares
+ * them. Keywords of plain characters are compared here: the run compares
+ * thousands of them and the locale's answer for those is the same.
+ */
+BOOL CstKeyEqual(const WCHAR* a, const WCHAR* b, int cchMax)
+{
+    int na = PlainKeyLength(a, cchMax), nb = na >= 0 ? PlainKeyLength(b, cchMax) : -1;
+    if (na >= 0 && nb >= 0) {
+        if (na != nb)
+            return FALSE;
+        for (int i = 0; i < na; i++)
+            if (FoldPlain(a[i]) != FoldPlain(b[i]))
+                return FALSE;
+        return TRUE;
+    }
+    if (cchMax < 0)
+        return CompareStringW(LOCALE_INVARIANT, NORM_IGNORECASE, a, -1, b, -1) == CSTR_EQUAL;
+    WCHAR x[UIITEM_KEYLEN + 1], y[UIITEM_KEYLEN + 1];
+    int cch = cchMax < UIITEM_KEYLEN ? cchMax : UIITEM_KEYLEN;
+    lstrcpynW(x, a, cch + 1);
+    lstrcpynW(y, b, cch + 1);
+    return CompareStringW(LOCALE_INVARIANT, NORM_IGNORECASE, x, -1, y, -1) == CSTR_EQUAL;
+}
+
+/***********************************************************************
+ *  CstRowKeyEqual
+ *
+ * Whether an option row's keyword (at most 32 bytes of the ANSI code page)
+ * equals a wide keyword, ignoring case.
+ */
+BOOL CstRowKeyEqual(const char* pszRowKey, const WCHAR* pszKey)
+{
+    WCHAR szWide[UIITEM_KEYLEN + 1];
+    int n = 0;
+    // Plain bytes are the same characters in every ANSI code page.
+    for (; n < UIITEM_KEYLEN && pszRowKey[n]; n++) {
+        char c = pszRowKey[n];
+        if (!IsPlainKeyChar((WCHAR)(BYTE)c))
+            break;
+        szWide[n] = (WCHAR)(BYTE)c;
+    }
+    if (n < UIITEM_KEYLEN && !pszRowKey[n]) {
+        szWide[n] = 0;
+        return CstKeyEqual(szWide, pszKey, -1);
+    }
+    char szA[UIITEM_KEYLEN + 1];
+    WCHAR szKey[UIITEM_KEYLEN + 1] = L"";
+    lstrcpynA(szA, pszRowKey, sizeof(szA));
+    MultiByteToWideChar(CP_ACP, 0, szA, -1, szKey, UIITEM_KEYLEN);
+    return CompareStringW(LOCALE_INVARIANT, NORM_IGNORECASE, szKey, -1, pszKey, -1) == CSTR_EQUAL;
 }
 
 // Equal over the first 32 characters, ignoring case.
 static BOOL FeatureEqual(const WCHAR* a, const WCHAR* b)
 {
-    WCHAR x[UIITEM_KEYLEN + 1], y[UIITEM_KEYLEN + 1];
-    lstrcpynW(x, a, UIITEM_KEYLEN + 1);
-    lstrcpynW(y, b, UIITEM_KEYLEN + 1);
-    return IsKeyW(x, y);
+    return CstKeyEqual(a, b, UIITEM_KEYLEN);
 }
 
 /***********************************************************************
@@ -154,6 +230,81 @@ BOOL IsItemCtlPresent(HWND hDlg, int nItem)
     return IsDlgItemPresent(hDlg, (int)g_UIItemTable[nItem].dwCtlId);
 }
 
+static DWORD HashOption(const WCHAR* psz, int nItem)
+{
+    DWORD h = 2166136261u ^ (DWORD)nItem;
+    for (; *psz; psz++)
+        h = (h ^ *psz) * 16777619u;
+    return h;
+}
+
+static BOOL SameText(const WCHAR* a, const WCHAR* b)
+{
+    for (; *a == *b; a++, b++)
+        if (!*a)
+            return TRUE;
+    return FALSE;
+}
+
+// A bigger table for the memo; without the memory it goes on as it is.
+static void GrowOptMemo(CSTRUN* r)
+{
+    DWORD dwSize = r->dwOptMemoSize * 2;
+    CSTRUN::OPTMEMO* p = (CSTRUN::OPTMEMO*)LocalAlloc(LPTR, dwSize * sizeof(CSTRUN::OPTMEMO));
+    if (!p)
+        return;
+    for (DWORD i = 0; i < r->dwOptMemoSize; i++) {
+        const CSTRUN::OPTMEMO* e = &r->pOptMemo[i];
+        if (!e->pszOption)
+            continue;
+        DWORD h = HashOption(e->pszOption, e->nItem) & (dwSize - 1);
+        while (p[h].pszOption)
+            h = (h + 1) & (dwSize - 1);
+        p[h] = *e;
+    }
+    LocalFree(r->pOptMemo);
+    r->pOptMemo = p;
+    r->dwOptMemoSize = dwSize;
+}
+
+/***********************************************************************
+ *  LookUpOption
+ *
+ * The index of an option keyword in an item's list and the value it stands
+ * for, once per run for each item and keyword text.
+ */
+static DWORD LookUpOption(const WCHAR* pszOption, int nItem, DWORD* pValue)
+{
+    CSTRUN* r = g_pCstRun;
+    if (!r || !r->dwOptMemoSize) {
+        DWORD dwOption = GetOptionIndex(pszOption, &g_UIItemTable[nItem]);
+        *pValue = GetOptionValue(&g_UIItemTable[nItem], dwOption);
+        return dwOption;
+    }
+    if (r->dwOptMemoUsed * 2 >= r->dwOptMemoSize)
+        GrowOptMemo(r);
+    DWORD dwMask = r->dwOptMemoSize - 1;
+    DWORD h = HashOption(pszOption, nItem) & dwMask;
+    for (; r->pOptMemo[h].pszOption; h = (h + 1) & dwMask) {
+        const CSTRUN::OPTMEMO* e = &r->pOptMemo[h];
+        if (e->nItem == nItem && SameText(e->pszOption, pszOption)) {
+            *pValue = e->dwValue;
+            return e->dwOption;
+        }
+    }
+    CSTRUN::OPTMEMO* e = &r->pOptMemo[h];
+    e->dwOption = GetOptionIndex(pszOption, &g_UIItemTable[nItem]);
+    e->dwValue = GetOptionValue(&g_UIItemTable[nItem], e->dwOption);
+    // A table that could not grow keeps one free slot, so a search ends.
+    if (r->dwOptMemoUsed + 1 < r->dwOptMemoSize) {
+        e->pszOption = pszOption;
+        e->nItem = nItem;
+        r->dwOptMemoUsed++;
+    }
+    *pValue = e->dwValue;
+    return e->dwOption;
+}
+
 /***********************************************************************
  *  GetCondOption
  *
@@ -169,8 +320,7 @@ DWORD GetCondOption(DWORD dwRecord, DWORD dwCond, int nItem)
     size_t nGlobal = (size_t)(pCond - g_CstConds);
     if (r && r->pCondDone && nGlobal < g_CstHeader.dwCondCount) {
         if (!r->pCondDone[nGlobal]) {
-            r->pCondOption[nGlobal] = GetOptionIndex(pCond->szOption, &g_UIItemTable[nItem]);
-            r->pCondValue[nGlobal] = GetOptionValue(&g_UIItemTable[nItem], r->pCondOption[nGlobal]);
+            r->pCondOption[nGlobal] = LookUpOption(pCond->szOption, nItem, &r->pCondValue[nGlobal]);
             r->pCondDone[nGlobal] = 1;
         }
         return r->pCondOption[nGlobal];
@@ -201,7 +351,8 @@ DWORD GetTargetOption(DWORD dwRecord, int nTarget)
     CSTRUN* r = g_pCstRun;
     if (r && r->pTargetDone && dwRecord < r->dwRecords) {
         if (!r->pTargetDone[dwRecord]) {
-            r->pTargetOption[dwRecord] = GetOptionIndex(pRec->szConstrainedOption, &g_UIItemTable[nTarget]);
+            DWORD dwValue;
+            r->pTargetOption[dwRecord] = LookUpOption(pRec->szConstrainedOption, nTarget, &dwValue);
             r->pTargetDone[dwRecord] = 1;
         }
         return r->pTargetOption[dwRecord];

@@ -15,11 +15,6 @@ DWORD g_DevSettingFlags[4];
 
 constexpr int ICON_TEXT_NUMBERS = 20;
 
-static BOOL IsKeyW(const WCHAR* a, const WCHAR* b)
-{
-    return CompareStringW(LOCALE_INVARIANT, NORM_IGNORECASE, a, -1, b, -1) == CSTR_EQUAL;
-}
-
 static const WCHAR* Record(const MSGSTRREC* pBlock, DWORD dwNumber, WCHAR* pszCopy)
 {
     pszCopy[0] = 0;
@@ -80,11 +75,7 @@ static void AppendIconHeading(STOPICONREC* pRow, const MSGSTRREC* pBlock)
 // Hover text of one option of a combo box, the rule's text appended.
 static void AddHoverText(DWORD dwCtlId, DWORD dwValue, const WCHAR* pszText)
 {
-    WCHAR* pszCached = FindHintTextCache(dwCtlId, dwValue);
-    if (!pszCached)
-        pszCached = AddHintTextCache(dwCtlId, dwValue, STOPICON_TIP_CCH);
-    if (pszCached)
-        AppendTextLine(pszCached, STOPICON_TIP_CCH, pszText);
+    AppendHintTextLine(dwCtlId, dwValue, pszText, STOPICON_TIP_CCH);
 }
 
 /***********************************************************************
@@ -134,15 +125,11 @@ void BuildStopIconTexts(HWND hDlg, DWORD dwCtlId, BOOL bPrinterPass, STOPICONREC
                                 break;
                             if (!pRow->dwMarkFlag)
                                 continue;
-                            char szA[33];
-                            WCHAR szKey[UIITEM_KEYLEN + 1] = L"";
-                            lstrcpynA(szA, pRow->szKeyword, sizeof(szA));
-                            MultiByteToWideChar(CP_ACP, 0, szA, -1, szKey, UIITEM_KEYLEN);
-                            if (IsKeyW(szKey, pRec->szTargetOption))
+                            if (CstRowKeyEqual(pRow->szKeyword, pRec->szTargetOption))
                                 AddHoverText(pTarget->dwCtlId, pRow->dwValue, Record(pBlock, pAct->dwArg, szRec));
                         }
                     }
-                    for (int i = 0; i < STOPICON_ROWS && pTable[i].dwIconId; i++) {
+                    for (int i = 0; pTarget->dwStopIconId && i < STOPICON_ROWS && pTable[i].dwIconId; i++) {
                         STOPICONREC* pRow = &pTable[i];
                         if (!pTarget->dwStopIconId || pRow->dwIconId != pTarget->dwStopIconId || !pRow->bShown)
                             continue;
@@ -438,7 +425,8 @@ void UpdateStopIcons(HWND hDlg, HWND hToolTip, DWORD dwCtlId, BOOL bPrinterPass,
     for (int i = 0; i < STOPICON_ROWS && pTable[i].dwIconId; i++) {
         if (!IsRunDlgItemPresent(hDlg, pTable[i].dwIconId))
             continue;
-        DrawStopInfoIcons(hDlg, pTable[i].dwIconId, NULL, pTable);
-        AddStopIconTip(hDlg, pTable[i].hToolTip, pTable[i].szTip, pTable, i);
+        HWND hCtl = GetRunDlgItem(hDlg, pTable[i].dwIconId);
+        DrawStopInfoIconsOf(hDlg, hCtl, pTable[i].dwIconId, NULL, pTable);
+        AddStopIconTipOf(hCtl, pTable[i].hToolTip, pTable[i].szTip, i);
     }
 }

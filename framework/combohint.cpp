@@ -36,17 +36,92 @@ WCHAR* AddHintTextCache(DWORD dwCtlId, DWORD dwValue, int cchText)
     p->dwCtlId = dwCtlId;
     p->dwValue = dwValue;
     p->pszText = (WCHAR*)(p + 1);
+    p->cchAlloc = cchText + 1;
+    p->cchLen = -1;
     p->pNext = g_HintTextCache;
     g_HintTextCache = p;
     return p->pszText;
 }
 
-WCHAR* FindHintTextCache(DWORD dwCtlId, DWORD dwValue)
+static HINTCACHEENT* FindHintEntry(DWORD dwCtlId, DWORD dwValue)
 {
     for (HINTCACHEENT* p = g_HintTextCache; p; p = p->pNext)
         if (p->dwCtlId == dwCtlId && p->dwValue == dwValue)
-            return p->pszText;
+            return p;
     return NULL;
+}
+
+/***********************************************************************
+ *  AppendHintTextLine
+ *
+ * A text built line by line lives in a buffer of its own, which grows by
+ * doubling up to cchMax characters.
+ */
+BOOL AppendHintTextLine(DWORD dwCtlId, DWORD dwValue, const WCHAR* pszLine, int cchMax)
+{
+    if (!pszLine || cchMax <= 0 || cchMax > 0x100000)
+        return FALSE;
+    HINTCACHEENT* p = FindHintEntry(dwCtlId, dwValue);
+    if (p && p->cchLen < 0) {
+        // An entry of a fixed size: appended in place.
+        AppendTextLine(p->pszText, p->cchAlloc < cchMax ? p->cchAlloc : cchMax, pszLine);
+        return TRUE;
+    }
+    if (!p) {
+        p = (HINTCACHEENT*)LocalAlloc(LPTR, sizeof(HINTCACHEENT));
+        if (!p)
+            return FALSE;
+        p->dwCtlId = dwCtlId;
+        p->dwValue = dwValue;
+        p->cchLen = 0;
+        p->pNext = g_HintTextCache;
+        g_HintTextCache = p;
+    }
+    // A text changed in place since (the hover tip's line breaks keep its
+    // length) is measured again.
+    if (p->pszText && (p->pszText[p->cchLen] || (p->cchLen && !p->pszText[p->cchLen - 1])))
+        p->cchLen = lstrlenW(p->pszText);
+    int nLine = lstrlenW(pszLine);
+    int nWant = p->cchLen + (p->cchLen ? 2 : 0) + nLine + 1;
+    if (nWant > cchMax)
+        nWant = cchMax;
+    if (nWant > p->cchAlloc) {
+        int nAlloc = p->cchAlloc ? p->cchAlloc : 64;
+        while (nAlloc < nWant)
+            nAlloc *= 2;
+        if (nAlloc > cchMax)
+            nAlloc = cchMax;
+        WCHAR* pszNew = (WCHAR*)LocalAlloc(LMEM_FIXED, nAlloc * sizeof(WCHAR));
+        if (!pszNew)
+            return FALSE;
+        if (p->pszText) {
+            CopyMemory(pszNew, p->pszText, (p->cchLen + 1) * sizeof(WCHAR));
+            LocalFree(p->pszText);
+        } else {
+            pszNew[0] = 0;
+        }
+        p->pszText = pszNew;
+        p->cchAlloc = nAlloc;
+    }
+    // What AppendTextLine into a buffer of cchMax would keep of the text;
+    // the length is known, so a long text is not measured for every line.
+    WCHAR* psz = p->pszText;
+    int nLen = p->cchLen, nEnd = p->cchAlloc - 1;
+    if (nLen) {
+        for (const WCHAR* q = L"\r\n"; *q && nLen < nEnd; q++)
+            psz[nLen++] = *q;
+    }
+    for (const WCHAR* q = pszLine; *q && nLen < nEnd; q++)
+        psz[nLen++] = *q;
+    psz[nLen] = 0;
+    p->cchLen = nLen;
+    return TRUE;
+}
+
+WCHAR* FindHintTextCache(DWORD dwCtlId, DWORD dwValue)
+{
+    HINTCACHEENT* p = FindHintEntry(dwCtlId, dwValue);
+    return p ? p->pszText : NULL;
 }
 
 void ClearHintTextCache(void)
@@ -54,6 +129,8 @@ void ClearHintTextCache(void)
     while (g_HintTextCache) {
         HINTCACHEENT* p = g_HintTextCache;
         g_HintTextCache = p->pNext;
+        if (p->cchLen >= 0 && p->pszText)
+            LocalFree(p->pszText);
         LocalFree(p);
     }
 }

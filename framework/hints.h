@@ -71,6 +71,8 @@ int IsProfileNameUnique(HWND hDlg);
 void StoreStopIconRects(HWND hDlg, STOPICONREC* pTable);
 extern "C" void WINAPI StoreStopIconRectExp(HWND hDlg);
 void DrawStopInfoIcons(HWND hDlg, DWORD dwIconId, const DRAWITEMSTRUCT* pItem, STOPICONREC* pTable);
+// The same for the icon's control when the caller has it already.
+void DrawStopInfoIconsOf(HWND hDlg, HWND hCtl, DWORD dwIconId, const DRAWITEMSTRUCT* pItem, STOPICONREC* pTable);
 extern "C" void WINAPI ReqDrawStopInfoIconExp(HWND hDlg, DWORD dwIconId, const DRAWITEMSTRUCT* pItem);
 void DrawStopIcon(HWND hDlg, const DRAWITEMSTRUCT* pItem, const STOPICONREC* pRow);
 int IsStopIconHidden(HWND hDlg, DWORD dwIconId);
@@ -83,6 +85,8 @@ extern "C" HWND WINAPI CreateToolWnd(HWND hDlg);
 void RecreateStopIconTips(HWND hDlg);
 HWND RecreateStopIconTip(HWND hDlg, DWORD dwIconId, STOPICONREC* pTable);
 void AddStopIconTip(HWND hDlg, HWND hToolTip, WCHAR* pszText, STOPICONREC* pTable, int nRow);
+// The same for the icon's control when the caller has it already.
+void AddStopIconTipOf(HWND hCtl, HWND hToolTip, WCHAR* pszText, int nRow);
 void AddToolChipTip(HWND hCtl, HWND hToolTip, int nRecord);
 void AddRectTip(HWND hWnd, HWND hToolTip, WCHAR* pszText, int nLeft, int nTop, int nRight, int nBottom);
 
@@ -102,10 +106,16 @@ struct HINTCACHEENT {
     DWORD dwValue;
     WCHAR* pszText;
     HINTCACHEENT* pNext;
+    int cchAlloc;       // characters of pszText, its terminator included
+    int cchLen;         // of a text built line by line, else -1
 };
 extern HINTCACHEENT* g_HintTextCache;
 WCHAR* AddHintTextCache(DWORD dwCtlId, DWORD dwValue, int cchText);
 WCHAR* FindHintTextCache(DWORD dwCtlId, DWORD dwValue);
+// Appends a line to the hover text of (control, value) as AppendTextLine
+// into a buffer of cchMax characters would; the entry is made when there
+// is none and holds only what its text needs.
+BOOL AppendHintTextLine(DWORD dwCtlId, DWORD dwValue, const WCHAR* pszLine, int cchMax);
 void ClearHintTextCache(void);
 
 // Selected-item tooltip of a narrow combo box.

@@ -176,7 +176,11 @@ static void EnableIfNeeded(HWND hWnd, BOOL bEnable)
  */
 void DrawStopInfoIcons(HWND hDlg, DWORD dwIconId, const DRAWITEMSTRUCT* pItem, STOPICONREC* pTable)
 {
-    HWND hCtl = GetDlgItem(hDlg, (int)dwIconId);
+    DrawStopInfoIconsOf(hDlg, GetDlgItem(hDlg, (int)dwIconId), dwIconId, pItem, pTable);
+}
+
+void DrawStopInfoIconsOf(HWND hDlg, HWND hCtl, DWORD dwIconId, const DRAWITEMSTRUCT* pItem, STOPICONREC* pTable)
+{
     if (!hCtl || !pTable)
         return;
     DRAWITEMSTRUCT dis = {};

@@ -62,22 +62,56 @@ static void SetRectTool(HWND hTip, HWND hWnd, const RECT* pRect, WCHAR* pszText)
     SendMessageW(hTip, TTM_ADDTOOLW, 0, (LPARAM)&ti);
 }
 
-// The one tool of a control over its client rectangle.
-static void SetControlTool(HWND hTip, HWND hCtl, WCHAR* pszText)
+// The one tool of a control over its client rectangle; FALSE when it could
+// not be added.
+static BOOL SetControlToolRect(HWND hTip, HWND hCtl, const RECT* pRect, WCHAR* pszText)
 {
-    if (!hTip || !hCtl)
-        return;
-    RECT rc;
-    GetClientRect(hCtl, &rc);
     TOOLINFOW ti = {};
     ti.cbSize = TTTOOLINFOW_V2_SIZE;
     ti.hwnd = hCtl;
     ti.uId = 0;
     SendMessageW(hTip, TTM_DELTOOLW, 0, (LPARAM)&ti);
     ti.uFlags = TTF_SUBCLASS;
-    ti.rect = rc;
+    ti.rect = *pRect;
     ti.lpszText = pszText;
-    SendMessageW(hTip, TTM_ADDTOOLW, 0, (LPARAM)&ti);
+    return SendMessageW(hTip, TTM_ADDTOOLW, 0, (LPARAM)&ti) ? TRUE : FALSE;
+}
+
+static void SetControlTool(HWND hTip, HWND hCtl, WCHAR* pszText)
+{
+    if (!hTip || !hCtl)
+        return;
+    RECT rc;
+    GetClientRect(hCtl, &rc);
+    SetControlToolRect(hTip, hCtl, &rc, pszText);
+}
+
+// What each stop-icon row's tool was last given: a constraint run that
+// leaves an icon's tip as it was keeps the tool instead of taking it down
+// and adding it again.
+struct TIPSHADOW {
+    HWND hTip;
+    HWND hCtl;
+    RECT rc;
+    int nTools;         // tools of the tooltip after the tool was added
+    int cchAlloc;
+    WCHAR* pszText;
+};
+static TIPSHADOW s_TipShadows[STOPICON_ROWS];
+
+static void ForgetTipShadow(TIPSHADOW* s)
+{
+    if (s->pszText)
+        LocalFree(s->pszText);
+    ZeroMemory(s, sizeof(*s));
+}
+
+static BOOL SameTipText(const WCHAR* a, const WCHAR* b)
+{
+    for (; *a == *b; a++, b++)
+        if (!*a)
+            return TRUE;
+    return FALSE;
 }
 
 /***********************************************************************
@@ -138,6 +172,8 @@ void DestroyAllToolWnds(void)
             DestroyWindow(p->hToolTip);
         p->hToolTip = NULL;
     }
+    for (TIPSHADOW& s : s_TipShadows)
+        ForgetTipShadow(&s);
 }
 
 /***********************************************************************
@@ -147,8 +183,48 @@ void AddStopIconTip(HWND hDlg, HWND hToolTip, WCHAR* pszText, STOPICONREC* pTabl
 {
     if (!hToolTip || !pszText || !pTable || nRow < 0 || nRow >= STOPICON_ROWS)
         return;
+    AddStopIconTipOf(GetDlgItem(hDlg, (int)pTable[nRow].dwIconId), hToolTip, pszText, nRow);
+}
+
+/***********************************************************************
+ *  AddStopIconTipOf
+ *
+ * The tool is set again only when the tooltip, the control, its rectangle,
+ * the tooltip's tools or the text differ from what the row last set.
+ */
+void AddStopIconTipOf(HWND hCtl, HWND hToolTip, WCHAR* pszText, int nRow)
+{
+    if (!hToolTip || !pszText || nRow < 0 || nRow >= STOPICON_ROWS)
+        return;
     ConvTipEscapes(pszText);
-    SetControlTool(hToolTip, GetDlgItem(hDlg, (int)pTable[nRow].dwIconId), pszText);
+    if (!hCtl)
+        return;
+    RECT rc;
+    GetClientRect(hCtl, &rc);
+    TIPSHADOW* s = &s_TipShadows[nRow];
+    if (s->pszText && s->hTip == hToolTip && s->hCtl == hCtl && EqualRect(&s->rc, &rc) &&
+        s->nTools == (int)SendMessageW(hToolTip, TTM_GETTOOLCOUNT, 0, 0) && SameTipText(s->pszText, pszText))
+        return;
+    if (!SetControlToolRect(hToolTip, hCtl, &rc, pszText)) {
+        ForgetTipShadow(s);
+        return;
+    }
+    int cch = lstrlenW(pszText) + 1;
+    if (cch > s->cchAlloc) {
+        if (s->pszText)
+            LocalFree(s->pszText);
+        s->pszText = (WCHAR*)LocalAlloc(LMEM_FIXED, cch * sizeof(WCHAR));
+        s->cchAlloc = s->pszText ? cch : 0;
+    }
+    if (!s->pszText) {
+        ForgetTipShadow(s);
+        return;
+    }
+    CopyMemory(s->pszText, pszText, cch * sizeof(WCHAR));
+    s->hTip = hToolTip;
+    s->hCtl = hCtl;
+    s->rc = rc;
+    s->nTools = (int)SendMessageW(hToolTip, TTM_GETTOOLCOUNT, 0, 0);
 }
 
 /***********************************************************************

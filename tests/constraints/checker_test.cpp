@@ -208,6 +208,50 @@ TEST_F(Checker, ToolsDoNotPileUp) {
     ti.lpszText = text;
     ASSERT_TRUE(SendMessageW(icon->hToolTip, TTM_ENUMTOOLSW, 0, (LPARAM)&ti));
     EXPECT_NE(std::wstring(text).find(L"Two-sided printing is not available"), std::wstring::npos) << text;
+    // A run that changes the tip gives the tool the new text.
+    auto toolText = [&] {
+        text[0] = 0;
+        ti = {};
+        ti.cbSize = TTTOOLINFOW_V2_SIZE;
+        ti.lpszText = text;
+        EXPECT_TRUE(SendMessageW(icon->hToolTip, TTM_ENUMTOOLSW, 0, (LPARAM)&ti));
+        return std::wstring(text);
+    };
+    EXPECT_EQ(f.Change(100, L"MediaType", L"Plain"), CST_ACCEPTED);
+    EXPECT_EQ(toolText().find(L"Two-sided printing is not available"), std::wstring::npos) << text;
+    EXPECT_EQ(f.Change(100, L"MediaType", L"Labels"), CST_ACCEPTED);
+    EXPECT_NE(toolText().find(L"Two-sided printing is not available"), std::wstring::npos) << text;
+    EXPECT_EQ(SendMessageW(icon->hToolTip, TTM_GETTOOLCOUNT, 0, 0), 1);
+}
+
+// Keywords are compared as the invariant locale compares them, ignoring
+// case; plain keywords take a quicker way that must give the same answer.
+TEST(CstKeys, EqualAsTheLocaleSays) {
+    const WCHAR* keys[] = {
+        L"Staple_op", L"STAPLE_OP", L"staple_op", L"Staple_op2", L"Staple_o", L"Staple-op", L"Staple op",
+        L"A4", L"a4", L"A5", L"", L"\u00c4rger", L"\u00e4RGER", L"Stra\u00dfe", L"STRASSE", L"_", L"__",
+        L"0", L"O", L"Paper\u0301", L"Paper",
+    };
+    for (const WCHAR* a : keys)
+        for (const WCHAR* b : keys) {
+            BOOL locale = CompareStringW(LOCALE_INVARIANT, NORM_IGNORECASE, a, -1, b, -1) == CSTR_EQUAL;
+            EXPECT_EQ(CstKeyEqual(a, b, -1), locale) << (const wchar_t*)a << " / " << (const wchar_t*)b;
+        }
+    // Over the first 32 characters only.
+    std::wstring longA(32, L'k'), longB = longA + L"tail";
+    EXPECT_TRUE(CstKeyEqual(longA.c_str(), longB.c_str(), 32));
+    EXPECT_FALSE(CstKeyEqual(longA.c_str(), longB.c_str(), -1));
+    std::wstring wideA = L"\u00c4" + std::wstring(31, L'k'), wideB = L"\u00e4" + std::wstring(31, L'K') + L"x";
+    EXPECT_TRUE(CstKeyEqual(wideA.c_str(), wideB.c_str(), 32));
+    // An option row's ANSI keyword against a wide one.
+    EXPECT_TRUE(CstRowKeyEqual("OneStapleLeftTop", L"onestapleleftTOP"));
+    EXPECT_FALSE(CstRowKeyEqual("OneStapleLeftTop", L"OneStapleLeft"));
+    EXPECT_FALSE(CstRowKeyEqual("", L"A4"));
+    EXPECT_TRUE(CstRowKeyEqual("", L""));
+    WCHAR converted[33] = L"";
+    MultiByteToWideChar(CP_ACP, 0, "Bo\xf6te", -1, converted, 32);
+    EXPECT_TRUE(CstRowKeyEqual("Bo\xf6te", converted)) << "other bytes through the code page";
+    EXPECT_FALSE(CstRowKeyEqual("Bo\xf6te", L"Bote"));
 }
 
 TEST_F(Checker, AlwaysShownIconAndFixedTips) {

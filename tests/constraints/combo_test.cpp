@@ -2,6 +2,8 @@
 // list is cancelled, and the hover tooltip with the prepared texts.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "tests/support/cstfixture.h"
 #include "tests/support/rig.h"
 
@@ -126,6 +128,31 @@ TEST(AppendTextLine, Cases) {
     EXPECT_STREQ(buf, L"abc\r\nde") << "cut to capacity - 1";
     AppendTextLine(buf, 8, L"x");
     EXPECT_STREQ(buf, L"abc\r\nde") << "a full buffer is left unchanged";
+}
+
+// A hover text built line by line holds what AppendTextLine into a buffer
+// of the same capacity holds, up to and past the point where it is cut.
+TEST(HoverText, GrowsLineByLineAsAFixedBufferWould) {
+    ClearHintTextCache();
+    std::vector<WCHAR> ref(4096, 0);
+    const WCHAR* lines[] = {L"", L"Stapling is not available for transparencies.", L"x", L""};
+    for (int i = 0; i < 400; i++) {
+        const WCHAR* line = lines[i % 4];
+        ASSERT_TRUE(AppendHintTextLine(1003, 7, line, 4096));
+        AppendTextLine(ref.data(), 4096, line);
+        ASSERT_STREQ(FindHintTextCache(1003, 7), ref.data()) << "after line " << i;
+    }
+    EXPECT_EQ(lstrlenW(FindHintTextCache(1003, 7)), 4095) << "cut at the capacity";
+    EXPECT_EQ(FindHintTextCache(1003, 8), nullptr) << "each value has its own text";
+    // The hover tip's line breaks change a text in place; appending goes on
+    // behind it.
+    ClearHintTextCache();
+    ASSERT_TRUE(AppendHintTextLine(1003, 7, L"a\\nb", 4096));
+    ApplyMsgLineBreaks(FindHintTextCache(1003, 7));
+    ASSERT_TRUE(AppendHintTextLine(1003, 7, L"c", 4096));
+    EXPECT_STREQ(FindHintTextCache(1003, 7), L"a \nb\r\nc");
+    ClearHintTextCache();
+    EXPECT_EQ(g_HintTextCache, nullptr);
 }
 
 }  // namespace
