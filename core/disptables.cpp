@@ -230,16 +230,51 @@ DISPSTRREC g_DispPrintPosition[] = {
 
 DISPSTRREC g_DispPropFinisher[] = {
     {{110}, {}, "Prop_Finisher"},
+    {{1026}, {}, "Staple"},
+    {{1029}, {}, "HolePunch"},
+    {{1780}, {}, "CenterStaple"},
+    {{1781}, {}, "CenterErase"},
+    {{1037}, {}, "Folding"},
+    {{1044}, {}, "Trim"},
+    {{1182}, {}, "DivideOutput"},
+    {{1021}, {}, "DivideFinish"},
+    {{1186}, {}, "DivideFinishRange"},
+    {{1177}, {}, "OutputTray"},
+    {{1142}, {}, "OutputOrder"},
+    {{1183}, {}, "PileMode"},
+    {{1055}, {}, "Tandem"},
+    {{2304}, {}, "PerfectBinding"},
+    {{2305}, {}, "SetPerfectBinding"},
+    {{2306}, {}, "TABImageShift"},
+    {{2307}, {}, "SetTABImageShift"},
+    {{2117}, {}, "PaperArrangement"},
     {},
 };
 
 DISPSTRREC g_DispPerfectBinding[] = {
     {{2308}, {}, "Dlg_PerfectBinding"},
+    {{2309}, {}, "PBModeSet"},
+    {{2310}, {}, "PBCoverMode"},
+    {{2312}, {}, "PBCoverTray"},
+    {{2314}, {}, "PBCoverDuplex"},
+    {{2315}, {}, "PBCoverTriming"},
+    {{2317}, {}, "PBBackcoverset"},
+    {{2318}, {}, "PBSpinWidth"},
+    {{2321}, {}, "PBSpinWidthRange"},
+    {{1409}, {}, "PerfectBinding_Unit"},
+    {{1240}, {}, "PerfectBinding_MM"},
+    {{1241}, {}, "PerfectBinding_Inch"},
     {},
 };
 
 DISPSTRREC g_DispTABImageShift[] = {
     {{2322}, {}, "Dlg_TABImageShift"},
+    {{2323}, {}, "TABImageShiftSet"},
+    {{2324}, {}, "TABImageShiftValue"},
+    {{2327}, {}, "TABImageShiftRange"},
+    {{1409}, {}, "TABImageShift_Unit"},
+    {{1240}, {}, "TABImageShift_MM"},
+    {{1241}, {}, "TABImageShift_Inch"},
     {},
 };
 

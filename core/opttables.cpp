@@ -154,10 +154,28 @@ OPTTBLREC g_OptBookletBinding_Land[] = {
 };
 
 OPTTBLREC g_OptPBCoverMode[] = {
+    {{144, "Cover_Blank", 1, 0, OPTROW_ICON_WARNING, 0}, {}},
+    {{144, "Cover_Print_1", 2, 0, OPTROW_ICON_WARNING, 0}, {}},
+    {{144, "Cover_Print_2", 3, 0, OPTROW_ICON_WARNING, 0}, {}},
+    {{144, "Cover_Print_3", 4, 0, OPTROW_ICON_WARNING, 0}, {}},
     {{144}},
 };
 
 OPTTBLREC g_OptPBCoverTray[] = {
+    {{144, "Cover_Tray_1", 1, 0, OPTROW_ICON_WARNING, 0}, {}},
+    {{144, "Cover_Tray_2", 2, 0, OPTROW_ICON_WARNING, 0}, {}},
+    {{144, "Cover_Tray_3", 3, 0, OPTROW_ICON_WARNING, 0}, {}},
+    {{144, "Cover_Tray_4", 4, 0, OPTROW_ICON_WARNING, 0}, {}},
+    {{144, "Cover_Tray_5", 5, 0, OPTROW_ICON_WARNING, 0}, {}},
+    {{144, "Cover_Tray_6", 6, 0, OPTROW_ICON_WARNING, 0}, {}},
+    {{144, "Cover_Tray_7", 7, 0, OPTROW_ICON_WARNING, 0}, {}},
+    {{144, "Cover_Tray_8", 8, 0, OPTROW_ICON_WARNING, 0}, {}},
+    {{144, "Cover_Tray_PI1", 9, 0, OPTROW_ICON_WARNING, 0}, {}},
+    {{144, "Cover_Tray_PI2", 10, 0, OPTROW_ICON_WARNING, 0}, {}},
+    {{144, "Cover_Tray_PI3", 11, 0, OPTROW_ICON_WARNING, 0}, {}},
+    {{144, "Cover_Tray_PI4", 12, 0, OPTROW_ICON_WARNING, 0}, {}},
+    {{144, "Cover_Tray_PI5", 13, 0, OPTROW_ICON_WARNING, 0}, {}},
+    {{144, "Cover_Tray_PB", 14, 0, OPTROW_ICON_WARNING, 0}, {}},
     {{144}},
 };
 

@@ -276,4 +276,67 @@
 #define IDC_SV_EXPENSEPASS_LABEL  2185
 #define IDC_SV_EXPENSEPASS_EDIT   2186
 
+// Finishing page.
+#define IDC_STAPLE_CHECK          1026
+#define IDC_STAPLE_COMBO          1047
+#define IDC_PUNCH_CHECK           1029
+#define IDC_PUNCH_COMBO           1050
+#define IDC_CENTERSTAPLE          1780
+#define IDC_CENTERERASE           1781
+#define IDC_FOLDING_CHECK         1037
+#define IDC_FOLDING_COMBO         1053
+#define IDC_TRIM                  1044
+#define IDC_DIVIDE_CHECK          1182
+#define IDC_DIVIDE_LABEL          1021
+#define IDC_DIVIDE_EDIT           1184
+#define IDC_DIVIDE_UPDOWN         1185
+#define IDC_DIVIDE_RANGE          1186
+#define IDC_OUTTRAY_LABEL         1177
+#define IDC_OUTTRAY_COMBO         1179
+#define IDC_OUTORDER_LABEL        1142
+#define IDC_OUTORDER_COMBO        1144
+#define IDC_PILEMODE              1183
+#define IDC_TANDEM                1055
+#define IDC_PERFECTBIND_CHECK     2304
+#define IDC_PERFECTBIND_BUTTON    2305
+#define IDC_TABSHIFT_CHECK        2306
+#define IDC_TABSHIFT_BUTTON       2307
+#define IDC_ARRANGE_LABEL         2117
+#define IDC_ARRANGE_COMBO         2118
+#define IDC_STOP_STAPLE           2197
+#define IDC_STOP_PUNCH            2198
+#define IDC_STOP_FOLDING          2199
+#define IDC_STOP_CENTERSTAPLE     2200
+#define IDC_STOP_CENTERERASE      2201
+#define IDC_STOP_TRIM             2202
+#define IDC_STOP_DIVIDE           2203
+#define IDC_STOP_OUTTRAY          2204
+#define IDC_STOP_OUTORDER         2205
+#define IDC_STOP_ARRANGE          2206
+#define IDC_STOP_PILEMODE         2207
+#define IDC_STOP_TANDEM           2208
+#define IDC_STOP_PERFECTBIND      2303
+
+// Perfect binding dialog.
+#define IDC_PB_GROUP              2309
+#define IDC_PB_MODE_LABEL         2310
+#define IDC_PB_MODE_COMBO         2311
+#define IDC_PB_TRAY_LABEL         2312
+#define IDC_PB_TRAY_COMBO         2313
+#define IDC_PB_DUPLEX             2314
+#define IDC_PB_TRIM               2315
+#define IDC_STOP_PB_COVER         2316
+#define IDC_PB_BACK_GROUP         2317
+#define IDC_PB_WIDTH_LABEL        2318
+#define IDC_PB_WIDTH_EDIT         2319
+#define IDC_PB_WIDTH_UPDOWN       2320
+#define IDC_PB_WIDTH_RANGE        2321
+
+// Tab image shift dialog.
+#define IDC_TS_GROUP              2323
+#define IDC_TS_LABEL              2324
+#define IDC_TS_EDIT               2325
+#define IDC_TS_UPDOWN             2326
+#define IDC_TS_RANGE              2327
+
 #endif
