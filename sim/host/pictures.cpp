@@ -293,7 +293,8 @@ static HHOOK s_hDialogHook;
 constexpr UINT_PTR CAPTURE_TIMER = 0x5043;
 
 // Runs inside the dialog's own message loop once it is up: the picture if
-// it is the expected dialog, then Cancel either way.
+// it is the expected dialog, then Cancel either way (No or OK for a
+// message box without a Cancel button, which ignores IDCANCEL).
 static void CALLBACK CaptureDialogTimer(HWND hDlg, UINT, UINT_PTR idTimer, DWORD)
 {
     KillTimer(hDlg, idTimer);
@@ -307,7 +308,12 @@ static void CALLBACK CaptureDialogTimer(HWND hDlg, UINT, UINT_PTR idTimer, DWORD
         WriteWindowPicture(hDlg, FALSE, szName);
         s_bButtonCaptured = TRUE;
     }
-    PostMessageW(hDlg, WM_COMMAND, IDCANCEL, 0);
+    int nClose = IDCANCEL;
+    if (!GetDlgItem(hDlg, IDCANCEL) && GetDlgItem(hDlg, IDNO))
+        nClose = IDNO;
+    else if (!GetDlgItem(hDlg, IDCANCEL) && GetDlgItem(hDlg, IDOK))
+        nClose = IDOK;
+    PostMessageW(hDlg, WM_COMMAND, nClose, 0);
 }
 
 static LRESULT CALLBACK DialogOpenHook(int nCode, WPARAM wParam, LPARAM lParam)
