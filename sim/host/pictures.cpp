@@ -29,6 +29,8 @@ static void NupOn(OEMDEV& d) { d.bNup = 1; }
 static void BookletOn(OEMDEV& d) { d.nDuplex = 3; }
 static void BindingMarginOn(OEMDEV& d) { d.bBinding = 1; }
 static void ImageShiftOn(OEMDEV& d) { d.bImgShift = 1; }
+static void PerfectBindingOn(OEMDEV& d) { d.bPerfectBinding = 1; }
+static void TabImageShiftOn(OEMDEV& d) { d.bTABImageShift = 1; }
 static const BUTTONDIALOG s_ButtonDialogs[] = {
     {IDD_PAPER, IDC_MEDIA_AUTO_BUTTON, IDD_MEDIATYPEAUTO, NULL},
     {IDD_PAPER, IDC_MEDIA_TRAY_BUTTON, IDD_MEDIATYPE, NULL},
@@ -39,6 +41,8 @@ static const BUTTONDIALOG s_ButtonDialogs[] = {
     {IDD_LAYOUT, IDC_BINDSHIFT_BUTTON, IDD_SETBINDSHIFT, BindingMarginOn},
     {IDD_LAYOUT, IDC_IMAGESHIFT_BUTTON, IDD_SETIMGSHIFTPRN, ImageShiftOn},
     {IDD_LAYOUT, IDC_PRINTPOSITION_BUTTON, IDD_PRINTPOSITION, NULL},
+    {IDD_FINISHING, IDC_PERFECTBIND_BUTTON, IDD_PERFECTBINDING, PerfectBindingOn},
+    {IDD_FINISHING, IDC_TABSHIFT_BUTTON, IDD_TABIMAGESHIFT, TabImageShiftOn},
 };
 
 static WCHAR s_szPictureDir[MAX_PATH];
