@@ -224,4 +224,78 @@ TEST(HostItems, InstallOptionsNeedTheirCaptions) {
     SetImgResInst(saved);
 }
 
+// With the image library's captions the host's items of that name follow the
+// device options: the memory item takes the selection and sets the free-memory
+// item, the others are on for an enabling choice; items of another level or
+// of a feature the model has no row for stay as they were.
+TEST(HostItems, InstallOptionsFollowTheDeviceOptions) {
+    rig::StagedFolder folder(rig::kAllOurs);
+    HMODULE images = LoadLibraryExW(folder.Path(L"WUDX4QER.DLL").c_str(), NULL, LOAD_LIBRARY_AS_DATAFILE);
+    ASSERT_TRUE(images);
+    HINSTANCE saved = GetImgResInst();
+    SetImgResInst(images);
+    OPTTBLREC memory[11] = {}, hdd[3] = {}, tray[3] = {};
+    for (int i = 0; i < 10; i++) lstrcpyA(memory[i].hdr.szKeyword, ("Mem" + std::to_string(i)).c_str());
+    lstrcpyA(hdd[0].hdr.szKeyword, "Disable_HDD");
+    lstrcpyA(hdd[1].hdr.szKeyword, "Enable_HDD");
+    lstrcpyA(tray[0].hdr.szKeyword, "NotInstalled");
+    lstrcpyA(tray[1].hdr.szKeyword, "ENAbled");
+    DEVOPTIONROW rows[4] = {};
+    lstrcpyA(rows[0].hdr.szKeyword, "OpMemory");
+    rows[0].pChoices = memory;
+    lstrcpyA(rows[1].hdr.szKeyword, "ophdd");
+    rows[1].pChoices = hdd;
+    lstrcpyA(rows[2].hdr.szKeyword, "OpInTray2");
+    rows[2].pChoices = tray;
+    DEVOPTIONROW* savedList = g_DeviceOptionList;
+    g_DeviceOptionList = rows;
+
+    struct Case { DWORD mem, hddSel, traySel; LONG memSel, freeMem, hddOn, trayOn; } cases[] = {
+        {3, 1, 0, 3, 12582, 1, 0},
+        {0, 0, 1, 0, 11534, 0, 1},
+        {9, 1, 1, 9, -7, 1, 1},   // no free-memory value is known above 8
+    };
+    for (const Case& c : cases) {
+        Host h;
+        h.Add(L"Memory", 0, 2);
+        h.Add(Id(400), 0, 1);
+        h.Add(L"Hard Disk", 0, 2);
+        h.Add(L"Tray 2", 0, 2);
+        h.Add(L"Tray 1", 0, 2);        // no row for it in the model
+        h.Add(L"Hard Disk", 0, 1);     // not an installable-option item
+        h.Publish();
+        for (OPTITEM& it : h.items) it.Sel = -7;
+        DEVOPTION opt = {};
+        opt.Option[0] = c.mem;
+        opt.Option[1] = c.hddSel;
+        opt.Option[2] = c.traySel;
+        SyncHostInstallOptions(&h.ctx, &opt);
+        EXPECT_EQ(h.items[0].Sel, c.memSel) << c.mem;
+        EXPECT_EQ(h.items[1].Sel, c.freeMem) << c.mem;
+        EXPECT_EQ(h.items[2].Sel, c.hddOn) << c.mem;
+        EXPECT_EQ(h.items[3].Sel, c.trayOn) << c.mem;
+        EXPECT_EQ(h.items[4].Sel, -7) << "a feature without a row";
+        EXPECT_EQ(h.items[5].Sel, -7) << "another level";
+        for (int i : {0, 2, 3}) {
+            EXPECT_TRUE(h.items[i].Flags & OPTIF_CHANGED) << i;
+            EXPECT_TRUE(h.items[i].Flags & OPTIF_HIDE) << i;
+        }
+        std::vector<void*> seen;
+        for (const Update& u : g_Updates) seen.push_back(u.item);
+        std::vector<void*> want = {&h.items[0]};
+        if (c.mem <= 8) want.push_back(&h.items[1]);
+        want.push_back(&h.items[2]);
+        want.push_back(&h.items[3]);
+        EXPECT_EQ(seen, want) << "the host is told of each change, in item order";
+        for (const Update& u : g_Updates) {
+            if (u.item == &h.items[2]) {
+                EXPECT_FALSE(u.flags & OPTIF_HIDE) << "shown while the host takes it";
+            }
+        }
+    }
+    g_DeviceOptionList = savedList;
+    SetImgResInst(saved);
+    FreeLibrary(images);
+}
+
 }  // namespace

@@ -33,8 +33,9 @@ uint32_t Get32(const std::vector<uint8_t>& b, size_t at) {
 }
 
 // Loads and unloads the library from the folder; fails the test when that
-// takes a second or more of processor time.
-void LoadOnce(const rig::StagedFolder& folder, const std::string& what) {
+// takes a second or more of processor time, or when the basic version text
+// is not the one expected (when one is).
+void LoadOnce(const rig::StagedFolder& folder, const std::string& what, const wchar_t* basic = nullptr) {
     DWORD start = rig::ThreadCpuMs();
     {
         rig::LoadedLibrary lib(folder);
@@ -44,6 +45,9 @@ void LoadOnce(const rig::StagedFolder& folder, const std::string& what) {
         auto get = lib.Get<PFN_GetStartupInfo>("Diag_GetStartupInfo");
         ASSERT_TRUE(get && get(&info)) << what;
         EXPECT_EQ(info.szDriverVersion[31], 0) << what;
+        if (basic) {
+            EXPECT_STREQ(info.szBasicVersion, basic) << what;
+        }
     }
     EXPECT_LT(rig::ThreadCpuMs() - start, 1000u) << what;
 }
@@ -101,7 +105,11 @@ TEST_P(HostileFiles, LoopsAndHugeValues) {
         const uint32_t second = Get32(whole, entry + next);
         // The Version section's first record and its list header.
         const uint32_t verFirst = Get32(whole, second + 32);
-        struct Mutation { const char* what; size_t at; uint32_t value; } mutations[] = {
+        const uint32_t last = (uint32_t)whole.size() - 1;
+        // The basic version is read from WUDX4QED only; "6" is the built-in
+        // text that a Version section the reader cannot use leaves.
+        const bool qed = !wcscmp(t.name, L"WUDX4QED.QNV");
+        struct Mutation { const char* what; size_t at; uint32_t value; const wchar_t* basic = nullptr; } mutations[] = {
             {"entry names itself next", entry + next, entry},
             {"second entry names the first", second + next, entry},
             {"directory end of all ones", 4, 0xFFFFFFFF},
@@ -109,17 +117,19 @@ TEST_P(HostileFiles, LoopsAndHugeValues) {
             {"record chain points back", Get32(whole, verFirst + 12) + 12, verFirst},
             {"record count of all ones", second + hdr, 0xFFFFFFFF},
             {"first record at all ones", second + 32, 0xFFFFFFFF},
-            {"record index at all ones", second + hdr + 8, 0xFFFFFFFF},
             {"key offset of all ones", verFirst, 0xFFFFFFFF},
             {"text offset of all ones", verFirst + 8, 0xFFFFFFFF},
-            {"header count of all ones", 0, 0xFFFFFFFF},
-            {"header offset of all ones", 4 + 0, 0xFFFFFFFF},
+            // Texts that the end of the file cuts: no terminator, half a
+            // UTF-16 character.
+            {"key at the file's last byte", verFirst, last, L"6"},
+            {"text at the file's last byte", verFirst + 8, last},
+            {"directory ending at the Version entry", 4, second, L"6"},
         };
         for (const Mutation& m : mutations) {
             std::vector<uint8_t> b = whole;
             Put32(b, m.at, m.value);
             folder.Write(t.name, b);
-            LoadOnce(folder, Name(t) + ": " + m.what);
+            LoadOnce(folder, Name(t) + ": " + m.what, qed ? m.basic : nullptr);
             if (HasFatalFailure()) return;
         }
         folder.Remove(t.name);

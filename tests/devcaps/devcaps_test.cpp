@@ -297,6 +297,72 @@ TEST(DevCaps, CustomPapersComeThroughTheKeptPrinterHandle) {
     }
 }
 
+// Forms come through the kept printer handle too, with the device area's
+// server-forms switch: a printer form of the user size (90 x 148 to 320 x
+// 457 mm) named like no model paper is listed under its name, its id (0x1000
+// and its place among the printer's forms) and its size.
+TEST(DevCaps, FormsComeThroughTheKeptPrinterHandle) {
+    rig::StagedFolder folder(rig::kAllOurs);
+    rig::TestPrinter printer(L"ZQ8170 Device Forms", folder);
+    ASSERT_NE(printer.hPrinter, nullptr);
+    CUSTOMPAPERDATA custom;
+    memset(&custom, 0, sizeof(custom));
+    ASSERT_TRUE(WriteCustomPaperData(printer.hPrinter, &custom));
+
+    rig::LoadedLibrary lib(folder);
+    auto caps = lib.Get<PFN_Prc_DeviceCapabilities>("Prc_DeviceCapabilities");
+    ASSERT_TRUE(caps);
+    Job j = DefaultJob(lib);
+    lstrcpynW(j.dm.dmDeviceName, printer.name.c_str(), CCHDEVICENAME);
+    j.poem()->hPrinter = printer.hPrinter;
+    std::vector<BYTE> areaBytes(sizeof(DEVAREA), 0);
+    DEVAREA* area = (DEVAREA*)areaBytes.data();
+    ASSERT_EQ(caps(&j.dm, j.poem(), area, 0, DC_PAPERS, NULL), kM) << "server forms off";
+    std::vector<WCHAR> modelNames(64 * kM);
+    ASSERT_EQ(caps(&j.dm, j.poem(), area, 0, DC_PAPERNAMES, modelNames.data()), kM);
+
+    // The first such form of the printer.
+    DWORD cb = 0, nForms = 0;
+    EnumFormsW(printer.hPrinter, 1, NULL, 0, &cb, &nForms);
+    std::vector<BYTE> buf(cb);
+    ASSERT_TRUE(EnumFormsW(printer.hPrinter, 1, buf.data(), cb, &cb, &nForms));
+    const FORM_INFO_1W* forms = (const FORM_INFO_1W*)buf.data();
+    DWORD pos = 0;
+    for (DWORD i = 0; i < nForms && !pos; i++) {
+        const SIZE& sz = forms[i].Size;
+        bool named = false;
+        for (DWORD k = 0; k < kM; k++) named = named || !lstrcmpW(forms[i].pName, &modelNames[64 * k]);
+        if (!named && sz.cx >= 90000 && sz.cx <= 320000 && sz.cy >= 148000 && sz.cy <= 457000 && wcslen(forms[i].pName) < 64)
+            pos = i + 1;
+    }
+    ASSERT_NE(pos, 0u) << "the printer has a form of the user size";
+    const FORM_INFO_1W& form = forms[pos - 1];
+
+    area->DevOption.UseServerForm = 1;
+    DWORD n = caps(&j.dm, j.poem(), area, 0, DC_PAPERS, NULL);
+    ASSERT_GT(n, kM);
+    ASSERT_LE(n, kM + nForms);
+    std::vector<WORD> ids(n + 1, 0xDEAD);
+    std::vector<WCHAR> names(64 * (n + 1), L'#');
+    std::vector<POINT> sizes(n + 1);
+    ASSERT_EQ(caps(&j.dm, j.poem(), area, 0, DC_PAPERS, ids.data()), n);
+    ASSERT_EQ(caps(&j.dm, j.poem(), area, 0, DC_PAPERNAMES, names.data()), n);
+    ASSERT_EQ(caps(&j.dm, j.poem(), area, 0, DC_PAPERSIZE, sizes.data()), n);
+    EXPECT_EQ(ids[n], 0xDEADu);
+    DWORD at = 0;
+    for (DWORD i = kM; i < n; i++) {
+        EXPECT_TRUE(ids[i] & 0x1000) << i;
+        if (!at && !lstrcmpW(&names[64 * i], form.pName)) at = i;
+    }
+    ASSERT_NE(at, 0u) << "the form is listed";
+    EXPECT_EQ(ids[at], 0x1000 | pos);
+    EXPECT_EQ(sizes[at].x, form.Size.cx / 100);
+    EXPECT_EQ(sizes[at].y, form.Size.cy / 100);
+
+    j.poem()->hPrinter = NULL;
+    EXPECT_EQ(caps(&j.dm, j.poem(), area, 0, DC_PAPERS, NULL), kM) << "no kept handle: no forms";
+}
+
 TEST(DevCaps, PrintRateOfTheChosenMachine) {
     papertest::PaperModel m;
     m.caps.PrintRate = 30;
