@@ -28,6 +28,7 @@ static const HELPIDMAP kServerHelpMap[] = {
 };
 
 static HWND s_hServerToolWnd;
+static const AUTHTARGET* s_pServerTarget;   // what the open dialog edits
 
 static BOOL CapOn(DWORD CAPSBLOCK::*pSwitch) { return g_CapsBlock && g_CapsBlock->*pSwitch; }
 
@@ -76,10 +77,10 @@ static void FillServerCombo(HWND hDlg, const OEMDEV* pDev)
     SendMessageW(hCombo, CB_SETCURSEL, nSel, 0);
 }
 
-static void UpdateServerEnables(HWND hDlg, PAGECTX* pCtx)
+static void UpdateServerEnables(HWND hDlg, const AUTHTARGET* pTarget)
 {
     BOOL bMiddle = CapOn(&CAPSBLOCK::InterimAuthenticSetting) &&
-                   IsDevOptionSelected(GetCtxDevOption(pCtx), "DevUserAuthentication", "DevUserAuthentic_InterSV");
+                   IsDevOptionSelected(pTarget->pDevOption, "DevUserAuthentication", "DevUserAuthentic_InterSV");
     struct { DWORD CAPSBLOCK::*pSwitch; int nLabel, nEdit; } pairs[] = {
         {&CAPSBLOCK::TreeDomainName, IDC_SV_TREE_LABEL, IDC_SV_TREE_EDIT},
         {&CAPSBLOCK::ExpenseCode, IDC_SV_EXPENSE_LABEL, IDC_SV_EXPENSE_EDIT},
@@ -94,14 +95,16 @@ static void UpdateServerEnables(HWND hDlg, PAGECTX* pCtx)
             EnableDlgItem(hDlg, p.nEdit, bMiddle);
         }
     }
-    if (!CanChangeDocSettings(pCtx))
+    if (!CanChangeAuthTarget(pTarget))
         for (int id = IDC_SV_GROUP; id <= IDC_SV_EXPENSEPASS_EDIT; id++)
             EnableDlgItem(hDlg, id, FALSE);
 }
 
-static void InitServerDlg(HWND hDlg, PAGECTX* pCtx)
+static void InitServerDlg(HWND hDlg, const AUTHTARGET* pTarget)
 {
-    SetWindowLongPtrW(hDlg, DWLP_USER, (LONG_PTR)pCtx);
+    PAGECTX* pCtx = pTarget->pCtx;
+    if (pCtx)
+        SetWindowLongPtrW(hDlg, DWLP_USER, (LONG_PTR)pCtx);
     SetDlgTemplateId(hDlg, AUTHSVSETTING_DLG_ID);
     // The names the device gives its servers would replace the table's
     // texts here; no device answers in this build (CRVX_StartupAndGetAuth).
@@ -109,11 +112,12 @@ static void InitServerDlg(HWND hDlg, PAGECTX* pCtx)
     ReplaceDlgDispString(hDlg, g_DispAuthenticationSVSetting);
     s_hServerToolWnd = CreateToolWnd(hDlg);
     StoreStopIconRectExp(hDlg);
-    DoConstraints(0, hDlg, s_hServerToolWnd, 0, -1, 0);
+    if (pCtx)
+        DoConstraints(0, hDlg, s_hServerToolWnd, 0, -1, 0);
     LimitEditByRule(hDlg, pCtx, IDC_SV_TREE_EDIT, TREE_MAX);
     LimitEditByRule(hDlg, pCtx, IDC_SV_EXPENSE_EDIT, EXPENSE_MAX);
     LimitEditByRule(hDlg, pCtx, IDC_SV_EXPENSEPASS_EDIT, EXPENSE_MAX);
-    OEMDEV* pDev = GetCtxOEMDev(pCtx);
+    OEMDEV* pDev = pTarget->pDev;
     if (!pDev)
         return;
     FillServerCombo(hDlg, pDev);
@@ -122,13 +126,14 @@ static void InitServerDlg(HWND hDlg, PAGECTX* pCtx)
     SetDlgItemTextA(hDlg, IDC_SV_TREE_EDIT, szText);
     lstrcpynA(szText, pDev->szExpenseCode, EXPENSE_MAX + 1);
     SetDlgItemTextA(hDlg, IDC_SV_EXPENSE_EDIT, szText);
-    ShowStoredPassword(hDlg, IDC_SV_EXPENSEPASS_EDIT, GetCtxPrinterHandle(pCtx), pDev->byExpenseCodePassword,
+    ShowStoredPassword(hDlg, IDC_SV_EXPENSEPASS_EDIT, pTarget->hPrinter, pDev->byExpenseCodePassword,
                        pDev->nExpenseCodePasswordLen, sizeof(pDev->byExpenseCodePassword));
-    UpdateServerEnables(hDlg, pCtx);
+    UpdateServerEnables(hDlg, pTarget);
 }
 
-static LRESULT OnServerOK(HWND hDlg, PAGECTX* pCtx, OEMDEV* pDev)
+static LRESULT OnServerOK(HWND hDlg, const AUTHTARGET* pTarget, OEMDEV* pDev)
 {
+    PAGECTX* pCtx = pTarget->pCtx;
     if (!CheckEditRuleText(hDlg, pCtx, IDC_SV_TREE_EDIT, 0, 0, 0, TREE_MAX) ||
         !CheckEditRuleText(hDlg, pCtx, IDC_SV_EXPENSE_EDIT, 0, 0, 0, EXPENSE_MAX) ||
         !CheckEditRuleText(hDlg, pCtx, IDC_SV_EXPENSEPASS_EDIT, 0, 0, 0, EXPENSE_MAX))
@@ -142,7 +147,7 @@ static LRESULT OnServerOK(HWND hDlg, PAGECTX* pCtx, OEMDEV* pDev)
     GetDlgItemTextA(hDlg, IDC_SV_TREE_EDIT, pDev->szTreeDomainName, TREE_MAX + 1);
     ZeroMemory(pDev->szExpenseCode, sizeof(pDev->szExpenseCode));
     GetDlgItemTextA(hDlg, IDC_SV_EXPENSE_EDIT, pDev->szExpenseCode, EXPENSE_MAX + 1);
-    StoreTypedPassword(hDlg, IDC_SV_EXPENSEPASS_EDIT, GetCtxPrinterHandle(pCtx), pDev->byExpenseCodePassword,
+    StoreTypedPassword(hDlg, IDC_SV_EXPENSEPASS_EDIT, pTarget->hPrinter, pDev->byExpenseCodePassword,
                        &pDev->nExpenseCodePasswordLen, sizeof(pDev->byExpenseCodePassword), EXPENSE_MAX);
     EndDialog(hDlg, IDOK);
     return 1;
@@ -158,14 +163,15 @@ INT_PTR CALLBACK AuthenticationSVSettingDlgProc(HWND hDlg, UINT uMsg, WPARAM wPa
         return lHook;
     switch (uMsg) {
     case WM_INITDIALOG: {
-        PAGECTX* pCtx = (PAGECTX*)lParam;
+        const AUTHTARGET* pTarget = (const AUTHTARGET*)lParam;
+        s_pServerTarget = pTarget;
         // The whole devmode as it was, for Cancel: a copy of its own, since
         // the authentication dialog under it keeps the sheet's copy.
         OEMDEV* pSaved = (OEMDEV*)HeapAlloc(GetProcessHeap(), 0, sizeof(OEMDEV));
-        if (pSaved && GetCtxOEMDev(pCtx))
-            CopyMemory(pSaved, GetCtxOEMDev(pCtx), sizeof(OEMDEV));
+        if (pSaved && pTarget->pDev)
+            CopyMemory(pSaved, pTarget->pDev, sizeof(OEMDEV));
         SetPropW(hDlg, L"WudxServerSaved", pSaved);
-        InitServerDlg(hDlg, pCtx);
+        InitServerDlg(hDlg, pTarget);
         return 1;
     }
     case WM_MEASUREITEM: {
@@ -183,13 +189,14 @@ INT_PTR CALLBACK AuthenticationSVSettingDlgProc(HWND hDlg, UINT uMsg, WPARAM wPa
         }
         return 0;
     case WM_COMMAND: {
-        PAGECTX* pCtx = GetPageCtxFromWnd(hDlg);
-        OEMDEV* pDev = GetCtxOEMDev(pCtx);
+        const AUTHTARGET* pTarget = s_pServerTarget;
+        OEMDEV* pDev = pTarget ? pTarget->pDev : NULL;
         if (!pDev)
             return 0;
+        PAGECTX* pCtx = pTarget->pCtx;
         switch (wParam) {
         case IDOK:
-            return OnServerOK(hDlg, pCtx, pDev);
+            return OnServerOK(hDlg, pTarget, pDev);
         case IDCANCEL:
             if (OEMDEV* pSaved = (OEMDEV*)GetPropW(hDlg, L"WudxServerSaved"))
                 CopyMemory(pDev, pSaved, sizeof(OEMDEV));
@@ -216,6 +223,7 @@ INT_PTR CALLBACK AuthenticationSVSettingDlgProc(HWND hDlg, UINT uMsg, WPARAM wPa
         if (OEMDEV* pSaved = (OEMDEV*)RemovePropW(hDlg, L"WudxServerSaved"))
             HeapFree(GetProcessHeap(), 0, pSaved);
         s_hServerToolWnd = NULL;
+        s_pServerTarget = NULL;
         return 0;
     }
     return 0;

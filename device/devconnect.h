@@ -54,7 +54,30 @@ void StoreTypedPassword(HWND hDlg, int nEditId, HANDLE hPrinter, BYTE* pField, S
 // (written with a leading "*").
 void DrawMarkedOptionItem(const DRAWITEMSTRUCT* pItem);
 
+// What a host hands the authentication dialogs it opens itself.
+struct POPUPAUTHPARAM {
+    OEMDEV* pOEMDev;
+    DEVOPTION* pDevOption;
+    HANDLE* phPrinter;
+};
+static_assert(sizeof(POPUPAUTHPARAM) == 12, "POPUPAUTHPARAM");
+
+// What an authentication dialog edits: from a page (pCtx set) or from a
+// host's own call (pCtx NULL).
+struct AUTHTARGET {
+    PAGECTX* pCtx;
+    OEMDEV* pDev;
+    DEVOPTION* pDevOption;
+    HANDLE hPrinter;
+};
+// A page can change the settings unless its user may not; a host's own
+// call always can.
+BOOL CanChangeAuthTarget(const AUTHTARGET* pTarget);
+
 // The general authentication dialog over a page: 1 OK, 2 Cancel.
 INT_PTR Popup_AuthenticationSettingDlg(HWND hParent, LPARAM lParam);
-// The server settings dialog over the authentication dialog: 1 OK, 2 Cancel.
+// The general authentication dialog for a host, with no owner: 1 OK, 2 Cancel.
+extern "C" INT_PTR WINAPI Popup_UserAuthenticDlg(POPUPAUTHPARAM* pParam);
+// The server settings dialog over the authentication dialog (lParam an
+// AUTHTARGET): 1 OK, 2 Cancel.
 INT_PTR Popup_AuthenticationSVSettingDlg(HWND hParent, LPARAM lParam);

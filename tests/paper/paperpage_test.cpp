@@ -9,6 +9,7 @@
 #include <winspool.h>
 #include "resources/templates/ctlids.h"
 #include "core/devmoderecs.h"
+#include "device/devconnect.h"
 
 using namespace paper_test;
 
@@ -692,6 +693,68 @@ TEST(Authentication, TheServerSettingsChooseTheServer) {
             EXPECT_EQ(memcmp(before.data(), &s.Dev(), sizeof(OEMDEV)), 0) << "the devmode as it was";
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A host opens the authentication settings itself with its own devmode,
+// device options and printer: the dialog has no owner, its caption starts
+// with the driver's name, the password fields start empty, OK stores the
+// named user with the password enciphered and Cancel changes nothing.
+TEST(Authentication, AHostOpensTheDialogWithItsOwnDevmode) {
+    PaperPrinter& p = SharedPrinter();
+    ASSERT_NE(p.printer.hPrinter, nullptr);
+    HMODULE lib = LoadLibraryW((p.printer.DriverFolder() + L"WUDX4QEU.DLL").c_str());
+    ASSERT_NE(lib, nullptr);
+    auto popup = (INT_PTR (WINAPI*)(POPUPAUTHPARAM*))(void*)GetProcAddress(lib, "Popup_UserAuthenticDlg");
+    auto reset = (int (WINAPI*)(DEVAREA*, DWORD, DWORD))(void*)GetProcAddress(lib, "Prc_ResetDevDMode");
+    ASSERT_TRUE(popup && reset);
+    DEVAREA area = {};
+    reset(&area, 0, 0);
+    area.DevOption.Option[2] = 1;   // DevUserAuthentication: on the device
+    rig::WholeDevmode whole = {};
+    ASSERT_EQ(DocumentPropertiesW(NULL, p.printer.hPrinter, (LPWSTR)p.printer.name.c_str(), &whole.dm, NULL,
+                                  DM_OUT_BUFFER), IDOK);
+    OEMDEV& d = whole.oem;
+    d.nRecipientPasswordLen = 4;
+    memcpy(d.byRecipientPassword, "\x11\x22\x33\x44", 4);
+    HANDLE printer = p.printer.hPrinter;
+    POPUPAUTHPARAM param = {&d, &area.DevOption, &printer};
+
+    std::wstring caption;
+    wchar_t shown[32] = L"?";
+    HWND owner = (HWND)1;
+    OnNextDialog(IDC_AU_USERNAME_EDIT, [&](HWND dlg) {
+        wchar_t text[300] = {0};
+        GetWindowTextW(dlg, text, 300);
+        caption = text;
+        owner = GetWindow(dlg, GW_OWNER);
+        GetDlgItemTextW(dlg, IDC_AU_PASSWORD_EDIT, shown, 32);
+        Choose(dlg, IDC_AU_RECIPIENTUSER);
+        SetDlgItemTextW(dlg, IDC_AU_USERNAME_EDIT, L"carol");
+        SetDlgItemTextW(dlg, IDC_AU_PASSWORD_EDIT, L"pw1234");
+        PostMessageW(dlg, WM_COMMAND, IDOK, 0);
+    });
+    EXPECT_EQ(popup(&param), IDOK);
+    EXPECT_EQ(owner, nullptr);
+    ASSERT_GT(caption.size(), wcslen(L" Authentication Settings"));
+    EXPECT_EQ(caption.substr(caption.size() - wcslen(L" Authentication Settings")), L" Authentication Settings");
+    EXPECT_STREQ(shown, L"") << "a host's own call starts with empty passwords";
+    EXPECT_EQ(d.nUserAuthType, 1);
+    EXPECT_STREQ(d.szRecipientUserName, L"carol");
+    EXPECT_GT(d.nRecipientPasswordLen, 0);
+    EXPECT_FALSE(HoldsInTheClear(d.byRecipientPassword, sizeof(d.byRecipientPassword), "pw1234"));
+
+    OEMDEV before = d;
+    OnNextDialog(IDC_AU_USERNAME_EDIT, [&](HWND dlg) {
+        Choose(dlg, IDC_AU_PUBLICUSER);
+        PostMessageW(dlg, WM_COMMAND, IDCANCEL, 0);
+    });
+    EXPECT_EQ(popup(&param), IDCANCEL);
+    EXPECT_EQ(memcmp(&before, &d, sizeof(OEMDEV)), 0) << "Cancel changes nothing";
+    FreeLibrary(lib);
 }
 
 }  // namespace
