@@ -251,8 +251,28 @@ void ShowDetailLength(HWND hDlg, PAGECTX* pCtx, const DETAILLENDEF* pDef)
     UpDownSetPos(hDlg, pDef->nUpDown, (short)v);
 }
 
+// A pair whose value in the unit shown lies outside that unit's range while
+// the other unit's value is a valid length (the default image holds inch
+// twins that are not its millimetre values) is made whole again from the
+// valid one, so that the dialog never opens on a value its OK refuses.
+static void RepairLengthPair(PAGECTX* pCtx, const DETAILLENDEF* pDef)
+{
+    OEMDEV* d = GetCtxOEMDev(pCtx);
+    if (!d)
+        return;
+    LONG nMinMM = pDef->pfnMin(), nMaxMM = pDef->pfnMax(), nMinIn, nMaxIn;
+    ConvDlgInchRange(nMinMM, nMaxMM, 1, &nMinIn, &nMaxIn);
+    BOOL bMMOk = *MM(d, pDef) >= nMinMM && *MM(d, pDef) <= nMaxMM;
+    BOOL bInchOk = *Inch(d, pDef) >= nMinIn && *Inch(d, pDef) <= nMaxIn;
+    if (*Unit(d, pDef) && !bInchOk && bMMOk)
+        *Inch(d, pDef) = (SHORT)ConvMmToInch(*MM(d, pDef));
+    else if (!*Unit(d, pDef) && !bMMOk && bInchOk)
+        *MM(d, pDef) = (SHORT)ConvInch1000ToMM10(*Inch(d, pDef));
+}
+
 void InitDetailLength(HWND hDlg, PAGECTX* pCtx, const DETAILLENDEF* pDef)
 {
+    RepairLengthPair(pCtx, pDef);
     PAGEDATA* pData = GetCtxPageData(pCtx);
     if (pData)
         pData->dwStateFlags &= ~PDSF_UPDOWN_WRITE;

@@ -19,6 +19,18 @@ inline void Booklet(OEMDEV& d) { d.nOrientation = 1; d.nDuplex = 3; d.bBookletBo
 inline void DuplexStaplePunch(OEMDEV& d) {
     d.nOrientation = 1; d.nDuplex = 2; d.nBinding = 15; d.bStaple = 1; d.nStapleMode = 2; d.bPunch = 1; d.nPunchNum = 1;
 }
+// Staples and holes as the Finishing page sets them, by the model's values:
+// one staple at the top left with two holes on the left edge, the same on
+// the right edge, and one staple with three holes along the top.
+inline void StaplePunchLeft(OEMDEV& d) {
+    d.nOrientation = 1; d.nBinding = 15; d.bStaple = 1; d.nStapleMode = 3; d.bPunch = 1; d.nPunchNum = 4;
+}
+inline void StaplePunchRight(OEMDEV& d) {
+    d.nOrientation = 1; d.nBinding = 16; d.bStaple = 1; d.nStapleMode = 4; d.bPunch = 1; d.nPunchNum = 5;
+}
+inline void StaplePunchTopLandscape(OEMDEV& d) {
+    d.nOrientation = 2; d.nBinding = 17; d.bStaple = 1; d.nStapleMode = 3; d.bPunch = 1; d.nPunchNum = 9;
+}
 inline void Watermark(OEMDEV& d) {
     d.nOrientation = 1; d.bWmk = 1; d.WmkInfo.nAngle = 45; d.WmkInfo.crColor = RGB(200, 40, 40);
 }
@@ -36,6 +48,9 @@ constexpr PREVIEWCASE g_PreviewCases[] = {
     {"booklet", Booklet},
     {"duplex-long-edge", DuplexLongEdge},
     {"duplex-staple-punch", DuplexStaplePunch},
+    {"staple-punch-left", StaplePunchLeft},
+    {"staple-punch-right", StaplePunchRight},
+    {"staple-punch-top-landscape", StaplePunchTopLandscape},
     {"watermark", Watermark},
     {"every-layer", EveryLayer},
 };

@@ -175,6 +175,7 @@ public:
         // The public fields the merge takes over the private ones.
         in.dm.dmOrientation = in.oem.nOrientation;
         in.dm.dmMediaType = (DWORD)in.oem.nMediaType;
+        in.dm.dmPaperSize = in.oem.nPaperSize;
         auto s = std::make_unique<rig::Sheet>(*host, *printer, rig::kDocPlugin, &in.dm);
         page = s->Page(IDD_FINISHING);
         return s;
@@ -306,6 +307,25 @@ TEST_F(FinishingPage, StaplingAsksForTheFinisherTray) {
         ASSERT_NE(shown, nullptr);
         EXPECT_EQ(shown->dwValue, d.nStapleMode) << "the list shows what the devmode holds";
     }
+}
+
+// A5 paper cannot be punched: the position is refused with the reason and
+// the list shows the devmode's position again.
+TEST_F(FinishingPage, PunchingA5IsRefusedWithItsReason) {
+    auto s = Open([](OEMDEV& d) { d.nPaperSize = 11; d.nOutBin = 2; });
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(s->Devmode().oem.nPaperSize, 11);
+    rig::MessageBoxAnswer box(IDOK);
+    Click(IDC_PUNCH_CHECK);
+    Choose(*s, IDC_PUNCH_COMBO, 4);
+    ASSERT_EQ(box.texts.size(), 1u);
+    EXPECT_NE(box.texts[0].find(L"A5 and Executive paper cannot be punched"), std::wstring::npos)
+        << Narrow(box.texts[0]);
+    OEMDEV d = s->Devmode().oem;
+    EXPECT_EQ(d.nPunchNum, 0);
+    const OPTROWHDR* shown = ItemRow(Ctl(IDC_PUNCH_COMBO), (int)SendMessageW(Ctl(IDC_PUNCH_COMBO), CB_GETCURSEL, 0, 0));
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->dwValue, 0u);
 }
 
 // A feature the model lacks never keeps the user on the page: the folding
@@ -554,6 +574,25 @@ TEST_F(FinishingPage, TabImageShiftDialog) {
     EXPECT_EQ(d.byTABImageShiftUnit, 1);
     EXPECT_EQ(d.nTABImageShift_Inch, 500);
     EXPECT_EQ(d.nTABImageShift, 127);
+}
+
+// The default image keeps 125 in the inch twin of 12.5 mm: shown in inches,
+// the dialog starts on the inch value of the millimetres, which OK takes.
+TEST_F(FinishingPage, TabImageShiftInInchesStartsOnTheMillimetreValue) {
+    auto s = Open([](OEMDEV& d) {
+        d.bTABImageShift = 1; d.byTABImageShiftUnit = 1; d.nTABImageShift = 125; d.nTABImageShift_Inch = 125;
+    });
+    ASSERT_NE(page, nullptr);
+    rig::MessageBoxAnswer ok(IDOK);
+    std::wstring shown;
+    OnNextDialog(IDC_TS_EDIT, [&](HWND dlg) {
+        shown = Text(GetDlgItem(dlg, IDC_TS_EDIT));
+        PostMessageW(dlg, WM_COMMAND, IDOK, 0);
+    });
+    Click(IDC_TABSHIFT_BUTTON);
+    EXPECT_EQ(shown, L"0.492");
+    EXPECT_TRUE(ok.texts.empty()) << "no range message";
+    EXPECT_EQ(s->Devmode().oem.nTABImageShift_Inch, 492);
 }
 
 }  // namespace
