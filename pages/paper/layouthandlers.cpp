@@ -4,6 +4,7 @@
 // tell the sheet and the preset panel. Also the buttons that open the
 // detail dialogs, the chapter-text limit and the Default button.
 #include "pages/paper/layout.h"
+#include "pages/paper/finishing.h"
 #include "pages/paper/layoutdlgs.h"
 #include "pages/paper/paper.h"
 #include "pages/paper/paperdeps.h"
@@ -322,7 +323,9 @@ static LRESULT OnAdhesiveBindClick(HWND hDlg, PAGECTX* pCtx)
     BYTE bOld = pDev->bMusenToji;
     pDev->bMusenToji = CheckedByte(hDlg, IDC_ADHESIVEBIND);
     UpdateFitZoom(pCtx);
-    if (Refused(Check(hDlg, IDC_ADHESIVEBIND))) {
+    int nResult = Check(hDlg, IDC_ADHESIVEBIND);
+    MarkStaplePunchEdgeConflicts(hDlg, pCtx, 0);
+    if (Refused(nResult)) {
         pDev->bMusenToji = bOld;
         ButtonSetCheck(hDlg, IDC_ADHESIVEBIND, bOld);
     }
