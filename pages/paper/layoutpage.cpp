@@ -181,6 +181,13 @@ static int ReadCheckInto(HWND hDlg, int nId, BYTE* pField)
     return 1;
 }
 
+// The control's own visible style: hidden at initialisation for the model.
+static BOOL IsHiddenItem(HWND hDlg, int nId)
+{
+    HWND h = GetDlgItem(hDlg, nId);
+    return !h || !(GetWindowLongW(h, GWL_STYLE) & WS_VISIBLE);
+}
+
 static LRESULT OnLayoutKillActive(HWND hDlg, PAGECTX* pCtx)
 {
     OEMDEV* pDev = GetCtxOEMDev(pCtx);
@@ -189,11 +196,11 @@ static LRESULT OnLayoutKillActive(HWND hDlg, PAGECTX* pCtx)
     int nFail = 0;
     if (!ReadNupCheck(hDlg, pCtx, FALSE))
         nFail = IDC_NUP_CHECK;
-    else if (!ReadNupCombo(hDlg, pCtx) && !IsDlgItemHidden(hDlg, IDC_NUP_COMBO))
+    else if (!ReadNupCombo(hDlg, pCtx) && !IsHiddenItem(hDlg, IDC_NUP_COMBO))
         nFail = IDC_NUP_COMBO;
-    else if (!IsDlgItemHidden(hDlg, IDC_COMBINATION_CHECK) && !ReadCombinationCheck(hDlg, pCtx))
+    else if (!IsHiddenItem(hDlg, IDC_COMBINATION_CHECK) && !ReadCombinationCheck(hDlg, pCtx))
         nFail = IDC_COMBINATION_CHECK;
-    else if (!IsDlgItemHidden(hDlg, IDC_COMBINATION_COMBO) && !ReadCombinationCombo(hDlg, pCtx))
+    else if (!IsHiddenItem(hDlg, IDC_COMBINATION_COMBO) && !ReadCombinationCombo(hDlg, pCtx))
         nFail = IDC_COMBINATION_COMBO;
     else if (!ReadDoubleSidesCombo(hDlg, pCtx))
         nFail = IDC_DOUBLESIDES_COMBO;
