@@ -3,6 +3,8 @@
 // that hold, then fixed texts that follow from the settings themselves.
 #include "core/cstcheck.h"
 #include "core/devoptionlist.h"
+#include "pages/quality/formlists.h"
+#include "settings/easyset.h"
 
 DWORD g_OHPInterleaveAvail;
 // Kept by the watermark dialog: its watermarks shared with all users and
@@ -261,7 +263,12 @@ int AddStateIconTips(HWND hDlg, STOPICONREC* pTable)
         case 1219: {
             if (!d)
                 break;
-            BOOL bForms = pData && pData->pOvlFormList && *(void* const*)pData->pOvlFormList;
+            // The sheet's overlay forms: form files on a model with the
+            // overlay dialog, else printer forms.
+            BOOL bForms = FALSE;
+            if (pData && pData->pOvlFormList)
+                bForms = c->Overlay_DlgType ? GetFormFileListHead((const FORMFILELIST*)pData->pOvlFormList) != NULL
+                                            : GetPrnFormListHead((const PRNFORMLIST*)pData->pOvlFormList) != NULL;
             BOOL bBooklet = c->BookletPrint != 0;
             if (!bBooklet && d->nColorMode == 1)
                 AppendIconText(p, pBlock, 155);
@@ -271,6 +278,40 @@ int AddStateIconTips(HWND hDlg, STOPICONREC* pTable)
                 AppendIconText(p, pBlock, 157);
             if (!bForms)
                 AppendIconText(p, pBlock, 158);
+            break;
+        }
+        case 1927: {
+            // The preset editing dialog: sharing or keeping the selected
+            // preset for oneself within the limits of each store.
+            const EASYSETREC* e = GetEditEasySetEntry(hDlg, g_EditEasySetSel);
+            if (!e)
+                break;
+            if (!g_CstAdminAccess) {
+                if (e->bPrivate)
+                    AppendIconText(p, pBlock, 20);
+                break;
+            }
+            DWORD nPrivate, nShared;
+            CountEditEasySets(hDlg, &nPrivate, &nShared);
+            if (e->bPrivate && nShared >= 30)
+                AppendIconText(p, pBlock, 22);
+            else if (!e->bPrivate && !e->Head.wFactory && nPrivate >= 20)
+                AppendIconText(p, pBlock, 21);
+            break;
+        }
+        case 1929: {
+            DWORD nPrivate, nShared;
+            CountEditEasySets(hDlg, &nPrivate, &nShared);
+            if (ListGetCount(hDlg, 1907) > 0 && nPrivate >= 20)
+                AppendIconText(p, pBlock, 4);
+            break;
+        }
+        case 1995: {
+            const EASYSETLIST* pList = pData ? (const EASYSETLIST*)pData->hEasySetList : NULL;
+            if (CountSharedEasySet(pList) >= 30)
+                AppendIconText(p, pBlock, 22);
+            else if (CountPrivateEasySet(pList) >= 20)
+                AppendIconText(p, pBlock, 21);
             break;
         }
         case 1297: {

@@ -3,6 +3,35 @@
 // text controls, or hidden by giving both controls no size.
 #include "framework/framework.h"
 #include "framework/hints.h"
+#include "settings/easyset.h"
+
+int g_EditEasySetSel = -1;
+
+/***********************************************************************
+ *  GetEditEasySetEntry
+ *
+ * The item data of an entry of list 1907 points at a u32 that points at
+ * the entry's preset record; NULL or -1 at either step means none.
+ */
+const EASYSETREC* GetEditEasySetEntry(HWND hDlg, int nIndex)
+{
+    if (nIndex < 0 || nIndex >= ListGetCount(hDlg, 1907))
+        return NULL;
+    LRESULT l = ListGetItemData(hDlg, 1907, nIndex);
+    if (!l || l == LB_ERR)
+        return NULL;
+    const EASYSETREC* p = *(EASYSETREC* const*)l;
+    return p && p != (const EASYSETREC*)-1 ? p : NULL;
+}
+
+void CountEditEasySets(HWND hDlg, DWORD* pPrivate, DWORD* pShared)
+{
+    *pPrivate = *pShared = 0;
+    int n = ListGetCount(hDlg, 1907);
+    for (int i = 0; i < n; i++)
+        if (const EASYSETREC* p = GetEditEasySetEntry(hDlg, i))
+            ++*(p->bPrivate ? pPrivate : pShared);
+}
 
 /***********************************************************************
  *  AppendTextLine
@@ -255,6 +284,26 @@ int GetStateHintText(HWND hDlg, PAGECTX* pCtx, DWORD dwId, WCHAR* pszBuf)
     const PAGEDATA* pData = GetCtxPageData(pCtx);
     int nRecord = -1;
     switch (dwId) {
+    case 168: {
+        // The preset editing dialog: what the selected preset allows, then
+        // a missing name.
+        const EASYSETREC* e = GetEditEasySetEntry(hDlg, g_EditEasySetSel);
+        if (!e)
+            break;
+        HANDLE hPrinter = GetCtxPrinterHandle(pCtx);
+        WCHAR szPrinter[260] = L"";
+        if (hPrinter && hPrinter != INVALID_HANDLE_VALUE)
+            GetPrnName(hPrinter, szPrinter, 260);
+        BOOL bAdmin = szPrinter[0] && IsPrinterAdminAccess(szPrinter);
+        BOOL bLimited = bAdmin ? e->Head.wFactory != 0 : (e->Head.wFactory != 0 || !e->bPrivate);
+        if (bLimited)
+            AppendHintRecord(pszBuf, cch, pBlock, bAdmin ? 33 : 34);
+        if (IsEditEmpty(hDlg, 1901))
+            nRecord = 35;
+        else if (bLimited)
+            nRecord = 0;
+        break;
+    }
     case 101:
         if (pDev && pDev->nDuplex == 3)
             nRecord = 75;
@@ -313,7 +362,8 @@ int GetStateHintText(HWND hDlg, PAGECTX* pCtx, DWORD dwId, WCHAR* pszBuf)
     default:
         break;
     }
-    if (nRecord >= 0)
+    // Record 0 stands for a note written already.
+    if (nRecord > 0)
         AppendHintRecord(pszBuf, cch, pBlock, (DWORD)nRecord);
     GlobalUnlock(h);
     return nRecord >= 0;

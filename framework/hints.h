@@ -100,6 +100,16 @@ void KeepCursorOnComboSel(HWND hDlg, int nCtlId);
 // The hover tooltip while a list is open, NULL otherwise (for tests).
 HWND GetComboHoverTip(void);
 
+// The preset editing dialog's state that its notes and tips read: the
+// selected entry of its list 1907 (below 0: none), kept by the dialog, and
+// the preset record of an entry (NULL for an entry without one or outside
+// the list).
+struct EASYSETREC;
+extern int g_EditEasySetSel;
+const EASYSETREC* GetEditEasySetEntry(HWND hDlg, int nIndex);
+// The per-user and shared presets of list 1907.
+void CountEditEasySets(HWND hDlg, DWORD* pPrivate, DWORD* pShared);
+
 // Hover texts the constraint checker prepares per (combo, option value).
 struct HINTCACHEENT {
     DWORD dwCtlId;

@@ -5,6 +5,8 @@
 
 #include <set>
 
+#include "pages/quality/formlists.h"
+#include "settings/easyset.h"
 #include "tests/support/cstfixture.h"
 #include "tests/support/rig.h"
 
@@ -222,6 +224,126 @@ TEST_F(Checker, ToolsDoNotPileUp) {
     EXPECT_EQ(f.Change(100, L"MediaType", L"Labels"), CST_ACCEPTED);
     EXPECT_NE(toolText().find(L"Two-sided printing is not available"), std::wstring::npos) << text;
     EXPECT_EQ(SendMessageW(icon->hToolTip, TTM_GETTOOLCOUNT, 0, 0), 1);
+}
+
+// The preset editing dialog's list 1907, as that dialog fills it: each
+// entry's item data points at a slot that points at the preset record.
+struct PresetEntries {
+    std::vector<EASYSETREC> recs;
+    std::vector<EASYSETREC*> slots;
+    PresetEntries(int nPrivate, int nShared, int nFactory) : recs(nPrivate + nShared + nFactory) {
+        for (size_t i = 0; i < recs.size(); i++) {
+            recs[i] = {};
+            recs[i].bPrivate = (int)i < nPrivate;
+            recs[i].Head.wFactory = (int)i >= nPrivate + nShared;
+            slots.push_back(&recs[i]);
+        }
+    }
+    void Fill(HWND dlg) {
+        HWND list = GetDlgItem(dlg, 1907);
+        SendMessageW(list, LB_RESETCONTENT, 0, 0);
+        for (EASYSETREC*& slot : slots) {
+            int at = (int)SendMessageW(list, LB_ADDSTRING, 0, (LPARAM)L"preset");
+            SendMessageW(list, LB_SETITEMDATA, at, (LPARAM)&slot);
+        }
+        // An entry without a record counts for nothing.
+        int at = (int)SendMessageW(list, LB_ADDSTRING, 0, (LPARAM)L"none");
+        SendMessageW(list, LB_SETITEMDATA, at, 0);
+    }
+};
+
+std::vector<cstfix::Control> PresetControls() {
+    std::vector<cstfix::Control> c = cstfix::RuleControls();
+    const DWORD icon = SS_OWNERDRAW | SS_NOTIFY;
+    for (WORD id : {1219, 1927, 1929, 1995}) c.push_back({id, cstfix::kStatic, icon});
+    c.push_back({1907, cstfix::kList, LBS_NOTIFY | WS_VSCROLL});
+    c.push_back({1901, (cstfix::Kind)0x0081, ES_AUTOHSCROLL});
+    return c;
+}
+
+std::wstring TipOf(const cstfix::Fixture& f, DWORD id) {
+    const STOPICONREC* icon = f.Icon(id);
+    return icon && icon->bShown ? icon->szTip : L"";
+}
+
+// Tips and notes of the preset dialog and the sheet's preset and overlay
+// form lists (the sheet has no printer, so there is no administer access).
+TEST_F(Checker, PresetAndOverlayStateTips) {
+    cstfix::Fixture f(168, PresetControls());
+    PresetEntries entries(20, 3, 1);
+    entries.Fill(f.dlg);
+    g_EditEasySetSel = -1;
+    f.Init();
+    EXPECT_EQ(TipOf(f, 1927), L"") << "nothing selected";
+    EXPECT_NE(TipOf(f, 1929).find(L"Up to 20 personal presets can be kept"), std::wstring::npos) << TipOf(f, 1929);
+    g_EditEasySetSel = 0;  // a per-user preset
+    f.Init();
+    EXPECT_NE(TipOf(f, 1927).find(L"Only a printer administrator can share"), std::wstring::npos) << TipOf(f, 1927);
+    g_EditEasySetSel = 20;  // a shared one
+    f.Init();
+    EXPECT_EQ(TipOf(f, 1927), L"");
+    g_EditEasySetSel = 24;  // the entry without a record
+    f.Init();
+    EXPECT_EQ(TipOf(f, 1927), L"");
+    PresetEntries fewer(19, 3, 0);
+    fewer.Fill(f.dlg);
+    f.Init();
+    EXPECT_EQ(TipOf(f, 1929), L"") << "19 per-user presets";
+
+    // The hint note of the dialog: a shared preset is an administrator's,
+    // and a preset needs a name.
+    WCHAR note[HINTTEXT_CCH];
+    g_EditEasySetSel = 19;  // shared
+    note[0] = 0;
+    EXPECT_EQ(GetStateHintText(f.dlg, &f.sheet.ctx, 168, note), 1);
+    EXPECT_NE(std::wstring(note).find(L"Only a printer administrator"), std::wstring::npos) << note;
+    EXPECT_NE(std::wstring(note).find(L"Enter a name for the preset."), std::wstring::npos) << note;
+    SetDlgItemTextW(f.dlg, 1901, L"Mine");
+    g_EditEasySetSel = 0;  // per-user, named
+    note[0] = 0;
+    EXPECT_EQ(GetStateHintText(f.dlg, &f.sheet.ctx, 168, note), 0) << note;
+    g_EditEasySetSel = -1;
+    EXPECT_EQ(GetStateHintText(f.dlg, &f.sheet.ctx, 168, note), 0) << "no note without a selection";
+
+    // The sheet's preset list: 30 shared presets fill the shared store
+    // first, else 20 per-user ones the personal store.
+    EASYSETLIST* list = NewEasySetList();
+    ASSERT_TRUE(list);
+    f.sheet.Data().hEasySetList = list;
+    EASYSETHEAD head = {};
+    head.dwSignature = EASYSET_SIGNATURE;
+    head.dwVersionNum = EASYSET_VERSIONNUM;
+    for (int i = 0; i < 20; i++) ASSERT_TRUE(AppendEasySet(list, AllocEasySetRec(&head, NULL, 0), 1));
+    f.Init();
+    EXPECT_NE(TipOf(f, 1995).find(L"Up to 20 personal presets can be saved"), std::wstring::npos) << TipOf(f, 1995);
+    for (int i = 0; i < 30; i++) ASSERT_TRUE(AppendEasySet(list, AllocEasySetRec(&head, NULL, 0), 0));
+    f.Init();
+    EXPECT_NE(TipOf(f, 1995).find(L"Up to 30 shared presets can be saved"), std::wstring::npos) << TipOf(f, 1995);
+    f.sheet.Data().hEasySetList = NULL;
+    FreeEasySetList(list);
+
+    // Overlay forms: the form-file list on a model with the overlay dialog,
+    // else the printer-form list.
+    ASSERT_TRUE(g_CapsBlock);
+    const DWORD savedType = g_CapsBlock->Overlay_DlgType;
+    FORMFILENODE file = {};
+    FORMFILELIST files = {};
+    PRNFORMNODE form = {};
+    PRNFORMLIST forms = {};
+    for (DWORD type : {1u, 0u}) {
+        g_CapsBlock->Overlay_DlgType = type;
+        f.sheet.Data().pOvlFormList = type ? (void*)&files : (void*)&forms;
+        files.pHead = NULL;
+        forms.pHead = NULL;
+        f.Init();
+        EXPECT_NE(TipOf(f, 1219).find(L"No overlay forms are registered"), std::wstring::npos) << type;
+        files.pHead = &file;
+        forms.pHead = &form;
+        f.Init();
+        EXPECT_EQ(TipOf(f, 1219).find(L"No overlay forms are registered"), std::wstring::npos) << type;
+    }
+    g_CapsBlock->Overlay_DlgType = savedType;
+    f.sheet.Data().pOvlFormList = NULL;
 }
 
 // Keywords are compared as the invariant locale compares them, ignoring
