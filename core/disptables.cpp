@@ -280,6 +280,14 @@ DISPSTRREC g_DispTABImageShift[] = {
 
 DISPSTRREC g_DispPropCoverPage[] = {
     {{112}, {}, "Prop_CoverPage"},
+    {{1148}, {}, "FrontCover"},
+    {{1308}, {}, "FCoverTray"},
+    {{1150}, {}, "BackCover"},
+    {{1315}, {}, "BCoverTray"},
+    {{1149}, {}, "SeparatePage"},
+    {{1156}, {}, "SeparatePageTray"},
+    {{1214}, {}, "OHP_Interleave"},
+    {{1321}, {}, "OHPIntTray"},
     {},
 };
 

@@ -206,7 +206,11 @@ OPTTBLREC g_OptBackCover_op2[] = {
     {{144}},
 };
 
+// Where the printer puts separator pages.
 OPTTBLREC g_OptSeparatePage_op[] = {
+    {{144, "HeaderEachJob", 1, 0, OPTROW_ICON_WARNING, 0}, {}},
+    {{144, "HeaderEachCopy", 2, 0, OPTROW_ICON_WARNING, 0}, {}},
+    {{144, "TrailerEachCopy", 3, 0, OPTROW_ICON_WARNING, 0}, {}},
     {{144}},
 };
 

@@ -339,4 +339,31 @@
 #define IDC_TS_UPDOWN             2326
 #define IDC_TS_RANGE              2327
 
+// Cover page.
+#define IDC_FRONTCOVER            1148
+#define IDC_FRONTCOVER_COMBO      1305
+#define IDC_FCOVERTRAY_LABEL      1308
+#define IDC_FCOVERTRAY_COMBO      1311
+#define IDC_STOP_FRONTCOVER       1217
+#define IDC_STOP_FCOVERTRAY       1151
+#define IDC_BACKCOVER             1150
+#define IDC_BACKCOVER_COMBO       1314
+#define IDC_BCOVERTRAY_LABEL      1315
+#define IDC_BCOVERTRAY_COMBO      1316
+#define IDC_STOP_BACKCOVER        1152
+#define IDC_STOP_BCOVERTRAY       1153
+#define IDC_SEPARATEPAGE          1149
+#define IDC_SEPARATEPAGE_COMBO    1317
+#define IDC_SPAGETRAY_LABEL       1156
+#define IDC_SPAGETRAY_COMBO       1327
+#define IDC_STOP_SEPARATEPAGE     1158
+#define IDC_STOP_SPAGETRAY        1160
+#define IDC_OHPINT                1214
+#define IDC_OHPINT_LABEL          1319
+#define IDC_OHPINT_COMBO          1320
+#define IDC_OHPTRAY_LABEL         1321
+#define IDC_OHPTRAY_COMBO         1322
+#define IDC_STOP_OHPINT           1154
+#define IDC_STOP_OHPTRAY          1155
+
 #endif
