@@ -91,6 +91,16 @@ void BuildStopIconTexts(HWND hDlg, DWORD dwCtlId, BOOL bPrinterPass, STOPICONREC
     DWORD (*pNumbers)[ICON_TEXT_NUMBERS] =
         (DWORD(*)[ICON_TEXT_NUMBERS])LocalAlloc(LPTR, STOPICON_ROWS * sizeof(DWORD[ICON_TEXT_NUMBERS]));
     DWORD* pCounts = (DWORD*)LocalAlloc(LPTR, STOPICON_ROWS * sizeof(DWORD));
+    // The rows of the table in order of icon id, table order within an id:
+    // an action finds its icon's rows without walking the whole table.
+    struct ICONROW { DWORD dwId; int nRow; } byId[STOPICON_ROWS];
+    int nById = 0;
+    for (int i = 0; i < STOPICON_ROWS && pTable[i].dwIconId; i++) {
+        int k = nById++;
+        for (; k > 0 && byId[k - 1].dwId > pTable[i].dwIconId; k--)
+            byId[k] = byId[k - 1];
+        byId[k] = {pTable[i].dwIconId, i};
+    }
     if (pNumbers && pCounts && pBlock) {
         static constexpr DWORD kGroups[] = {CSTGRP_DEPEND, CSTGRP_CONFLICT, CSTGRP_RESET};
         for (DWORD dwGroup : kGroups) {
@@ -131,9 +141,18 @@ void BuildStopIconTexts(HWND hDlg, DWORD dwCtlId, BOOL bPrinterPass, STOPICONREC
                                 AddHoverText(pTarget->dwCtlId, pRow->dwValue, Record(pBlock, pAct->dwArg, szRec));
                         }
                     }
-                    for (int i = 0; pTarget->dwStopIconId && i < STOPICON_ROWS && pTable[i].dwIconId; i++) {
+                    int lo = 0, hi = pTarget->dwStopIconId ? nById : 0;
+                    while (lo < hi) {
+                        int mid = (lo + hi) / 2;
+                        if (byId[mid].dwId < pTarget->dwStopIconId)
+                            lo = mid + 1;
+                        else
+                            hi = mid;
+                    }
+                    for (int j = lo; pTarget->dwStopIconId && j < nById && byId[j].dwId == pTarget->dwStopIconId; j++) {
+                        int i = byId[j].nRow;
                         STOPICONREC* pRow = &pTable[i];
-                        if (!pTarget->dwStopIconId || pRow->dwIconId != pTarget->dwStopIconId || !pRow->bShown)
+                        if (!pRow->bShown)
                             continue;
                         BOOL bHeld = FALSE;
                         for (DWORD k = 0; k < pCounts[i] && !bHeld; k++)
