@@ -359,6 +359,17 @@ TEST(CstKeys, EqualAsTheLocaleSays) {
             BOOL locale = CompareStringW(LOCALE_INVARIANT, NORM_IGNORECASE, a, -1, b, -1) == CSTR_EQUAL;
             EXPECT_EQ(CstKeyEqual(a, b, -1), locale) << (const wchar_t*)a << " / " << (const wchar_t*)b;
         }
+    // Every pair of the characters the quicker way takes.
+    std::wstring plain = L"_";
+    for (WCHAR c = L'0'; c <= L'9'; c++) plain += c;
+    for (WCHAR c = L'A'; c <= L'Z'; c++) plain += c;
+    for (WCHAR c = L'a'; c <= L'z'; c++) plain += c;
+    for (WCHAR x : plain)
+        for (WCHAR y : plain) {
+            const WCHAR a[] = {L'k', x, 0}, b[] = {L'K', y, 0};
+            BOOL locale = CompareStringW(LOCALE_INVARIANT, NORM_IGNORECASE, a, -1, b, -1) == CSTR_EQUAL;
+            ASSERT_EQ(CstKeyEqual(a, b, -1), locale) << (const wchar_t*)a << " / " << (const wchar_t*)b;
+        }
     // Over the first 32 characters only.
     std::wstring longA(32, L'k'), longB = longA + L"tail";
     EXPECT_TRUE(CstKeyEqual(longA.c_str(), longB.c_str(), 32));
