@@ -157,6 +157,10 @@ static LRESULT OnFinishingChange(HWND hDlg, PAGECTX* pCtx, const FINISHCTL* c)
     }
     if (c->nHoldSlot)
         ClearPreviewHold(pCtx, c->nHoldSlot);
+    // The checker may have put a dependent value in place of the choice or
+    // changed other fields of the page (the output tray of stapled sets):
+    // every control shows the devmode again.
+    ShowFinishingValues(hDlg, pCtx);
     DispHintControl(hDlg, pCtx, FINISHING_PAGE_ID);
     if (GetField(pDev, c) != nOld)
         MarkChanged(hDlg, pCtx, c->bUntitled);

@@ -306,6 +306,40 @@ TEST_F(FinishingPage, StaplingAsksForTheFinisherTray) {
         const OPTROWHDR* shown = ItemRow(Ctl(IDC_STAPLE_COMBO), (int)SendMessageW(Ctl(IDC_STAPLE_COMBO), CB_GETCURSEL, 0, 0));
         ASSERT_NE(shown, nullptr);
         EXPECT_EQ(shown->dwValue, d.nStapleMode) << "the list shows what the devmode holds";
+        const OPTROWHDR* tray = ItemRow(Ctl(IDC_OUTTRAY_COMBO), (int)SendMessageW(Ctl(IDC_OUTTRAY_COMBO), CB_GETCURSEL, 0, 0));
+        ASSERT_NE(tray, nullptr);
+        EXPECT_EQ(tray->dwValue, (DWORD)d.nOutBin) << "the tray list follows the changed tray";
+    }
+}
+
+// Transparencies are neither stapled nor punched: a position is refused
+// with the reason and the list shows the devmode's position again.
+TEST_F(FinishingPage, TransparenciesAreNeitherStapledNorPunched) {
+    struct { int check, combo; DWORD value; const wchar_t* reason; } cases[] = {
+        {IDC_STAPLE_CHECK, IDC_STAPLE_COMBO, 3, L"cannot be stapled"},
+        {IDC_PUNCH_CHECK, IDC_PUNCH_COMBO, 7, L"cannot be punched"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.combo);
+        // The model sets media per tray: transparencies in every tray.
+        auto s = Open([](OEMDEV& d) {
+            d.nMediaType = 8;
+            d.PTInfoAuto.nPaperType2 = 8;
+            for (auto& t : d.PTInfoEach) t.nPaperType2 = 8;
+            d.nOutBin = 2;
+        });
+        ASSERT_NE(page, nullptr);
+        ASSERT_EQ(s->Devmode().oem.PTInfoAuto.nPaperType2, 8);
+        rig::MessageBoxAnswer box(IDOK);
+        Click(c.check);
+        Choose(*s, c.combo, c.value);
+        ASSERT_EQ(box.texts.size(), 1u);
+        EXPECT_NE(box.texts[0].find(c.reason), std::wstring::npos) << Narrow(box.texts[0]);
+        OEMDEV d = s->Devmode().oem;
+        EXPECT_EQ(c.combo == IDC_STAPLE_COMBO ? d.nStapleMode : d.nPunchNum, 0);
+        const OPTROWHDR* shown = ItemRow(Ctl(c.combo), (int)SendMessageW(Ctl(c.combo), CB_GETCURSEL, 0, 0));
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->dwValue, 0u) << "the list shows what the devmode holds";
     }
 }
 
