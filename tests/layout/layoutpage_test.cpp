@@ -446,6 +446,26 @@ TEST_F(LayoutPage, DetailDialogsOpenFromTheirButtons) {
     }
 }
 
+// A user who may not change document settings sees the page's settings
+// locked, also after a list was refilled.
+TEST_F(LayoutPage, WithoutPermissionTheSettingsAreLocked) {
+    typedef void(WINAPI * PFN_NoPermission)(BOOL);
+    auto noPermission = host->Get<PFN_NoPermission>("HostSetSheetNoPermission");
+    ASSERT_NE(noPermission, nullptr);
+    noPermission(TRUE);
+    {
+        auto s = Open();
+        Leave(*s);
+        LayoutHwnd(*s);
+        for (int id : {IDC_NUP_CHECK, IDC_NUP_COMBO, IDC_DOUBLESIDES_COMBO, IDC_BINDINGEDGE_COMBO,
+                       IDC_BINDSHIFT_CHECK, IDC_ROTATE180, IDC_IMAGESHIFT_CHECK, IDC_CHAPTER_CHECK, IDC_CHAPTER_EDIT,
+                       IDC_PRINTPOSITION_BUTTON, IDC_DEFAULT})
+            EXPECT_FALSE(IsWindowEnabled(Ctl(*s, id))) << id;
+        s->Cancel();
+    }
+    noPermission(FALSE);
+}
+
 TEST_F(LayoutPage, DefaultRestoresThePagesSettings) {
     auto s = Open();
     Click(*s, IDC_NUP_CHECK);
