@@ -195,20 +195,18 @@ TEST(PaperPage, WorksOnEachKindOfSheet) {
     }
 }
 
-// The page filled from the ZQ8170 model: every shown text fits its control
-// and no two shown controls overlap (a group box and what it frames aside).
-TEST(PaperPage, ItsShownControlsFitTheModelsTextsAndDoNotOverlap) {
-    PaperSheet s;
-    ASSERT_TRUE(s.Open());
+// Every shown text of a page or dialog fits its control and no two shown
+// controls overlap (a group box and what it frames aside).
+void ExpectShownControlsFit(HWND wnd) {
     struct Shown { HWND h; std::wstring cls; LONG style; RECT rc; };
     std::vector<Shown> kids;
-    for (HWND h = GetWindow(s.page, GW_CHILD); h; h = GetWindow(h, GW_HWNDNEXT)) {
+    for (HWND h = GetWindow(wnd, GW_CHILD); h; h = GetWindow(h, GW_HWNDNEXT)) {
         if (!(GetWindowLongW(h, GWL_STYLE) & WS_VISIBLE)) continue;
         wchar_t cls[64] = {0};
         GetClassNameW(h, cls, 64);
         Shown c{h, cls, GetWindowLongW(h, GWL_STYLE), {}};
         GetWindowRect(h, &c.rc);
-        MapWindowPoints(NULL, s.page, (POINT*)&c.rc, 2);
+        MapWindowPoints(NULL, wnd, (POINT*)&c.rc, 2);
         kids.push_back(c);
     }
     auto isGroup = [](const Shown& c) { return c.cls == L"Button" && (c.style & BS_TYPEMASK) == BS_GROUPBOX; };
@@ -216,8 +214,8 @@ TEST(PaperPage, ItsShownControlsFitTheModelsTextsAndDoNotOverlap) {
         return a.left >= b.left && a.top >= b.top && a.right <= b.right && a.bottom <= b.bottom;
     };
     auto name = [](const Shown& c) { return std::to_string(GetDlgCtrlID(c.h)); };
-    HDC dc = GetDC(s.page);
-    HGDIOBJ old = SelectObject(dc, (HFONT)SendMessageW(s.page, WM_GETFONT, 0, 0));
+    HDC dc = GetDC(wnd);
+    HGDIOBJ old = SelectObject(dc, (HFONT)SendMessageW(wnd, WM_GETFONT, 0, 0));
     for (const Shown& c : kids) {
         LONG type = c.cls == L"Static" ? (c.style & SS_TYPEMASK) : (c.style & BS_TYPEMASK);
         int margin;
@@ -228,13 +226,15 @@ TEST(PaperPage, ItsShownControlsFitTheModelsTextsAndDoNotOverlap) {
         else continue;
         wchar_t text[256] = {0};
         GetWindowTextW(c.h, text, 256);
+        // A static of more lines than one wraps its text.
+        if (c.cls == L"Static" && c.rc.bottom - c.rc.top > 20) continue;
         SIZE ext = {};
         GetTextExtentPoint32W(dc, text, lstrlenW(text), &ext);
         EXPECT_LE(ext.cx + margin, c.rc.right - c.rc.left)
             << "control " << name(c) << ": \"" << std::string(text, text + lstrlenW(text)) << "\" is clipped";
     }
     SelectObject(dc, old);
-    ReleaseDC(s.page, dc);
+    ReleaseDC(wnd, dc);
     for (size_t i = 0; i < kids.size(); i++)
         for (size_t j = i + 1; j < kids.size(); j++) {
             RECT both;
@@ -243,6 +243,13 @@ TEST(PaperPage, ItsShownControlsFitTheModelsTextsAndDoNotOverlap) {
             if (isGroup(kids[j]) && inside(kids[i].rc, kids[j].rc)) continue;
             ADD_FAILURE() << "control " << name(kids[i]) << " overlaps control " << name(kids[j]);
         }
+}
+
+// The page filled from the ZQ8170 model: its texts fit and nothing overlaps.
+TEST(PaperPage, ItsShownControlsFitTheModelsTextsAndDoNotOverlap) {
+    PaperSheet s;
+    ASSERT_TRUE(s.Open());
+    ExpectShownControlsFit(s.page);
     // The rows the model does not show are closed up: the copies follow the
     // media buttons directly.
     RECT media, copies;
@@ -250,6 +257,41 @@ TEST(PaperPage, ItsShownControlsFitTheModelsTextsAndDoNotOverlap) {
     GetWindowRect(s.Ctl(IDC_COPIES_EDIT), &copies);
     EXPECT_FALSE(IsWindowVisible(s.Ctl(IDC_MEDIATYPE_COMBO))) << "the model sets media in its dialogs";
     EXPECT_LT(copies.top - media.bottom, 12);
+}
+
+INT_PTR CALLBACK MeasureOnly(HWND, UINT msg, WPARAM, LPARAM lp) {
+    if (msg == WM_INITDIALOG) return TRUE;
+    if (msg == WM_MEASUREITEM && ((MEASUREITEMSTRUCT*)lp)->CtlType == ODT_COMBOBOX) {
+        ((MEASUREITEMSTRUCT*)lp)->itemHeight = 16;
+        return TRUE;
+    }
+    return FALSE;
+}
+
+// The page's dialogs with the model's texts: each text fits and nothing
+// overlaps.
+TEST(PaperPage, ItsDialogsFitTheModelsTexts) {
+    PaperPrinter& p = SharedPrinter();
+    HMODULE lib = LoadLibraryW((p.printer.DriverFolder() + L"WUDX4QEU.DLL").c_str());
+    HMODULE templates = LoadLibraryExW((p.printer.DriverFolder() + L"WUDX4QES.DLL").c_str(), NULL,
+                                       LOAD_LIBRARY_AS_DATAFILE);
+    ASSERT_TRUE(lib && templates);
+    auto show = (BOOL (WINAPI*)(HWND, DWORD))(void*)GetProcAddress(lib, "Diag_ShowTemplateTexts");
+    ASSERT_NE(show, nullptr);
+    for (WORD id : {IDD_CUSTOMPAPER, IDD_MEDIATYPE, IDD_USERSETTING, IDD_USERPAPER, IDD_MEDIATYPEAUTO,
+                    IDD_AUTHSETTING, IDD_AUTHSVSETTING}) {
+        SCOPED_TRACE(id);
+        HRSRC r = FindResourceW(templates, MAKEINTRESOURCEW(id), RT_DIALOG);
+        ASSERT_NE(r, nullptr);
+        HWND dlg = CreateDialogIndirectParamW(templates, (const DLGTEMPLATE*)LockResource(LoadResource(templates, r)),
+                                              NULL, MeasureOnly, 0);
+        ASSERT_NE(dlg, nullptr);
+        EXPECT_TRUE(show(dlg, id)) << "the model has the dialog's texts";
+        ExpectShownControlsFit(dlg);
+        DestroyWindow(dlg);
+    }
+    FreeLibrary(templates);
+    FreeLibrary(lib);
 }
 
 // An application's DocumentPropertiesW with DM_IN_PROMPT: the Paper page is
