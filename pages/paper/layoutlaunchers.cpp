@@ -7,8 +7,10 @@
 
 HWND g_LayoutToolWnd;
 
-// The N-up details dialog follows the page's N-up list; until then Cancel.
-INT_PTR Popup_SetNupStyleDlg(HWND, LPARAM) { return IDCANCEL; }
+INT_PTR Popup_SetNupStyleDlg(HWND hParent, LPARAM lParam)
+{
+    return LaunchLibraryDialog(hParent, IDD_SETNUPSTYLE, SetNupStyleDlgProc, lParam);
+}
 
 INT_PTR Popup_SetBookletStyleDlg(HWND hParent, LPARAM lParam)
 {

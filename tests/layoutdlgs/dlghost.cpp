@@ -65,12 +65,15 @@ void Pump()
 
 static std::function<void(HWND)> s_actions;
 static HHOOK s_hook;
+static NextDialog* s_next;
 
 static void CALLBACK RunActions(HWND hw, UINT, UINT_PTR id, DWORD)
 {
     KillTimer(hw, id);
     std::function<void(HWND)> fn;
     fn.swap(s_actions);
+    if (s_next)
+        s_next->ran = true;
     if (fn)
         fn(hw);
     if (IsWindow(hw))
@@ -89,15 +92,25 @@ static LRESULT CALLBACK DialogCbt(int nCode, WPARAM wParam, LPARAM lParam)
     return CallNextHookEx(NULL, nCode, wParam, lParam);
 }
 
-INT_PTR RunDialog(PFN_LAUNCHER launcher, DocSheet& sheet, std::function<void(HWND)> fn)
+NextDialog::NextDialog(std::function<void(HWND)> fn)
 {
+    s_next = this;
     s_actions = fn;
     s_hook = SetWindowsHookExW(WH_CBT, DialogCbt, NULL, GetCurrentThreadId());
-    INT_PTR r = launcher(NULL, (LPARAM)&sheet.ctx);
+}
+
+NextDialog::~NextDialog()
+{
     UnhookWindowsHookEx(s_hook);
     s_hook = NULL;
     s_actions = nullptr;
-    return r;
+    s_next = NULL;
+}
+
+INT_PTR RunDialog(PFN_LAUNCHER launcher, DocSheet& sheet, std::function<void(HWND)> fn)
+{
+    NextDialog next(fn);
+    return launcher(NULL, (LPARAM)&sheet.ctx);
 }
 
 static Boxes* s_boxes;

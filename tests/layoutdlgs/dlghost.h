@@ -44,6 +44,13 @@ struct DocSheet {
 // The dialog must be ended by fn (OK, Cancel) or the result is Cancel.
 typedef INT_PTR (*PFN_LAUNCHER)(HWND, LPARAM);
 INT_PTR RunDialog(PFN_LAUNCHER launcher, DocSheet& sheet, std::function<void(HWND)> fn);
+// The same for the next dialog of this thread that anything opens (a page's
+// button) while the guard lives.
+struct NextDialog {
+    explicit NextDialog(std::function<void(HWND)> fn);
+    ~NextDialog();
+    bool ran = false;
+};
 
 // Message boxes shown while it lives, answered with OK, texts kept.
 struct Boxes {
