@@ -1,6 +1,7 @@
 // The test host of the Layout page's dialogs (see dlghost.h).
 #include "tests/layoutdlgs/dlghost.h"
 
+#include <prsht.h>
 #include <gtest/gtest.h>
 
 #include "core/core.h"
@@ -80,14 +81,18 @@ static void CALLBACK RunActions(HWND hw, UINT, UINT_PTR id, DWORD)
         PostMessageW(hw, WM_COMMAND, IDCANCEL, 0);   // never left waiting
 }
 
-static LRESULT CALLBACK DialogCbt(int nCode, WPARAM wParam, LPARAM lParam)
+// Once a dialog has run its initialisation (whether or not it becomes the
+// active window: under a busy desktop it may not), the actions are queued.
+static LRESULT CALLBACK DialogInitHook(int nCode, WPARAM wParam, LPARAM lParam)
 {
-    if (nCode == HCBT_ACTIVATE && s_actions) {
-        HWND h = (HWND)wParam;
+    const CWPRETSTRUCT* p = (const CWPRETSTRUCT*)lParam;
+    if (nCode == HC_ACTION && p && p->message == WM_INITDIALOG && s_actions) {
         wchar_t cls[32] = {0};
-        GetClassNameW(h, cls, 32);
-        if (lstrcmpW(cls, L"#32770") == 0 && GetDlgItem(h, IDOK) && !GetDlgItem(h, 0xFFFF))
-            SetTimer(h, 0x7E57, 10, RunActions);
+        GetClassNameW(p->hwnd, cls, 32);
+        BOOL bChild = (GetWindowLongW(p->hwnd, GWL_STYLE) & WS_CHILD) != 0;
+        if (lstrcmpW(cls, L"#32770") == 0 && !bChild && GetDlgItem(p->hwnd, IDOK) &&
+            !GetDlgItem(p->hwnd, 0xFFFF) && !SendMessageW(p->hwnd, PSM_GETTABCONTROL, 0, 0))
+            SetTimer(p->hwnd, 0x7E57, 10, RunActions);
     }
     return CallNextHookEx(NULL, nCode, wParam, lParam);
 }
@@ -96,7 +101,7 @@ NextDialog::NextDialog(std::function<void(HWND)> fn)
 {
     s_next = this;
     s_actions = fn;
-    s_hook = SetWindowsHookExW(WH_CBT, DialogCbt, NULL, GetCurrentThreadId());
+    s_hook = SetWindowsHookExW(WH_CALLWNDPROCRET, DialogInitHook, NULL, GetCurrentThreadId());
 }
 
 NextDialog::~NextDialog()
