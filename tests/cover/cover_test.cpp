@@ -222,6 +222,43 @@ TEST_F(CoverPage, InterleavingAnUncollatedJobAsksToCollateIt) {
     }
 }
 
+// Without rules (a printer whose constraint file is missing) a plug-in
+// sheet still never interleaves an uncollated job of several copies:
+// showing the page turns interleaving off, and that is a change the sheet
+// is told of like any other. (With the model's rules the checker collates
+// such a job instead.)
+TEST(CoverPageWithoutRules, APlugInSheetTurnsInterleavingOffForAnUncollatedJob) {
+    rig::StagedFolder bare(rig::kAllOurs & ~rig::kConstraints);
+    rig::TestPrinter printer(L"ZQ Cover Page No Rules", bare);
+    ASSERT_NE(printer.hPrinter, nullptr);
+    // The spooler's driver folder is shared by the test printers: a
+    // constraint file another printer left there goes (the next install
+    // copies it again).
+    DeleteFileW((printer.DriverFolder() + L"WUDX4QEC.QNV").c_str());
+    ASSERT_EQ(GetFileAttributesW((printer.DriverFolder() + L"WUDX4QEC.QNV").c_str()), INVALID_FILE_ATTRIBUTES);
+    rig::HostModule host(printer);
+    ASSERT_NE(host.h, nullptr);
+    rig::WholeDevmode in = {};
+    ASSERT_EQ(DocumentPropertiesW(NULL, printer.hPrinter, (LPWSTR)printer.name.c_str(), &in.dm, NULL, DM_OUT_BUFFER),
+              IDOK);
+    in.dm.dmCopies = in.oem.nCopies = 2;
+    in.dm.dmFields |= DM_COPIES;
+    in.oem.bCollate = 0;
+    in.oem.bOHP = 1;
+    rig::Sheet s(host, printer, rig::kDocPlugin, &in.dm);
+    ASSERT_EQ(s.Devmode().oem.bOHP, 1) << "nothing turned it off before the page";
+    ChangeCounter changes(s.hwnd);
+    HWND page = s.Page(kCover);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(SendMessageW(GetDlgItem(page, IDC_OHPINT), BM_GETCHECK, 0, 0), BST_UNCHECKED);
+    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(page, IDC_OHPINT_COMBO)));
+    EXPECT_EQ(changes.count, 1) << "interleaving was switched off";
+    ASSERT_TRUE(s.Ok());
+    OEMDEV d = s.Devmode().oem;
+    EXPECT_EQ(d.bOHP, 0);
+    EXPECT_EQ(d.bCollate, 0);
+}
+
 // A booklet takes both covers from one tray.
 TEST_F(CoverPage, ABookletsFrontCoverTrayIsAlsoTheBackCoverTray) {
     for (BYTE duplex : {BYTE(1), BYTE(3)}) {
