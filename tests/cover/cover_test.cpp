@@ -306,4 +306,20 @@ TEST_F(CoverPage, DefaultPutsEveryCoverSettingBack) {
     EXPECT_EQ(changes.count, 1) << "nothing left to restore";
 }
 
+// A user who may not change document settings sees the lists and buttons
+// locked, the check boxes as they are, and checking one unlocks nothing.
+TEST_F(CoverPage, WithoutPermissionTheListsAreLocked) {
+    host->NoPermission(true);
+    rig::Sheet s(*host, *printer, rig::kFullUI);
+    host->NoPermission(false);
+    HWND page = s.Page(kCover);
+    ASSERT_NE(page, nullptr);
+    for (int id : {IDC_FRONTCOVER, IDC_BACKCOVER, IDC_SEPARATEPAGE, IDC_OHPINT})
+        EXPECT_TRUE(IsWindowEnabled(GetDlgItem(page, id))) << id;
+    s.Click(kCover, IDC_FRONTCOVER);
+    for (int id : {IDC_FRONTCOVER_COMBO, IDC_FCOVERTRAY_COMBO, IDC_BCOVERTRAY_COMBO, IDC_SPAGETRAY_COMBO,
+                   IDC_OHPTRAY_COMBO, IDC_DEFAULT, IDC_PREVIEW})
+        EXPECT_FALSE(IsWindowEnabled(GetDlgItem(page, id))) << id;
+}
+
 }  // namespace
