@@ -417,6 +417,20 @@ TEST_F(LayoutPage, DetailDialogsOpenFromTheirButtons) {
         EXPECT_EQ(d.oem.bBookletBorder, 1);
         EXPECT_EQ(d.oem.bNupBorder, 1) << "the booklet's border is the job's border";
     }
+    {
+        SCOPED_TRACE("N-up details, OK");
+        auto s = Open();
+        Click(*s, IDC_NUP_CHECK);
+        ASSERT_TRUE(OpenDialog(*s, IDC_NUP_DETAILS, [](HWND dlg) {
+            HWND combo = GetDlgItem(dlg, IDC_NUP_COMBO);
+            SendMessageW(combo, CB_SETCURSEL, IndexOf(combo, 2), 0);
+            SendMessageW(dlg, WM_COMMAND, MAKEWPARAM(IDC_NUP_COMBO, CBN_SELENDOK), (LPARAM)combo);
+            Press(dlg, IDOK);
+        }));
+        EXPECT_EQ(SelectedValue(Ctl(*s, IDC_NUP_COMBO)), 2u) << "the page shows the dialog's choice";
+        EXPECT_TRUE(s->Ok());
+        EXPECT_EQ(s->Devmode().oem.nNup, 2);
+    }
     struct Case {
         const char* name;
         int check;    // the check box that enables the button, 0 none
@@ -438,7 +452,6 @@ TEST_F(LayoutPage, DetailDialogsOpenFromTheirButtons) {
             Press(dlg, inDialog);
             Press(dlg, IDCANCEL);
         });
-        if (c.button == IDC_NUP_DETAILS && !opened) continue;   // not built yet
         EXPECT_TRUE(opened);
         rig::WholeDevmode after = s->Devmode();
         EXPECT_EQ(memcmp(&before.oem, &after.oem, sizeof(OEMDEV)), 0) << "Cancel changes nothing";
