@@ -223,6 +223,34 @@ static const WCHAR* StatusText(int nList, SHORT v)
     return L"";
 }
 
+// Widens a column whose texts are longer than its header: the row drawing
+// keeps 16 pixels for the icon of the first and third column and starts the
+// text a quarter of the base width unit in, so the cell needs that much more.
+static void FitStatusColumns(HWND hList, int nColumns)
+{
+    int nIndent = LOWORD(GetDialogBaseUnits()) / 4 + 6;
+    for (int c = 0; c < nColumns; c++) {
+        int cx = (int)SendMessageW(hList, LVM_GETCOLUMNWIDTH, c, 0);
+        int nNeed = 0;
+        for (int r = 0; r < s_nStatusRows; r++) {
+            WCHAR szText[260] = L"";
+            LVITEMW it = {};
+            it.iSubItem = c;
+            it.pszText = szText;
+            it.cchTextMax = ARRAYSIZE(szText);
+            SendMessageW(hList, LVM_GETITEMTEXTW, r, (LPARAM)&it);
+            if (!szText[0])
+                continue;
+            int n = (int)SendMessageW(hList, LVM_GETSTRINGWIDTHW, 0, (LPARAM)szText) + nIndent +
+                    (c == 0 || c == 2 ? 16 : 0);
+            if (n > nNeed)
+                nNeed = n;
+        }
+        if (nNeed > cx)
+            SendMessageW(hList, LVM_SETCOLUMNWIDTH, c, MAKELPARAM(nNeed, 0));
+    }
+}
+
 int FillMediaTypeTrayList(HWND hDlg, PAGECTX* pCtx, int nListId)
 {
     HWND hList = GetDlgItem(hDlg, nListId);
@@ -278,6 +306,7 @@ int FillMediaTypeTrayList(HWND hDlg, PAGECTX* pCtx, int nListId)
             SendMessageW(hList, LVM_SETITEMTEXTW, i, (LPARAM)&sub);
         }
     }
+    FitStatusColumns(hList, nColumns);
     if (nLast >= 0)
         SendMessageW(hList, LVM_ENSUREVISIBLE, nLast, FALSE);
     return s_nStatusRows ? nColumns : 0;

@@ -497,6 +497,45 @@ TEST(MediaTypeDialogs, CancelLeavesTheDevmodeAsItWas) {
     }
 }
 
+// The printer's trays list shows every tray of the model without scrolling
+// up and down, and each column is wide enough for its texts (the first and
+// third keep room for their icon).
+TEST(MediaTypeDialogs, TheTrayStatusListShowsWholeTexts) {
+    for (int button : {IDC_MEDIA_TRAY_BUTTON, IDC_MEDIA_AUTO_BUTTON}) {
+        PaperSheet s;
+        ASSERT_TRUE(s.Open());
+        int rows = 0, perPage = 0;
+        std::vector<std::wstring> cut;
+        OnNextDialog(IDC_MT_STATUS_LIST, [&](HWND dlg) {
+            HWND list = GetDlgItem(dlg, IDC_MT_STATUS_LIST);
+            rows = (int)SendMessageW(list, LVM_GETITEMCOUNT, 0, 0);
+            perPage = (int)SendMessageW(list, LVM_GETCOUNTPERPAGE, 0, 0);
+            HWND header = (HWND)SendMessageW(list, LVM_GETHEADER, 0, 0);
+            int columns = (int)SendMessageW(header, HDM_GETITEMCOUNT, 0, 0);
+            for (int c = 0; c < columns; c++) {
+                int cx = (int)SendMessageW(list, LVM_GETCOLUMNWIDTH, c, 0);
+                for (int r = 0; r < rows; r++) {
+                    WCHAR text[260] = L"";
+                    LVITEMW it = {};
+                    it.iSubItem = c;
+                    it.pszText = text;
+                    it.cchTextMax = 260;
+                    SendMessageW(list, LVM_GETITEMTEXTW, r, (LPARAM)&it);
+                    int need = (int)SendMessageW(list, LVM_GETSTRINGWIDTHW, 0, (LPARAM)text) + (c == 0 || c == 2 ? 16 : 0);
+                    if (text[0] && need > cx)
+                        cut.push_back(text);
+                }
+            }
+            PostMessageW(dlg, WM_COMMAND, IDCANCEL, 0);
+        });
+        s.Click(button);
+        EXPECT_EQ(rows, 5) << "button " << button;
+        EXPECT_GE(perPage, rows) << "button " << button;
+        for (const std::wstring& t : cut)
+            ADD_FAILURE() << "button " << button << ": cut short: " << std::string(t.begin(), t.end());
+    }
+}
+
 TEST(MediaTypeDialogs, AutomaticTrayMediaIsStored) {
     PaperSheet s;
     ASSERT_TRUE(s.Open());
