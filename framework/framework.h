@@ -68,6 +68,11 @@ void EnableDlgItem(HWND hDlg, int nId, BOOL bEnable);
 void DlgEnsureFocusCtrl(HWND hDlg, int nId);
 BOOL IsDlgItemPresent(HWND hDlg, int nId);
 void GetDlgItemRectInDlg(HWND hDlg, int nId, RECT* pRect);   // untouched when absent
+void MoveDlgItemBy(HWND hDlg, int nId, int dx, int dy);
+// Rows of a column, top to bottom, each ended by 0 (at most 32 rows). A row
+// none of whose controls is shown is closed up: the rows below move up by
+// the distance from it to the next row.
+void CloseUpHiddenRows(HWND hDlg, const int* pRows, int nCount);
 void ScreenToClientRect(HWND hWnd, RECT* pRect);
 int IsKeyDown(int nVirtKey);
 int IsEnterKeyDown(void);

@@ -64,6 +64,35 @@ static const FEATURECTLS kFeatureCtls[] = {
     {&CAPSBLOCK::PaperArrangement, {2117, 2118}, 2206},
 };
 
+// The page's two columns, row by row (0 ends a row): the rows of the
+// features a model lacks are closed up.
+static const int kFinishingLeftRows[] = {
+    IDC_STAPLE_CHECK, IDC_STOP_STAPLE, 0,
+    IDC_STAPLE_COMBO, 0,
+    IDC_PUNCH_CHECK, IDC_STOP_PUNCH, 0,
+    IDC_PUNCH_COMBO, 0,
+    IDC_FOLDING_CHECK, IDC_STOP_FOLDING, 0,
+    IDC_FOLDING_COMBO, 0,
+    IDC_CENTERSTAPLE, IDC_STOP_CENTERSTAPLE, 0,
+    IDC_CENTERERASE, IDC_STOP_CENTERERASE, 0,
+    IDC_TRIM, IDC_STOP_TRIM, 0,
+    IDC_PILEMODE, IDC_STOP_PILEMODE, 0,
+    IDC_TANDEM, IDC_STOP_TANDEM, 0,
+};
+static const int kFinishingRightRows[] = {
+    IDC_OUTTRAY_LABEL, 0,
+    IDC_OUTTRAY_COMBO, IDC_STOP_OUTTRAY, 0,
+    IDC_OUTORDER_LABEL, 0,
+    IDC_OUTORDER_COMBO, IDC_STOP_OUTORDER, 0,
+    IDC_ARRANGE_LABEL, 0,
+    IDC_ARRANGE_COMBO, IDC_STOP_ARRANGE, 0,
+    IDC_DIVIDE_CHECK, IDC_STOP_DIVIDE, 0,
+    IDC_DIVIDE_LABEL, IDC_DIVIDE_EDIT, IDC_DIVIDE_UPDOWN, 0,
+    IDC_DIVIDE_RANGE, 0,
+    IDC_PERFECTBIND_CHECK, IDC_STOP_PERFECTBIND, IDC_PERFECTBIND_BUTTON, 0,
+    IDC_TABSHIFT_CHECK, IDC_TABSHIFT_BUTTON, 0,
+};
+
 static BOOL CapOn(DWORD CAPSBLOCK::*pSwitch) { return g_CapsBlock && g_CapsBlock->*pSwitch; }
 
 HWND GetFinishingToolWnd(HWND hDlg)
@@ -89,8 +118,6 @@ static void InitFinishingPage(HWND hDlg, PAGECTX* pCtx)
     // Each page window keeps its own tooltip window: a second sheet must
     // never use a window that the first one's page destroyed.
     SetPropW(hDlg, kToolWndProp, CreateToolWnd(hDlg));
-    StoreStopIconRectExp(hDlg);
-    DispHintControl(hDlg, pCtx, FINISHING_PAGE_ID);
 
     LONG nMin = GetMinDivideFinish(), nMax = GetMaxDivideFinish();
     EditLimitText(hDlg, IDC_DIVIDE_EDIT, GetRangeTextLimit(nMin, nMax));
@@ -107,6 +134,11 @@ static void InitFinishingPage(HWND hDlg, PAGECTX* pCtx)
         if (f.nStopIcon)
             ShowDlgItem(hDlg, f.nStopIcon, FALSE);
     }
+    CloseUpHiddenRows(hDlg, kFinishingLeftRows, (int)(sizeof(kFinishingLeftRows) / sizeof(kFinishingLeftRows[0])));
+    CloseUpHiddenRows(hDlg, kFinishingRightRows, (int)(sizeof(kFinishingRightRows) / sizeof(kFinishingRightRows[0])));
+    // Stop icons and hints where the controls now stand.
+    StoreStopIconRectExp(hDlg);
+    DispHintControl(hDlg, pCtx, FINISHING_PAGE_ID);
     SubclassComboSelTip(pCtx, hDlg, IDC_FOLDING_COMBO);
 }
 

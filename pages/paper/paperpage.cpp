@@ -79,48 +79,6 @@ static BOOL GetDlgItemRect(HWND hDlg, int nId, RECT* pRect)
     return TRUE;
 }
 
-static void MoveDlgItemBy(HWND hDlg, int nId, int dx, int dy)
-{
-    RECT rc;
-    if (GetDlgItemRect(hDlg, nId, &rc))
-        SetWindowPos(GetDlgItem(hDlg, nId), NULL, rc.left + dx, rc.top + dy, 0, 0,
-                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
-static void CloseUpHiddenRows(HWND hDlg, const int* pRows, int nCount)
-{
-    struct Row { int nFirst, nEnd, nTop; BOOL bShown; };
-    Row rows[32];
-    int nRows = 0;
-    for (int i = 0; i < nCount && nRows < 32;) {
-        Row r = {i, i, 0x7FFFFFFF, FALSE};
-        for (; i < nCount && pRows[i]; i++) {
-            RECT rc;
-            HWND hCtl = GetDlgItem(hDlg, pRows[i]);
-            if (hCtl && GetDlgItemRect(hDlg, pRows[i], &rc)) {
-                if (rc.top < r.nTop)
-                    r.nTop = rc.top;
-                if (GetWindowLongW(hCtl, GWL_STYLE) & WS_VISIBLE)
-                    r.bShown = TRUE;
-            }
-        }
-        r.nEnd = i++;
-        if (r.nTop != 0x7FFFFFFF)
-            rows[nRows++] = r;
-    }
-    int dy = 0;
-    for (int n = 0; n < nRows; n++) {
-        if (!rows[n].bShown) {
-            if (n + 1 < nRows)
-                dy += rows[n + 1].nTop - rows[n].nTop;
-            continue;
-        }
-        if (dy)
-            for (int i = rows[n].nFirst; i < rows[n].nEnd; i++)
-                MoveDlgItemBy(hDlg, pRows[i], 0, -dy);
-    }
-}
-
 /***********************************************************************
  *  InitPaperPage
  */

@@ -232,6 +232,33 @@ TEST_F(FinishingPage, ShowsTheModelsFeaturesWithTheirTexts) {
     EXPECT_FALSE(IsWindowEnabled(Ctl(IDC_TABSHIFT_BUTTON)));
 }
 
+// The rows of the features the model lacks are closed up: what follows
+// takes the place of the first row hidden.
+TEST_F(FinishingPage, RowsOfHiddenFeaturesAreClosedUp) {
+    auto s = Open();
+    ASSERT_NE(page, nullptr);
+    auto top = [&](int id) {
+        RECT rc = {};
+        GetWindowRect(Ctl(id), &rc);
+        MapWindowPoints(NULL, page, (POINT*)&rc, 2);
+        return (int)rc.top;
+    };
+    auto dluY = [&](int y) {
+        RECT rc = {0, 0, 0, y};
+        MapDialogRect(page, &rc);
+        return (int)rc.bottom;
+    };
+    // Left: no folding and no saddle stitch, so centre erase stands where
+    // the fold check box would (one row below the punch positions).
+    EXPECT_NEAR(top(IDC_CENTERERASE), top(IDC_PUNCH_COMBO) + dluY(24), 1);
+    // Right: no perfect binding, so tab image shift follows the divide range.
+    EXPECT_NEAR(top(IDC_TABSHIFT_CHECK), top(IDC_DIVIDE_RANGE) + dluY(14), 1);
+    EXPECT_NEAR(top(IDC_TABSHIFT_BUTTON), top(IDC_TABSHIFT_CHECK) - dluY(2), 1);
+    // Rows of features shown stay where they are.
+    EXPECT_NEAR(top(IDC_PUNCH_COMBO), top(IDC_STAPLE_COMBO) + dluY(36), 1);
+    EXPECT_NEAR(top(IDC_DIVIDE_EDIT), top(IDC_DIVIDE_CHECK) + dluY(12), 1);
+}
+
 TEST_F(FinishingPage, EachControlReachesTheDevmodeOnApply) {
     struct Case {
         const char* name;
