@@ -4,6 +4,7 @@
 #include "core/cstcheck.h"
 #include "core/devoptionlist.h"
 #include "pages/quality/formlists.h"
+#include "pages/quality/quality.h"
 #include "settings/easyset.h"
 
 DWORD g_OHPInterleaveAvail;
@@ -278,6 +279,16 @@ int AddStateIconTips(HWND hDlg, STOPICONREC* pTable)
                     d->bOHP = 0;
                 }
             }
+            break;
+        case 1192:
+            // The printer overlay's download button, and the colour
+            // profiles' download icon: the tool is not installed.
+            if (!c->Overlay_DlgType && !IsInstalledDLManager())
+                AppendIconText(p, pBlock, 205);
+            break;
+        case 1530:
+            if (!IsInstalledDLManager())
+                AppendIconText(p, pBlock, 205);
             break;
         case 1219: {
             if (!d)
