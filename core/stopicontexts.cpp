@@ -498,6 +498,6 @@ void UpdateStopIcons(HWND hDlg, HWND hToolTip, DWORD dwCtlId, BOOL bPrinterPass,
             continue;
         HWND hCtl = GetRunDlgItem(hDlg, pTable[i].dwIconId);
         DrawStopInfoIconsOf(hDlg, hCtl, pTable[i].dwIconId, NULL, pTable);
-        AddStopIconTipOf(hCtl, pTable[i].hToolTip, pTable[i].szTip, i);
+        AddStopIconTipOf(hCtl, EnsureStopIconTip(hCtl, &pTable[i]), pTable[i].szTip, i);
     }
 }

@@ -84,6 +84,7 @@ HWND CreateTipWindow(HWND hOwner);
 extern "C" HWND WINAPI CreateToolWnd(HWND hDlg);
 void RecreateStopIconTips(HWND hDlg);
 HWND RecreateStopIconTip(HWND hDlg, DWORD dwIconId, STOPICONREC* pTable);
+HWND EnsureStopIconTip(HWND hCtl, STOPICONREC* pRow);
 void AddStopIconTip(HWND hDlg, HWND hToolTip, WCHAR* pszText, STOPICONREC* pTable, int nRow);
 // The same for the icon's control when the caller has it already.
 void AddStopIconTipOf(HWND hCtl, HWND hToolTip, WCHAR* pszText, int nRow);

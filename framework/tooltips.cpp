@@ -135,24 +135,44 @@ HWND RecreateStopIconTip(HWND hDlg, DWORD dwIconId, STOPICONREC* pTable)
 
 /***********************************************************************
  *  RecreateStopIconTips
+ *
+ * Takes down the tooltip windows of the dialog's stop icons. An icon gets
+ * its new window when a constraint run first gives it a tip
+ * (EnsureStopIconTip): most icons of a page never get one, and a tooltip
+ * window is costly to create.
  */
 void RecreateStopIconTips(HWND hDlg)
 {
     for (STOPICONREC* p = g_StopIconTable; p->dwIconId; p++) {
-        HWND hCtl = GetDlgItem(hDlg, (int)p->dwIconId);
-        if (!hCtl)
+        if (!GetDlgItem(hDlg, (int)p->dwIconId))
             continue;
         if (p->hToolTip && IsWindow(p->hToolTip))
             DestroyWindow(p->hToolTip);
-        p->hToolTip = CreateTipWindow(hCtl);
+        p->hToolTip = NULL;
     }
+}
+
+/***********************************************************************
+ *  EnsureStopIconTip
+ *
+ * The row's tooltip window, created for the icon control when the row has
+ * none yet and its tip has a text; NULL when there is none to show.
+ */
+HWND EnsureStopIconTip(HWND hCtl, STOPICONREC* pRow)
+{
+    if (!pRow || !hCtl)
+        return NULL;
+    if (!pRow->hToolTip && pRow->szTip[0])
+        pRow->hToolTip = CreateTipWindow(hCtl);
+    return pRow->hToolTip;
 }
 
 /***********************************************************************
  *  CreateToolWnd (WUDX4QEU.@)
  *
- * New tooltip windows for the dialog's stop icons, and one more for the
- * page's own control tips, which the caller keeps.
+ * A new tooltip window for the page's own control tips, which the caller
+ * keeps; the dialog's stop icons lose their old tooltip windows and get new
+ * ones as their tips are set.
  */
 extern "C" HWND WINAPI CreateToolWnd(HWND hDlg)
 {
