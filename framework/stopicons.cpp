@@ -100,11 +100,45 @@ void FreeStopIconTable(void)
 /***********************************************************************
  *  StoreStopIconRects
  */
+struct ICONRECTWALK {
+    HWND hDlg;
+    STOPICONREC* pTable;
+    bool bDone[STOPICON_ROWS];
+};
+
+// One control of the dialog: the rows of its id that no control before it
+// in the dialog's order took yet (the control GetDlgItem would find).
+static BOOL CALLBACK StoreIconRectOf(HWND hWnd, LPARAM lParam)
+{
+    ICONRECTWALK* w = (ICONRECTWALK*)lParam;
+    if (GetParent(hWnd) != w->hDlg)
+        return TRUE;
+    DWORD dwId = (DWORD)GetDlgCtrlID(hWnd);
+    RECT rc;
+    bool bHave = false;
+    for (int i = 0; i < STOPICON_ROWS && w->pTable[i].dwIconId; i++) {
+        if (w->pTable[i].dwIconId != dwId || w->bDone[i])
+            continue;
+        w->bDone[i] = true;
+        if (!bHave) {
+            if (!GetWindowRect(hWnd, &rc))
+                break;
+            ScreenToClientRect(w->hDlg, &rc);
+            bHave = true;
+        }
+        w->pTable[i].rcIcon = rc;
+    }
+    return TRUE;
+}
+
+// The dialog's controls are walked once instead of looking up every row's
+// id: a page holds few of the table's icons.
 void StoreStopIconRects(HWND hDlg, STOPICONREC* pTable)
 {
-    for (STOPICONREC* p = pTable; p && p->dwIconId; p++)
-        if (IsDlgItemPresent(hDlg, (int)p->dwIconId))
-            GetDlgItemRectInDlg(hDlg, (int)p->dwIconId, &p->rcIcon);
+    if (!pTable || !hDlg)
+        return;
+    ICONRECTWALK w = {hDlg, pTable, {}};
+    EnumChildWindows(hDlg, StoreIconRectOf, (LPARAM)&w);
 }
 
 /***********************************************************************
