@@ -224,10 +224,10 @@ void EnableWnd(HWND hWnd, BOOL bEnable)
         EnableWindow(hWnd, FALSE);
         return;
     }
-    BOOL bWasVisible = ShowWindow(hWnd, SW_SHOW);
-    if (!bWasVisible)
-        ShowWindow(hWnd, SW_HIDE);
-    EnableWindow(hWnd, bWasVisible ? TRUE : FALSE);
+    // Read from the style: showing and hiding the window again to learn it
+    // would move it twice for nothing.
+    BOOL bVisible = (GetWindowLongW(hWnd, GWL_STYLE) & WS_VISIBLE) ? TRUE : FALSE;
+    EnableWindow(hWnd, bVisible);
 }
 
 void EnableDlgItem(HWND hDlg, int nId, BOOL bEnable)
