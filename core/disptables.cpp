@@ -150,7 +150,10 @@ DISPSTRREC g_DispAuthenticationSVSetting[] = {
 };
 
 DISPSTRREC g_DispInterimAuthenticSetting[] = {
-    {{0}, {}, "Dlg_InterimAuthenticSetting"},
+    {{998}, {}, "Dlg_InterimAuthenticSetting"},
+    {{999}, {}, "InterimPublicUser"},
+    {{1}, {}, "InterimAuthentic_OK"},
+    {{2}, {}, "InterimAuthentic_Cancel"},
     {},
 };
 

@@ -12,14 +12,6 @@
 
 constexpr DWORD AUTHSTATE_WARNED = 0x01;
 
-// A middle server's login form comes from the printer's stored server
-// settings; none are stored in this build, so only the public user, who
-// needs no form, has usable data.
-static BOOL IsMiddleServerDataUsable(const OEMDEV* pDev)
-{
-    return pDev->nUserAuthType == 0;
-}
-
 /***********************************************************************
  *  AuthWarnInitHook
  */
@@ -38,7 +30,7 @@ void AuthWarnInitHook(HWND hDlg, UINT uMsg, WPARAM wParam, const PAGECTX* pCtx)
     BOOL bUsable;
     if (IsDevOptionSelectedInList(pDevOption, g_DeviceOptionList, kFeature, "DevUserAuthentic_InterSV")) {
         if (g_CapsBlock && g_CapsBlock->InterimAuthenticSetting)
-            bUsable = IsMiddleServerDataUsable(pDev);
+            bUsable = IsStoredAuthFieldsCurrent(GetCtxPrinterHandle(pCtx), pDev, NULL);
         else
             bOn = FALSE, bUsable = TRUE;
     } else {

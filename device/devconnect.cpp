@@ -69,22 +69,6 @@ int IsMiddleServerAuthOn(const CAPSBLOCK* pCaps, const DEVOPTION* pDevOption, co
 }
 
 /***********************************************************************
- *  RunMiddleServerAuthDlg
- *
- * The middle-server dialog needs the stored control information of the
- * printer's servers; no store of it exists in this build, so the user is
- * told that no server is set up.
- */
-int RunMiddleServerAuthDlg(HWND hOwner, OEMDEV* pDev, DEVOPTION* pDevOption, HANDLE hPrinter)
-{
-    (void)pDev;
-    (void)pDevOption;
-    (void)hPrinter;
-    ShowMessageStrBox(hOwner, 7, 423, 0, MB_ICONEXCLAMATION, 0, 0);
-    return 2;
-}
-
-/***********************************************************************
  *  ShowAuthResult
  */
 void ShowAuthResult(DWORD dwCode, const char* pszDetail)

@@ -37,6 +37,13 @@ int IsMiddleServerAuthOn(const CAPSBLOCK* pCaps, const DEVOPTION* pDevOption, co
 
 // 1 when the middle-server authentication dialog ended with OK, else 2.
 int RunMiddleServerAuthDlg(HWND hOwner, OEMDEV* pDev, DEVOPTION* pDevOption, HANDLE hPrinter);
+// TRUE when the devmode's middle-server entries still fit the printer's
+// stored login form (a public user always does); the third argument is not
+// read.
+BOOL IsStoredAuthFieldsCurrent(HANDLE hPrinter, const OEMDEV* pDev, const void* pUnused);
+// The first stored entry with the definition's type and key, or NULL.
+struct MSFIELDDEF;
+const MSFIELDREC* FindStoredAuthField(WORD wCount, const MSFIELDREC* pFields, const MSFIELDDEF* pDef);
 
 // Page prologue step: on WM_INITDIALOG of the sheet's first page, the
 // warning that the job carries no usable user for a device that
@@ -78,6 +85,9 @@ BOOL CanChangeAuthTarget(const AUTHTARGET* pTarget);
 INT_PTR Popup_AuthenticationSettingDlg(HWND hParent, LPARAM lParam);
 // The general authentication dialog for a host, with no owner: 1 OK, 2 Cancel.
 extern "C" INT_PTR WINAPI Popup_UserAuthenticDlg(POPUPAUTHPARAM* pParam);
+// The middle-server authentication dialog for a host, with no owner and no
+// stored entries shown: 1 OK, 2 Cancel.
+extern "C" INT_PTR WINAPI Popup_MiddleServerAuthenticDlg(POPUPAUTHPARAM* pParam);
 // The server settings dialog over the authentication dialog (lParam an
 // AUTHTARGET): 1 OK, 2 Cancel.
 INT_PTR Popup_AuthenticationSVSettingDlg(HWND hParent, LPARAM lParam);
