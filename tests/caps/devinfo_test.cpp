@@ -146,9 +146,9 @@ TEST(MachineInfo, RowsSharingOneBlockCannotMultiplyIt) {
     }
     OpenFixture fx(bytes);
     Block b;
-    DWORD start = GetTickCount();
+    DWORD start = rig::ThreadCpuMs();
     LoadMachineInfo(fx.ctx, b.p);
-    EXPECT_LT(GetTickCount() - start, 500u);
+    EXPECT_LT(rig::ThreadCpuMs() - start, 500u);
     ASSERT_EQ(b.p->MachineInfoCount, kRows + 1);
     ULONGLONG total = 0;
     for (uint32_t i = 0; i < kRows; i++) total += b.p->MachineInfo[i].dwItemCount - 1;

@@ -373,9 +373,9 @@ TEST(DeviceOptions, RowsNamingOneLargeSectionCannotMultiplyIt) {
     rig::FixtureFile file(Build(f));
     QNVCTX* ctx = QNV_Open(file.path.c_str());
     DEVOPTION saved = g_DefaultDevOption;
-    DWORD start = GetTickCount();
+    DWORD start = rig::ThreadCpuMs();
     DEVOPTIONROW* list = LoadDeviceOptionList(ctx, NULL);
-    EXPECT_LT(GetTickCount() - start, 500u);
+    EXPECT_LT(rig::ThreadCpuMs() - start, 500u);
     EXPECT_EQ(list, nullptr) << "more choices than the file can hold";
     EXPECT_EQ(g_DefaultDevOption.OptionCount, 0u);
     FreeDeviceOptionList(list);

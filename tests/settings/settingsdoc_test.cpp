@@ -670,10 +670,10 @@ TEST_F(SettingsFile, FileLargerThanLimitIsRefused) {
     }
     CloseHandle(h);
     SetLastError(0);
-    DWORD t0 = GetTickCount();
+    DWORD t0 = rig::ThreadCpuMs();
     EXPECT_EQ(LoadSettingDocFile(path.c_str()), nullptr);
     EXPECT_EQ(GetLastError(), (DWORD)ERROR_FILE_TOO_LARGE);
-    EXPECT_LT(GetTickCount() - t0, 1000u) << "refused by its size, not read";
+    EXPECT_LT(rig::ThreadCpuMs() - t0, 1000u) << "refused by its size, not read";
 
     // At the limit the file still loads.
     h = CreateFileW(path.c_str(), GENERIC_WRITE, 0, NULL, OPEN_EXISTING, 0, NULL);

@@ -285,4 +285,24 @@ TEST_F(Sheets, RigSheetsReachTheHostInEachLayoutAndAPrinterSheetStoresTheDeviceA
     EXPECT_EQ(p->DevOption.EncryptionKey, 1) << "the device option the page changed";
 }
 
+// Test programs run in parallel: each has a desktop of its own, so the
+// foreground window and the focus a page sets stay this program's.
+TEST(TestRig, EachProgramHasADesktopOfItsOwn) {
+    ASSERT_TRUE(rig::OnOwnDesktop());
+    HDESK mine = GetThreadDesktop(GetCurrentThreadId());
+    wchar_t name[64] = {0};
+    DWORD cb = 0;
+    ASSERT_TRUE(GetUserObjectInformationW(mine, UOI_NAME, name, sizeof(name), &cb));
+    EXPECT_NE(lstrcmpiW(name, L"Default"), 0);
+    HWND w = CreateWindowExW(0, L"STATIC", L"", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 100, 100, NULL, NULL,
+                             NULL, NULL);
+    ASSERT_NE(w, nullptr);
+    HWND edit = CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_VISIBLE, 0, 0, 50, 20, w, NULL, NULL, NULL);
+    SetFocus(edit);
+    rig::Pump();
+    EXPECT_EQ(GetForegroundWindow(), w);
+    EXPECT_EQ(GetFocus(), edit);
+    DestroyWindow(w);
+}
+
 }  // namespace

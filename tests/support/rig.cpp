@@ -4,6 +4,21 @@
 
 namespace rig {
 
+// Each test program runs on a desktop of its own. The foreground window,
+// activation and keyboard focus belong to a desktop, so programs that ctest
+// runs in parallel on one desktop would take them from each other: a page
+// that set the focus would find it gone, a dialog be deactivated while shown.
+// The main thread switches before it owns any window or hook.
+static bool UseOwnDesktop() {
+    wchar_t name[64];
+    swprintf(name, 64, L"zqtest%lu", GetCurrentProcessId());
+    HDESK h = CreateDesktopW(name, NULL, NULL, 0, GENERIC_ALL, NULL);
+    return h && SetThreadDesktop(h);
+}
+static const bool s_ownDesktop = UseOwnDesktop();
+
+bool OnOwnDesktop() { return s_ownDesktop; }
+
 std::wstring WinPath(const char* unixPath) {
     std::wstring out = L"Z:";
     for (const char* p = unixPath; *p; ++p) out += (*p == '/') ? L'\\' : (wchar_t)(unsigned char)*p;

@@ -49,6 +49,10 @@ struct LoadedLibrary {
     template <typename F> F Get(const char* name) const { return (F)(void*)GetProcAddress(h, name); }
 };
 
+// True when this program's main thread runs on a desktop of its own (the
+// focus and the active window are then this program's alone).
+bool OnOwnDesktop();
+
 // Processor time this thread has used, in milliseconds. Time limits in tests
 // measure this rather than the clock, so a busy machine does not fail them.
 DWORD ThreadCpuMs();

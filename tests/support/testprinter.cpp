@@ -8,8 +8,19 @@ namespace rig {
 
 TestPrinter::TestPrinter(const wchar_t* printerName, const StagedFolder& folder, const wchar_t* driverName)
     : name(printerName) {
+    // Waits for the lock itself, however long the printer before holds it
+    // (ctest's own timeout bounds a hung test): going on without it would
+    // install into the driver folder another program is using. A program
+    // that died holding it leaves it abandoned, which hands it over too.
     hLock = CreateMutexW(NULL, FALSE, L"ZQ8170TestPrinterLock");
-    if (hLock) WaitForSingleObject(hLock, 60000);
+    if (hLock) {
+        DWORD w = WaitForSingleObject(hLock, INFINITE);
+        if (w != WAIT_OBJECT_0 && w != WAIT_ABANDONED) {
+            CloseHandle(hLock);
+            hLock = NULL;
+            return;
+        }
+    }
     std::vector<WCHAR> list(16384);
     int n = ListFolderFiles(folder.dir.c_str(), list.data(), (DWORD)list.size());
     std::vector<const WCHAR*> files;
