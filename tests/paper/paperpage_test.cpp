@@ -497,14 +497,14 @@ TEST(MediaTypeDialogs, CancelLeavesTheDevmodeAsItWas) {
     }
 }
 
-// The printer's trays list shows every tray of the model without scrolling
-// up and down, and each column is wide enough for its texts (the first and
-// third keep room for their icon).
+// The printer's trays list shows every tray of the model and every column
+// without scrolling, and each column is wide enough for its texts (the first
+// and third keep room for their icon).
 TEST(MediaTypeDialogs, TheTrayStatusListShowsWholeTexts) {
     for (int button : {IDC_MEDIA_TRAY_BUTTON, IDC_MEDIA_AUTO_BUTTON}) {
         PaperSheet s;
         ASSERT_TRUE(s.Open());
-        int rows = 0, perPage = 0;
+        int rows = 0, perPage = 0, total = 0, width = 0;
         std::vector<std::wstring> cut;
         OnNextDialog(IDC_MT_STATUS_LIST, [&](HWND dlg) {
             HWND list = GetDlgItem(dlg, IDC_MT_STATUS_LIST);
@@ -512,8 +512,12 @@ TEST(MediaTypeDialogs, TheTrayStatusListShowsWholeTexts) {
             perPage = (int)SendMessageW(list, LVM_GETCOUNTPERPAGE, 0, 0);
             HWND header = (HWND)SendMessageW(list, LVM_GETHEADER, 0, 0);
             int columns = (int)SendMessageW(header, HDM_GETITEMCOUNT, 0, 0);
+            RECT client;
+            GetClientRect(list, &client);
+            width = client.right;
             for (int c = 0; c < columns; c++) {
                 int cx = (int)SendMessageW(list, LVM_GETCOLUMNWIDTH, c, 0);
+                total += cx;
                 for (int r = 0; r < rows; r++) {
                     WCHAR text[260] = L"";
                     LVITEMW it = {};
@@ -531,6 +535,7 @@ TEST(MediaTypeDialogs, TheTrayStatusListShowsWholeTexts) {
         s.Click(button);
         EXPECT_EQ(rows, 5) << "button " << button;
         EXPECT_GE(perPage, rows) << "button " << button;
+        EXPECT_LE(total, width) << "button " << button << ": the columns need a horizontal scroll bar";
         for (const std::wstring& t : cut)
             ADD_FAILURE() << "button " << button << ": cut short: " << std::string(t.begin(), t.end());
     }
