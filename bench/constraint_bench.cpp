@@ -12,6 +12,7 @@
 
 #include "model/qnvwriter.h"
 #include "tests/support/cstfixture.h"
+#include "exports/startup.h"
 
 namespace {
 

@@ -10,8 +10,10 @@
 #include <string>
 
 #include "core/core.h"
-#include "core/defdevmode.h"
+#include "core/devmode/defdevmode.h"
 #include "framework/framework.h"
+#include "exports/startup.h"
+#include "framework/preview/preview.h"
 
 namespace {
 

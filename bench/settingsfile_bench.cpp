@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/perpagelist.h"
+#include "core/devmode/perpagelist.h"
 #include "settings/settingsxfer.h"
 
 namespace {

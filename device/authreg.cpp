@@ -1,8 +1,8 @@
 // The authentication record: the credentials of the private devmode kept in
 // the user's part of the registry between jobs and sheets.
 #include "device/authreg.h"
-#include "framework/framework.h"
-#include "settings/settings.h"
+#include "base/base.h"
+#include "core/core.h"
 
 void SetAuthRegDefaults(AUTHREGREC* pRec)
 {

@@ -6,7 +6,7 @@
 #include <windows.h>
 #include <stddef.h>
 
-#include "core/devmoderecs.h"
+#include "core/records/devmoderecs.h"
 
 constexpr DWORD AUTHREGREC_SIZE = 410;
 

@@ -2,13 +2,14 @@
 // when the device authenticates its users but the job carries no usable
 // user.
 #include "device/devconnect.h"
+#include "device/middlestore.h"
 
 #include "core/core.h"
-#include "core/capsblock.h"
-#include "core/devoptionlist.h"
-#include "core/modeldesc.h"
-#include "core/sheetctx.h"
-#include "framework/messages.h"
+#include "core/model/capsblock.h"
+#include "core/model/devoptionlist.h"
+#include "core/model/modeldesc.h"
+#include "core/sheet/sheetctx.h"
+#include "base/messages.h"
 
 constexpr DWORD AUTHSTATE_WARNED = 0x01;
 

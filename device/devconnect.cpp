@@ -2,10 +2,10 @@
 // device how it authenticates, and the middle-server authentication entry.
 #include "device/devconnect.h"
 
-#include "core/capsblock.h"
-#include "core/modeldesc.h"
-#include "device/authmsg.h"
-#include "framework/messages.h"
+#include "core/model/capsblock.h"
+#include "core/model/modeldesc.h"
+#include "core/model/authmsg.h"
+#include "base/messages.h"
 
 struct CRVXCONN {
     HANDLE hPrinter;

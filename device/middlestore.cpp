@@ -7,9 +7,9 @@
 #include <stdlib.h>
 #include <string.h>
 
-#include "device/encinfo.h"
-#include "framework/syshelpers.h"
-#include "settings/settings.h"
+#include "core/ciphers/encinfo.h"
+#include "base/base.h"
+#include "core/records/devmoderecs.h"
 
 static const WCHAR kMaker[] = L"TESSIN DELVARO";
 static const WCHAR kValue[] = L"ControlInfo";
@@ -301,4 +301,38 @@ void DeleteControlInfo(HANDLE hPrinter)
         return;
     RegDeleteValueW(hKey, kValue);
     RegCloseKey(hKey);
+}
+
+/***********************************************************************
+ *  FindStoredAuthField
+ */
+const MSFIELDREC* FindStoredAuthField(WORD wCount, const MSFIELDREC* pFields, const MSFIELDDEF* pDef)
+{
+    for (int i = 0; i < wCount && i < MSFIELD_USED; i++)
+        if (pFields[i].nFieldType == pDef->nFieldType && memcmp(pFields[i].szFieldName, pDef->szKey, 32) == 0)
+            return &pFields[i];
+    return NULL;
+}
+
+/***********************************************************************
+ *  IsStoredAuthFieldsCurrent
+ */
+BOOL IsStoredAuthFieldsCurrent(HANDLE hPrinter, const OEMDEV* pDev, const void* pUnused)
+{
+    (void)pUnused;
+    if (!pDev)
+        return FALSE;
+    if (pDev->nUserAuthType == 0)
+        return TRUE;
+    MIDDLESERVERSETTING* pSet = (MIDDLESERVERSETTING*)HeapAlloc(GetProcessHeap(), 0, sizeof(MIDDLESERVERSETTING));
+    if (!pSet)
+        return FALSE;
+    DWORD dwRev = 0;
+    BOOL bOk = LoadControlInfo(hPrinter, &dwRev, pSet) && dwRev == pDev->dwMSRevision &&
+               pSet->wCount == pDev->wMSFieldCount && pSet->wCount >= 1 && pSet->wCount <= MSFIELD_USED;
+    for (int i = 0; bOk && i < pSet->wCount; i++)
+        bOk = pDev->MSFields[i].nFieldType == pSet->Defs[i].nFieldType &&
+              memcmp(pDev->MSFields[i].szFieldName, pSet->Defs[i].szKey, 32) == 0;
+    HeapFree(GetProcessHeap(), 0, pSet);
+    return bOk;
 }

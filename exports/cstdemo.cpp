@@ -4,9 +4,9 @@
 // and one they accept with a dependent value. No box is shown: the texts
 // are handed back.
 #include "exports/diag.h"
-#include "core/cstcheck.h"
-#include "core/defdevmode.h"
-#include "core/devoptionlist.h"
+#include "checker/cstcheck.h"
+#include "core/devmode/defdevmode.h"
+#include "core/model/devoptionlist.h"
 
 #include <initializer_list>
 

@@ -1,10 +1,10 @@
 // Reports what start-up found.
-#include "core/disptables.h"
+#include "core/model/disptables.h"
 #include "exports/diag.h"
 #include "core/core.h"
-#include "core/defdevmode.h"
+#include "core/devmode/defdevmode.h"
 #include "framework/framework.h"
-#include "core/devoptionlist.h"
+#include "core/model/devoptionlist.h"
 #include "settings/settings.h"
 
 extern "C" BOOL WINAPI Diag_GetStartupInfo(WUDXSTARTUPINFO* pInfo)

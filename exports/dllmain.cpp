@@ -1,5 +1,5 @@
 // Entry point of WUDX4QEU.DLL.
-#include "core/core.h"
+#include "exports/startup.h"
 
 extern "C" BOOL WINAPI DllMain(HINSTANCE hInst, DWORD dwReason, LPVOID pReserved)
 {

@@ -4,8 +4,8 @@
 // option conflicts, from texts the constraint checker prepared.
 #include "framework/framework.h"
 #include "framework/hints.h"
-#include "core/opttables.h"
-#include "core/uiitem.h"
+#include "core/model/opttables.h"
+#include "core/rules/uiitem.h"
 
 HINTCACHEENT* g_HintTextCache;
 

@@ -3,7 +3,7 @@
 // checked against the resource's size before it is read or copied.
 #include "framework/framework.h"
 #include "framework/launcher.h"
-#include "framework/templateid.h"
+#include "core/sheet/templateid.h"
 
 // A sz-or-ordinal field (menu, class, title, item class and text): one word
 // 0, 0xFFFF and an ordinal, or a NUL-terminated string. The offset after it,

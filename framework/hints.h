@@ -4,7 +4,7 @@
 #include <windows.h>
 #include <commctrl.h>
 
-#include "core/sheetctx.h"
+#include "core/sheet/sheetctx.h"
 
 // Hint lists: per page or dialog, the hint records the checker listed.
 constexpr DWORD HINTLIST_MAX = 100;
@@ -82,6 +82,11 @@ void ShowMaskedBitmapCtrl(HWND hDlg, int nCtlId, const DRAWITEMSTRUCT* pItem, co
 // Tooltips.
 HWND CreateTipWindow(HWND hOwner);
 extern "C" HWND WINAPI CreateToolWnd(HWND hDlg);
+// A page's or dialog's own tooltip window: made and kept at WM_INITDIALOG,
+// found by its window, forgotten at WM_DESTROY (the window owns it).
+HWND AttachPageToolWnd(HWND hDlg);
+HWND GetPageToolWnd(HWND hDlg);
+void DetachPageToolWnd(HWND hDlg);
 void RecreateStopIconTips(HWND hDlg);
 HWND RecreateStopIconTip(HWND hDlg, DWORD dwIconId, STOPICONREC* pTable);
 HWND EnsureStopIconTip(HWND hCtl, STOPICONREC* pRow);

@@ -4,8 +4,8 @@
 #include "framework/framework.h"
 #include "framework/pageutils.h"
 #include "framework/preview/preview.h"
-#include "core/paperids.h"
-#include "core/ddproc.h"
+#include "core/model/paperids.h"
+#include "core/model/ddproc.h"
 #include "device/devconnect.h"
 
 void GetPrinterOnPageInit(HWND hDlg, UINT uMsg, WPARAM wParam, const PAGECTX* pCtx)

@@ -4,20 +4,10 @@
 #pragma once
 #include <windows.h>
 
-#include "core/qnv.h"
-#include "core/sheetctx.h"
+#include "core/model/modeldesc.h"
+#include "core/sheet/sheetctx.h"
 
-// Tab tooltips: one row per document page, filled at start-up.
-struct TABTIPENT {
-    char  szSection[32];
-    char  szCaptionKey[32];
-    WCHAR szCaption[48];
-    char  szTipSection[32];
-    WCHAR szTip[512];
-};
-constexpr int TABTIP_ROWS = 8;
-extern TABTIPENT g_TabTipTable[TABTIP_ROWS + 1];
-void LoadTabTipTable(QNVCTX* ctx);
+// Tooltips on the sheet's tabs, from the model's tab tips.
 void InitSheetTabTips(HWND hDlg, UINT uMsg, WPARAM wParam, LPARAM lParam);
 void AddSheetTabTips(HWND hTab);
 const WCHAR* FindTabTipText(HWND hTab, int nTab);
@@ -52,3 +42,11 @@ void ReportClipTestItem(int nKind, const WCHAR* pszLabel, int nCtrlWidth, int nT
 // restores it. Process-wide, meant for tests only.
 typedef void (*PFN_CLIPTESTOUT)(const WCHAR* pszLine);
 void SetClipTestOutput(PFN_CLIPTESTOUT pfn);
+
+// The colour-profile download tool: its full path (empty when it is not
+// registered) and whether its file exists.
+void GetDLManagerPath(WCHAR* pszPath, int cchPath);
+extern "C" BOOL WINAPI IsInstalledDLManager(void);
+
+// The owner-draw of an item whose data is an option row.
+void DrawOwnerComboItem(const DRAWITEMSTRUCT* pItem);

@@ -182,6 +182,27 @@ extern "C" HWND WINAPI CreateToolWnd(HWND hDlg)
     return CreateTipWindow(hDlg);
 }
 
+// The tooltip window of a page or dialog, kept as a property of its window
+// from WM_INITDIALOG until WM_DESTROY.
+static const WCHAR kPageToolWndProp[] = L"WudxPageToolWnd";
+
+HWND AttachPageToolWnd(HWND hDlg)
+{
+    HWND hTool = CreateToolWnd(hDlg);
+    SetPropW(hDlg, kPageToolWndProp, hTool);
+    return hTool;
+}
+
+HWND GetPageToolWnd(HWND hDlg)
+{
+    return (HWND)GetPropW(hDlg, kPageToolWndProp);
+}
+
+void DetachPageToolWnd(HWND hDlg)
+{
+    RemovePropW(hDlg, kPageToolWndProp);
+}
+
 /***********************************************************************
  *  DestroyAllToolWnds
  */

@@ -6,7 +6,7 @@
 #include <winspool.h>
 #include <string.h>
 
-#include "core/devoptionlist.h"
+#include "core/model/devoptionlist.h"
 
 static const WCHAR* const kDevAreaValues[2] = {L"Private DevMode01", L"Private DevMode02"};
 static const DWORD kDevAreaChunk[2] = {DEVAREA_PART1_SIZE, DEVAREA_PART2_SIZE};

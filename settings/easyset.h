@@ -5,7 +5,7 @@
 #include <windows.h>
 #include <stddef.h>
 
-#include "core/devmoderecs.h"
+#include "core/records/devmoderecs.h"
 
 constexpr DWORD EASYSETHEAD_SIZE = 780;
 constexpr DWORD EASYSET_SIGNATURE = 0x53454454;   // the bytes "TDES"

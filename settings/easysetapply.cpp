@@ -5,11 +5,11 @@
 #include <string.h>
 
 #include "core/core.h"
-#include "core/defdevmode.h"
-#include "core/devmode.h"
-#include "core/perpagelist.h"
-#include "framework/syshelpers.h"
-#include "pages/quality/formlists.h"
+#include "core/devmode/defdevmode.h"
+#include "core/devmode/devmode.h"
+#include "core/devmode/perpagelist.h"
+#include "base/base.h"
+#include "lists/formlists.h"
 #include "settings/presetlists.h"
 #include "settings/settings.h"
 #include "settings/settingsxfer.h"

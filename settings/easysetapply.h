@@ -3,7 +3,7 @@
 #pragma once
 #include <windows.h>
 
-#include "core/sheetctx.h"
+#include "core/sheet/sheetctx.h"
 #include "settings/easyset.h"
 #include "settings/settings.h"
 

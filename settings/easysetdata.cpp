@@ -2,7 +2,7 @@
 // lists that travel with a preset) and the settings file (the same plus the
 // printer's own sections), with the bundle they are read into.
 #include "settings/settings.h"
-#include "core/perpagelist.h"
+#include "core/devmode/perpagelist.h"
 
 static const RECALLFLAGS kAllRecallFlags = {1, 1, 1, 1, 1, 1, 1, 1};
 

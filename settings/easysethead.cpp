@@ -2,7 +2,7 @@
 // that wrote it, "EasySetName" the set.
 #include "settings/settingskeys.h"
 #include "core/core.h"
-#include "framework/framework.h"
+#include "base/base.h"
 
 static const WCHAR kDriverInfo[] = L"DriverInfo";
 static const WCHAR kEasySetName[] = L"EasySetName";

@@ -1,8 +1,8 @@
 // A user's change makes the sheet's preset "Untitled".
 #include "settings/easyset.h"
 #include "core/core.h"
-#include "core/disptables.h"
-#include "framework/framework.h"
+#include "core/model/disptables.h"
+#include "base/base.h"
 
 /***********************************************************************
  *  MarkEasySetUntitled

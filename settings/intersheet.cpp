@@ -1,7 +1,7 @@
 // The ten per-page lists of a printer: their sections "InterSheet1" to
 // "InterSheet10" in a settings text, and their per-user registry store.
 #include "settings/settingskeys.h"
-#include "core/perpagelist.h"
+#include "core/devmode/perpagelist.h"
 
 #include <stdio.h>
 

@@ -3,8 +3,8 @@
 // their order, and the printer-resident colour profiles ("ColorProfile").
 #include "settings/settingskeys.h"
 #include "core/core.h"
-#include "framework/framework.h"
-#include "pages/quality/formlists.h"
+#include "base/base.h"
+#include "lists/formlists.h"
 
 // The number of records a list section names: missing gives 0; a negative
 // count, or one larger than the section has keys, is refused (the section

@@ -9,8 +9,8 @@
 
 #include "core/core.h"
 #include "device/authreg.h"
-#include "device/encinfo.h"
-#include "framework/editrules.h"
+#include "core/ciphers/encinfo.h"
+#include "core/rules/editrules.h"
 
 static const WCHAR kSection[] = L"PersonalInfo";
 constexpr DWORD KEYLIST_STEP = 260;

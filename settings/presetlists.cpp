@@ -6,18 +6,12 @@
 #include <string.h>
 
 #include "core/core.h"
-#include "core/perpagelist.h"
+#include "core/devmode/perpagelist.h"
 #include "device/authreg.h"
-#include "framework/syshelpers.h"
-#include "pages/quality/formlists.h"
+#include "base/base.h"
+#include "lists/formlists.h"
 #include "settings/settings.h"
 #include "settings/settingsxfer.h"
-
-PRESETCTXLISTS* GetCtxPresetLists(const PAGECTX* pCtx)
-{
-    PAGEDATA* pData = GetCtxPageData(pCtx);
-    return pData ? (PRESETCTXLISTS*)pData->byPresetData : NULL;
-}
 
 // The names every store is keyed by.
 struct SHEETNAMES {

@@ -2,6 +2,7 @@
 #pragma once
 #include <windows.h>
 
+#include "base/base.h"
 #include "settings/settingsrecs.h"
 
 // ---------------------------------------------------------------------------
@@ -151,17 +152,6 @@ SETTINGSDATA* ReadEasySetData(DWORD dwIgnored, const EASYSETHEAD* pHead, OEMDEV*
 SETTINGSDATA* NewEasySetData(void);
 void FreeEasySetData(SETTINGSDATA* pData);
 void DeleteEasySetData(SETTINGSDATA* pData);
-
-// ---------------------------------------------------------------------------
-// Per-user stores. OpenUserRegKey opens a key below the calling user's root
-// (the impersonated client's hive in HKEY_USERS, else HKEY_CURRENT_USER)
-// with all access and returns the registry's result.
-// ---------------------------------------------------------------------------
-LONG OpenUserRegKey(BOOL bCreate, const WCHAR* pszSubKey, HKEY* phKey);
-// "Software\maker\driver\printer" + suffix; FALSE when it does not fit.
-constexpr DWORD USERKEY_PATH_CHARS = 520;
-BOOL BuildUserKeyPath(const WCHAR* pszMaker, const WCHAR* pszDriver, const WCHAR* pszPrinter,
-                      const WCHAR* pszSuffix, WCHAR* pszOut, DWORD cchOut);
 
 // The ten per-page lists of a printer, per user ("InterSheetList1" to 10).
 HKEY OpenInterSheetListKey(const WCHAR* pszMaker, const WCHAR* pszDriver, const WCHAR* pszPrinter, DWORD nList);

@@ -2,11 +2,11 @@
 #include "settings/settingsxfer.h"
 
 #include "core/core.h"
-#include "core/paperids.h"
-#include "core/perpagelist.h"
-#include "pages/quality/formlists.h"
-#include "pages/quality/profilelists.h"
-#include "pages/quality/wmarklists.h"
+#include "core/model/paperids.h"
+#include "core/devmode/perpagelist.h"
+#include "lists/formlists.h"
+#include "lists/profilelists.h"
+#include "lists/wmarklists.h"
 
 // The registered overlay forms as form rows of the data.
 static DWORD ReadFormRows(const XFERPRINTER* pXfer, SETTINGSDATA* pData)

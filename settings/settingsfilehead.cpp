@@ -5,7 +5,8 @@
 
 #include <wchar.h>
 
-#include "framework/syshelpers.h"
+#include "base/base.h"
+#include "core/core.h"
 
 // The header keeps names cut to its fields, so a printer value longer than
 // the field matches the file's value when the file holds its first

@@ -7,11 +7,11 @@
 #include <string.h>
 
 #include "core/core.h"
-#include "core/devmode.h"
-#include "core/devoptionlist.h"
-#include "core/paperids.h"
-#include "pages/quality/formlists.h"
-#include "pages/quality/wmarklists.h"
+#include "core/devmode/devmode.h"
+#include "core/model/devoptionlist.h"
+#include "core/model/paperids.h"
+#include "lists/formlists.h"
+#include "lists/wmarklists.h"
 
 // The printer's overlay form list rebuilt from the file's rows, in memory.
 struct IMPORTFORMS {

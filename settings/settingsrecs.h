@@ -5,18 +5,15 @@
 #include <windows.h>
 #include <stddef.h>
 
-#include "core/devmoderecs.h"
-#include "core/devoptionrecs.h"
-#include "core/custompaperrecs.h"
-#include "core/perpagerecs.h"
-#include "pages/quality/wmarklists.h"
-#include "pages/quality/profilelists.h"
+#include "core/records/devmoderecs.h"
+#include "core/records/devoptionrecs.h"
+#include "core/records/custompaperrecs.h"
+#include "core/records/perpagerecs.h"
+#include "lists/wmarklists.h"
+#include "lists/profilelists.h"
+#include "lists/formlists.h"
 #include "settings/easyset.h"
 
-constexpr int INTERSHEET_LISTS = 10;
-constexpr int FORMROW_PATH_LEN = 520;
-constexpr int FORMROW_FNAME_LEN = 16;
-constexpr int FORMROW_NAME_LEN = 64;
 
 #pragma pack(push, 1)
 // One registered overlay form: a form file's path (soft overlay), or the

@@ -6,10 +6,10 @@
 #include <string.h>
 
 #include "core/core.h"
-#include "core/devmode.h"
-#include "core/perpagelist.h"
-#include "framework/syshelpers.h"
-#include "pages/quality/formlists.h"
+#include "core/devmode/devmode.h"
+#include "core/devmode/perpagelist.h"
+#include "base/base.h"
+#include "lists/formlists.h"
 
 /***********************************************************************
  *      OpenXferPrinter

@@ -4,8 +4,8 @@
 #pragma once
 #include <windows.h>
 
-#include "core/devmoderecs.h"
-#include "core/devoptionrecs.h"
+#include "core/records/devmoderecs.h"
+#include "core/records/devoptionrecs.h"
 
 // Result of every function of the family.
 enum ZAZODOVRESULT : DWORD {

@@ -1,8 +1,9 @@
 // The caption of the page preview: the paper's name and size, the output
 // paper's when it differs, and the copy count.
 #include "framework/preview/previewdraw.h"
-#include "framework/framework.h"
-#include "core/paperids.h"
+#include "base/base.h"
+#include "core/core.h"
+#include "core/model/paperids.h"
 
 #include <stdio.h>
 

@@ -2,7 +2,8 @@
 // side, binding margins, punch holes, staples, the duplex turn and the
 // booklet finishing mark.
 #include "framework/preview/previewdraw.h"
-#include "framework/framework.h"
+#include "base/base.h"
+#include "core/core.h"
 
 namespace {
 

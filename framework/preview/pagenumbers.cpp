@@ -1,7 +1,8 @@
 // Page numbers of the page preview: which number lands in which cell of the
 // N-up, booklet and combination layouts.
 #include "framework/preview/previewdraw.h"
-#include "framework/framework.h"
+#include "base/base.h"
+#include "core/core.h"
 
 namespace {
 

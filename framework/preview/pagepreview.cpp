@@ -1,7 +1,9 @@
 // The page preview: the sheet as it leaves the printer, drawn layer by layer
 // from the image library into an off-screen bitmap and copied in one step.
 #include "framework/preview/previewdraw.h"
-#include "framework/framework.h"
+#include "base/base.h"
+#include "core/core.h"
+#include "framework/preview/preview.h"
 
 BOOL IsCapsSwitchOn(DWORD CAPSBLOCK::*pSwitch)
 {

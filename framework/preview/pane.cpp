@@ -2,10 +2,11 @@
 // button, and which picture the preview box gets.
 #include "framework/preview/preview.h"
 #include "framework/preview/previewdraw.h"
-#include "framework/framework.h"
-#include "core/ddproc.h"
-#include "core/disptables.h"
-#include "core/devoptionlist.h"
+#include "base/base.h"
+#include "core/core.h"
+#include "core/model/ddproc.h"
+#include "core/model/disptables.h"
+#include "core/model/devoptionlist.h"
 
 #include <string.h>
 

@@ -1,7 +1,8 @@
 // Pictures of the image library as the previews draw them: a picture is
 // loaded by id when a layer needs it and released when the layer is done.
 #include "framework/preview/previewdraw.h"
-#include "framework/framework.h"
+#include "base/base.h"
+#include "core/core.h"
 
 BOOL LoadPreviewPicture(int nId, PREVIEWPIC* pPic)
 {

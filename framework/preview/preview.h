@@ -7,7 +7,7 @@
 #include <windows.h>
 #include <stddef.h>
 
-#include "core/sheetctx.h"
+#include "core/sheet/sheetctx.h"
 
 // Hold slots by number. Slots 1 to 5 serve the printer picture, 6 to 22 the
 // page preview.

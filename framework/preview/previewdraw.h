@@ -4,7 +4,7 @@
 #include <windows.h>
 
 #include "core/core.h"
-#include "core/sheetctx.h"
+#include "core/sheet/sheetctx.h"
 
 struct PREVIEWPIC {
     HBITMAP hbm;

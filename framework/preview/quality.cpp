@@ -1,7 +1,9 @@
 // The quality image of the quality page's preview: a picture of the chosen
 // colour matching, with the two-colour mark for two-colour printing.
 #include "framework/preview/previewdraw.h"
-#include "framework/framework.h"
+#include "base/base.h"
+#include "core/core.h"
+#include "framework/preview/preview.h"
 
 namespace {
 

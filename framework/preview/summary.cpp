@@ -2,7 +2,8 @@
 // per group of settings, each with a tooltip that names the current choice.
 #include "framework/preview/preview.h"
 #include "framework/preview/previewdraw.h"
-#include "framework/framework.h"
+#include "base/base.h"
+#include "core/core.h"
 
 #include <string.h>
 

@@ -1,7 +1,8 @@
 // Tooltips of the settings summary's cells: the ViewTipsStr records of a
 // cell joined line by line, over the cell's rectangle on the dialog.
 #include "framework/preview/preview.h"
-#include "framework/framework.h"
+#include "base/base.h"
+#include "core/core.h"
 
 // A ViewTipsStr record with its line breaks; records 151 and 152 are
 // formats that take the title of the sheet's watermark.

@@ -3,7 +3,8 @@
 // it is a multi-stamp.
 #include "framework/preview/preview.h"
 #include "framework/preview/previewdraw.h"
-#include "framework/framework.h"
+#include "base/base.h"
+#include "core/core.h"
 
 #include <math.h>
 

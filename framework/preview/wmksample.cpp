@@ -1,7 +1,8 @@
 // The watermark sample of the page preview: a placeholder text in every
 // cell of the layout, in the watermark's colour and angle.
 #include "framework/preview/previewdraw.h"
-#include "framework/framework.h"
+#include "base/base.h"
+#include "core/core.h"
 
 #include <math.h>
 

@@ -1,7 +1,7 @@
 // The registered custom papers as the dialog edits them: list texts, sizes
 // typed in either unit, and storing them as printer data and forms.
 #include "pages/paper/paper.h"
-#include "core/paperids.h"
+#include "core/model/paperids.h"
 #include "framework/framework.h"
 
 #include <stdio.h>

@@ -2,13 +2,13 @@
 // printer, edited as private copies and stored on OK as the printer data
 // "CustomPaperData" and the printer's forms of the same names.
 #include "pages/paper/paper.h"
-#include "pages/paper/paperdeps.h"
+#include "pages/common/pagedeps.h"
 
 #include "core/core.h"
-#include "core/disptables.h"
-#include "core/paperids.h"
+#include "core/model/disptables.h"
+#include "core/model/paperids.h"
 #include "framework/framework.h"
-#include "framework/templateid.h"
+#include "core/sheet/templateid.h"
 #include "resources/templates/ctlids.h"
 
 #include <initializer_list>

@@ -1,7 +1,7 @@
 // The tray the media type dialog starts on.
 #include "pages/paper/paper.h"
 
-#include "core/devmoderecs.h"
+#include "core/records/devmoderecs.h"
 
 /***********************************************************************
  *  FindMediaStartRow

@@ -2,14 +2,14 @@
 // ("Dlg_MediaType") or for automatic tray selection ("Dlg_MediaTypeAuto"),
 // each with the media the device reports in its trays.
 #include "pages/paper/paper.h"
-#include "pages/paper/paperdeps.h"
+#include "pages/common/pagedeps.h"
 
 #include "core/core.h"
-#include "core/disptables.h"
-#include "core/mediatypelists.h"
-#include "core/uiitem.h"
+#include "core/model/disptables.h"
+#include "core/model/mediatypelists.h"
+#include "core/rules/uiitem.h"
 #include "framework/framework.h"
-#include "framework/templateid.h"
+#include "core/sheet/templateid.h"
 #include "resources/templates/ctlids.h"
 
 #include <commctrl.h>

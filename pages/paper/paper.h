@@ -3,15 +3,12 @@
 #pragma once
 #include <windows.h>
 
-#include "core/capsblock.h"
-#include "core/custompaperrecs.h"
-#include "core/devmoderecs.h"
-#include "core/modeldesc.h"
+#include "core/model/capsblock.h"
+#include "core/records/custompaperrecs.h"
+#include "core/records/devmoderecs.h"
+#include "core/model/modeldesc.h"
 
 // Texts of the page and the user settings dialog.
-// Cuts an ANSI text of code page uCodePage so that it holds at most cbMax
-// bytes and ends on a character boundary; returns the new length in bytes.
-int CutAnsiTextToBytes(char* pszText, int cbMax, UINT uCodePage);
 // The copies range text of the page: the text of the table's caption-less
 // "CopiesRange" row used as a format with the two limits, or "[%d...%d]"
 // when the row's text is empty; FALSE (and an empty text) without a row.
@@ -79,3 +76,10 @@ void SetFormSeam(const FORMSEAM* pSeam);
 // the automatic tray, and the tray it reaches; -1 when the model has no
 // tray besides the automatic one. The walk never passes the list's trays.
 int FindMediaStartRow(const INTRAYROW* pList, SHORT nPageTray, SHORT nAutoTray, SHORT* pnTrayReached);
+
+// The Paper page's dialogs: 1 for OK.
+INT_PTR Popup_UserPaperDlg(HWND hParent, LPARAM lParam);
+INT_PTR Popup_UserSettingDlg(HWND hParent, LPARAM lParam);
+INT_PTR Popup_MediaTypeDlg(HWND hParent, LPARAM lParam);
+INT_PTR Popup_MediaTypeAutoDlg(HWND hParent, LPARAM lParam);
+INT_PTR Popup_CustomPaperDlg(HWND hParent, LPARAM lParam);

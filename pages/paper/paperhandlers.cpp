@@ -3,14 +3,14 @@
 // the old state back on a refusal, and tell the sheet and the preset panel.
 #include "pages/paper/paperpage.h"
 #include "pages/paper/paper.h"
-#include "pages/paper/paperdeps.h"
+#include "pages/common/pagedeps.h"
 
 #include "core/core.h"
-#include "core/devmode.h"
-#include "core/paperids.h"
-#include "core/devoptionlist.h"
-#include "device/devconnect.h"
-#include "device/encinfo.h"
+#include "core/devmode/devmode.h"
+#include "core/model/paperids.h"
+#include "core/model/devoptionlist.h"
+#include "pages/auth/auth.h"
+#include "core/ciphers/encinfo.h"
 #include "framework/framework.h"
 #include "framework/preview/preview.h"
 #include "resources/templates/ctlids.h"
@@ -58,7 +58,7 @@ static void RepaintPicture(HWND hDlg, int nId)
 
 static int Check(HWND hDlg, DWORD dwCtlId)
 {
-    return DoConstraints(0, hDlg, GetPaperToolWnd(hDlg), dwCtlId, -1, 0);
+    return DoConstraints(0, hDlg, GetPageToolWnd(hDlg), dwCtlId, -1, 0);
 }
 
 static BOOL Refused(int nResult) { return nResult == 100 || nResult == 101; }
@@ -592,7 +592,7 @@ static LRESULT OnPaperDefaultButton(HWND hDlg, PAGECTX* pCtx)
     if (bChanged) {
         CtxDMCheckStapleMode(pCtx);
         DMCheckPunchNum(pDev);
-        DoConstraints(0, hDlg, GetPaperToolWnd(hDlg), 0, -1, 0);
+        DoConstraints(0, hDlg, GetPageToolWnd(hDlg), 0, -1, 0);
         DispHintControl(hDlg, pCtx, PAPER_PAGE_ID);
         MarkChanged(hDlg, pCtx);
     }

@@ -1,6 +1,7 @@
 // Launchers of the Paper page's dialogs: each opens its template of the
 // template library with its procedure; 1 (IDOK) means OK.
-#include "pages/paper/paperdeps.h"
+#include "pages/paper/paper.h"
+#include "pages/common/pagedeps.h"
 #include "resources/templates/ctlids.h"
 
 INT_PTR CALLBACK UserPaperDlgProc(HWND, UINT, WPARAM, LPARAM);

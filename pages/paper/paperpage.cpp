@@ -3,21 +3,19 @@
 // set-active, kill-active and apply notifications, and the owner-drawn items.
 #include "pages/paper/paperpage.h"
 #include "pages/paper/paper.h"
-#include "pages/paper/paperdeps.h"
+#include "pages/common/pagedeps.h"
 
 #include "core/core.h"
-#include "core/devmode.h"
-#include "core/disptables.h"
-#include "core/opttables.h"
-#include "core/paperids.h"
+#include "core/devmode/devmode.h"
+#include "core/model/disptables.h"
+#include "core/model/opttables.h"
+#include "core/model/paperids.h"
 #include "framework/framework.h"
 #include "framework/preview/preview.h"
-#include "framework/templateid.h"
+#include "core/sheet/templateid.h"
 #include "resources/templates/ctlids.h"
 
 #include <stdlib.h>
-
-static const WCHAR kToolWndProp[] = L"WudxPaperToolWnd";
 
 // Control id to help id; -1 no help.
 static const HELPIDMAP kPaperHelpMap[] = {
@@ -42,11 +40,6 @@ static void DisableLockList(HWND hDlg)
 {
     for (int id : kPaperLockList)
         EnableDlgItem(hDlg, id, FALSE);
-}
-
-HWND GetPaperToolWnd(HWND hDlg)
-{
-    return (HWND)GetPropW(hDlg, kToolWndProp);
 }
 
 static const CAPSBLOCK* Caps(void) { return g_CapsBlock; }
@@ -90,7 +83,7 @@ static void InitPaperPage(HWND hDlg, PAGECTX* pCtx)
     ReplaceDlgDispString(hDlg, g_DispPropBasic);
     // Each page keeps its own tooltip window: a second sheet must never use
     // a window that the first one's page destroyed.
-    SetPropW(hDlg, kToolWndProp, CreateToolWnd(hDlg));
+    AttachPageToolWnd(hDlg);
 
     EditLimitText(hDlg, IDC_ZOOM_EDIT, GetRangeTextLimit(GetMinZoom(), GetMaxZoom()));
     UpDownSetBuddy(hDlg, IDC_ZOOM_UPDOWN, IDC_ZOOM_EDIT);
@@ -752,7 +745,7 @@ void OnPaperSetActive(HWND hDlg, PAGECTX* pCtx)
         return;
     HWND hSheet = GetParent(hDlg);
     PostMessageW(hSheet, WM_NEXTDLGCTL, (WPARAM)PropSheet_GetTabControl(hSheet), 1);
-    DoConstraints(0, hDlg, GetPaperToolWnd(hDlg), 0, -1, 0);
+    DoConstraints(0, hDlg, GetPageToolWnd(hDlg), 0, -1, 0);
     DispHintControl(hDlg, pCtx, PAPER_PAGE_ID);
 
     FillPaperSizeCombo(hDlg, pCtx);
@@ -925,7 +918,7 @@ static LRESULT OnPaperDrawItem(HWND hDlg, DRAWITEMSTRUCT* pItem)
         ReqDrawStopInfoIconExp(hDlg, pItem->CtlID, pItem);
         return 1;
     case IDC_SETTINGS_SUMMARY:
-        DrawSettingsSummary(pItem->hDC, &pItem->rcItem, hDlg, GetPaperToolWnd(hDlg));
+        DrawSettingsSummary(pItem->hDC, &pItem->rcItem, hDlg, GetPageToolWnd(hDlg));
         return 1;
     case IDC_ZOOM_PICTURE:
         DrawItemMaskedBitmap(pItem, 431, 432);
@@ -996,7 +989,7 @@ extern "C" INT_PTR WINAPI Prc_DocPaper1Proc(HWND hDlg, UINT uMsg, WPARAM wParam,
         ShowHelp((HWND)wParam, HELP_CONTEXTMENU, (ULONG_PTR)kPaperHelpMap);
         return 0;
     case WM_DESTROY:
-        RemovePropW(hDlg, kToolWndProp);
+        DetachPageToolWnd(hDlg);
         return 0;
     }
     return 0;

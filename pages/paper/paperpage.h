@@ -2,12 +2,11 @@
 #pragma once
 #include <windows.h>
 
-#include "core/sheetctx.h"
+#include "core/sheet/sheetctx.h"
 
 constexpr DWORD PAPER_PAGE_ID = 100;
 
 // The page's tooltip window, kept per page window.
-HWND GetPaperToolWnd(HWND hDlg);
 
 void OnPaperSetActive(HWND hDlg, PAGECTX* pCtx);
 void UpdatePaperEnables(HWND hDlg, PAGECTX* pCtx);

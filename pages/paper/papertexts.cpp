@@ -1,31 +1,7 @@
 // Texts of the Paper page and the user settings dialog that come from the
-// model or from the user: the copies range and the job name's byte limit.
+// model: the copies range.
 #include "pages/paper/paper.h"
 #include "framework/framework.h"
-
-/***********************************************************************
- *  CutAnsiTextToBytes
- *
- * The job name travels to the device as ANSI text of a fixed byte length.
- * A double-byte character that would not fit whole is left out, so the
- * cut never leaves a lead byte at the end.
- */
-int CutAnsiTextToBytes(char* pszText, int cbMax, UINT uCodePage)
-{
-    if (!pszText || cbMax < 0)
-        return 0;
-    int nPos = 0;
-    while (pszText[nPos]) {
-        int nChar = 1;
-        if (IsDBCSLeadByteEx(uCodePage, (BYTE)pszText[nPos]) && pszText[nPos + 1])
-            nChar = 2;
-        if (nPos + nChar > cbMax)
-            break;
-        nPos += nChar;
-    }
-    pszText[nPos] = 0;
-    return nPos;
-}
 
 /***********************************************************************
  *  FormatCopiesRangeText

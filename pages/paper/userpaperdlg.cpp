@@ -2,12 +2,12 @@
 // the document paper or of the output paper, typed or stepped in
 // millimetres or inches within the model's limits.
 #include "pages/paper/paper.h"
-#include "pages/paper/paperdeps.h"
+#include "pages/common/pagedeps.h"
 
 #include "core/core.h"
-#include "core/disptables.h"
+#include "core/model/disptables.h"
 #include "framework/framework.h"
-#include "framework/templateid.h"
+#include "core/sheet/templateid.h"
 #include "resources/templates/ctlids.h"
 
 #include <stdlib.h>

@@ -2,13 +2,13 @@
 // document's or a custom one) and the secure-print password, stored
 // enciphered in the private devmode.
 #include "pages/paper/paper.h"
-#include "pages/paper/paperdeps.h"
+#include "pages/common/pagedeps.h"
 
 #include "core/core.h"
-#include "core/disptables.h"
-#include "device/encinfo.h"
+#include "core/model/disptables.h"
+#include "core/ciphers/encinfo.h"
 #include "framework/framework.h"
-#include "framework/templateid.h"
+#include "core/sheet/templateid.h"
 #include "resources/templates/ctlids.h"
 
 #include <initializer_list>

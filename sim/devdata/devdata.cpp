@@ -1,7 +1,7 @@
 // Stand-in for the device-data library WUDX4QED.DLL. Each function records
 // that it was called; tests read the counts and set the hook's answer through
 // the SimDD_ exports.
-#include "core/ddproc.h"
+#include "core/model/ddproc.h"
 
 static LONG s_Calls[DDPROC_COUNT];
 static BOOL s_bHookHandles;

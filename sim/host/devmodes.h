@@ -6,8 +6,8 @@
 #include <windows.h>
 #include <winddiui.h>
 
-#include "core/devmoderecs.h"
-#include "core/devoptionrecs.h"
+#include "core/records/devmoderecs.h"
+#include "core/records/devoptionrecs.h"
 
 // What the spooler hands DrvDocumentPropertySheets when it asks for a
 // devmode without a property sheet.

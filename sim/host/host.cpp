@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "core/ddproc.h"
+#include "core/model/ddproc.h"
 #include "exports/diag.h"
 #include "sim/host/host.h"
 #include "sim/host/sheets.h"

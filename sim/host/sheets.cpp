@@ -6,7 +6,7 @@
 #include <cstring>
 #include <utility>
 
-#include "core/sheetctx.h"
+#include "core/sheet/sheetctx.h"
 #include "sim/host/pagefit.h"
 #include "sim/host/pictures.h"
 

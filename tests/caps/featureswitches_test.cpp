@@ -1,6 +1,7 @@
 // The "FeatureSetting" switches: presets, value rules, later records winning,
 // and the switch that depends on the user's locale.
 #include "tests/caps/caps_support.h"
+#include "base/base.h"
 
 using namespace capstest;
 

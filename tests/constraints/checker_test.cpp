@@ -5,10 +5,11 @@
 
 #include <set>
 
-#include "pages/quality/formlists.h"
+#include "lists/formlists.h"
 #include "settings/easyset.h"
 #include "tests/support/cstfixture.h"
 #include "tests/support/rig.h"
+#include "exports/startup.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 
 #include "tests/support/cstfixture.h"
 #include "tests/support/rig.h"
+#include "exports/startup.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/devoptionlist.h"
+#include "core/model/devoptionlist.h"
 #include "framework/framework.h"
 #include "tests/support/rig.h"
 #include "tests/support/testprinter.h"

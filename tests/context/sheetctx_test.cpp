@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "core/defdevmode.h"
-#include "core/devoptionlist.h"
+#include "core/devmode/defdevmode.h"
+#include "core/model/devoptionlist.h"
 #include "framework/framework.h"
 #include "tests/framework/dlgtemplate.h"
 #include "tests/support/rig.h"

@@ -2,7 +2,7 @@
 // buffered path and the path that reads straight from the file.
 #include <gtest/gtest.h>
 
-#include "core/qnv.h"
+#include "core/model/qnv.h"
 #include "tests/support/rig.h"
 
 using namespace qnvw;

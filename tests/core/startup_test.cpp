@@ -5,9 +5,10 @@
 #include "core/core.h"
 #include "exports/diag.h"
 #include "framework/framework.h"
-#include "device/cipher.h"
+#include "core/ciphers/cipher.h"
 #include "tests/support/rig.h"
 #include "tests/support/testprinter.h"
+#include "exports/startup.h"
 
 namespace {
 

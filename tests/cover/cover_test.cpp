@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "core/capsblock.h"
-#include "core/devmoderecs.h"
+#include "core/model/capsblock.h"
+#include "core/records/devmoderecs.h"
 #include "resources/templates/ctlids.h"
 #include "tests/support/sheetrig.h"
 

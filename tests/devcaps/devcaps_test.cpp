@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/core.h"
-#include "core/devoptionlist.h"
+#include "core/model/devoptionlist.h"
 #include "exports/diag.h"
 #include "tests/papers/papermodel.h"
 #include "tests/support/rig.h"

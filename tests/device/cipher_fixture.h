@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/qnv.h"
-#include "device/cipher.h"
+#include "core/model/qnv.h"
+#include "core/ciphers/cipher.h"
 #include "tests/support/rig.h"
 
 namespace cipherfix {

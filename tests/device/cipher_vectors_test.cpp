@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "device/cipher.h"
+#include "core/ciphers/cipher.h"
 #include "tests/device/hexbytes.h"
 
 namespace {

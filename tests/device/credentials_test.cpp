@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "device/authreg.h"
-#include "device/encinfo.h"
+#include "core/ciphers/encinfo.h"
 #include "framework/framework.h"
 #include "tests/device/cipher_fixture.h"
 #include "tests/support/testprinter.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "core/optiondefaults.h"
-#include "core/mediatypelists.h"
+#include "core/model/optiondefaults.h"
+#include "core/model/mediatypelists.h"
 #include "tests/devmode/fixtures.h"
 #include "tests/support/rig.h"
 

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "core/defdevmode.h"
+#include "core/devmode/defdevmode.h"
 #include "core/core.h"
-#include "core/devoptionlist.h"
-#include "core/optiondefaults.h"
+#include "core/model/devoptionlist.h"
+#include "core/model/optiondefaults.h"
 #include "tests/devmode/fixtures.h"
 #include "tests/support/rig.h"
 #include "tests/support/testprinter.h"

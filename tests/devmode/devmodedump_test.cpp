@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "core/defdevmode.h"
-#include "core/devmode.h"
+#include "core/devmode/defdevmode.h"
+#include "core/devmode/devmode.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "core/core.h"
-#include "core/defdevmode.h"
-#include "core/devoptionlist.h"
+#include "core/devmode/defdevmode.h"
+#include "core/model/devoptionlist.h"
 #include "exports/diag.h"
 #include "framework/framework.h"
 #include "tests/support/rig.h"

@@ -6,14 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "core/defdevmode.h"
-#include "core/devoptionlist.h"
+#include "core/devmode/defdevmode.h"
+#include "core/model/devoptionlist.h"
 #include "core/core.h"
-#include "core/optiondefaults.h"
-#include "core/mediatypelists.h"
+#include "core/model/optiondefaults.h"
+#include "core/model/mediatypelists.h"
 #include "exports/diag.h"
 #include "framework/framework.h"
 #include "tests/support/rig.h"
+#include "exports/startup.h"
 
 namespace {
 

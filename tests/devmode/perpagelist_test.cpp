@@ -1,8 +1,8 @@
 // Per-page lists: defaults of a new list, deep copies and their release.
 #include <gtest/gtest.h>
 
-#include "core/opttables.h"
-#include "core/perpagelist.h"
+#include "core/model/opttables.h"
+#include "core/devmode/perpagelist.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/modeldesc.h"
+#include "core/model/modeldesc.h"
 #include "framework/framework.h"
 #include "tests/framework/dlgtemplate.h"
 #include "tests/support/rig.h"

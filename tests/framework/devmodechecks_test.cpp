@@ -2,7 +2,7 @@
 // poster tiles, and poster and booklet codes withdrawn by model or host.
 #include <gtest/gtest.h>
 
-#include "core/defdevmode.h"
+#include "core/devmode/defdevmode.h"
 #include "framework/framework.h"
 
 namespace {

@@ -2,8 +2,8 @@
 // paper and the tab-paper defaults.
 #include <gtest/gtest.h>
 
-#include "core/defdevmode.h"
-#include "core/perpagelist.h"
+#include "core/devmode/defdevmode.h"
+#include "core/devmode/perpagelist.h"
 #include "framework/framework.h"
 
 namespace {

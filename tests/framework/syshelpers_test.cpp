@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/defdevmode.h"
+#include "core/devmode/defdevmode.h"
 #include "framework/framework.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "core/capsblock.h"
+#include "core/model/capsblock.h"
 #include "resources/templates/ctlids.h"
 #include "tests/support/sheetrig.h"
 

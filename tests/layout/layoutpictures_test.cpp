@@ -9,7 +9,7 @@
 #include <set>
 #include <vector>
 
-#include "core/capsblock.h"
+#include "core/model/capsblock.h"
 #include "resources/images/idcolour.h"
 #include "resources/templates/ctlids.h"
 #include "tests/support/sheetrig.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "core/capsblock.h"
+#include "core/model/capsblock.h"
 #include "model/qnvwriter.h"
 #include "resources/templates/ctlids.h"
 #include "tests/support/sheetrig.h"

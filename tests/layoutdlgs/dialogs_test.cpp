@@ -9,7 +9,7 @@
 
 #include "core/core.h"
 #include "framework/framework.h"
-#include "pages/paper/layoutdlgs.h"
+#include "pages/layout/layoutdlgs.h"
 #include "resources/templates/ctlids.h"
 #include "tests/layoutdlgs/dlghost.h"
 

@@ -5,10 +5,11 @@
 #include <gtest/gtest.h>
 
 #include "core/core.h"
-#include "core/capsblock.h"
-#include "core/defdevmode.h"
+#include "core/model/capsblock.h"
+#include "core/devmode/defdevmode.h"
 #include "exports/diag.h"
 #include "framework/framework.h"
+#include "exports/startup.h"
 
 namespace layoutdlgs_test {
 

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "core/hostplugin.h"
-#include "core/sheetctx.h"
+#include "core/records/hostplugin.h"
+#include "core/sheet/sheetctx.h"
 #include "tests/support/rig.h"
 
 namespace layoutdlgs_test {

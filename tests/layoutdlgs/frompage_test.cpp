@@ -8,7 +8,7 @@
 #include <functional>
 #include <memory>
 
-#include "core/capsblock.h"
+#include "core/model/capsblock.h"
 #include "resources/templates/ctlids.h"
 #include "tests/layoutdlgs/dlghost.h"
 #include "tests/support/sheetrig.h"

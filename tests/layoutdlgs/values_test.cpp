@@ -6,7 +6,7 @@
 #include <string>
 
 #include "framework/framework.h"
-#include "pages/paper/layoutdlgs.h"
+#include "pages/layout/layoutdlgs.h"
 
 namespace {
 

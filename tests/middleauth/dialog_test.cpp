@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "device/devconnect.h"
-#include "device/encinfo.h"
+#include "pages/auth/auth.h"
+#include "core/ciphers/encinfo.h"
 #include "device/middlestore.h"
-#include "framework/messages.h"
+#include "base/messages.h"
 #include "tests/device/cipher_fixture.h"
 #include "tests/middleauth/middleform.h"
 #include "tests/support/testprinter.h"

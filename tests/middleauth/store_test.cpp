@@ -6,12 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "device/encinfo.h"
+#include "core/ciphers/encinfo.h"
 #include "device/middlestore.h"
-#include "framework/syshelpers.h"
+#include "framework/dispstrings.h"
 #include "tests/device/cipher_fixture.h"
 #include "tests/middleauth/middleform.h"
 #include "tests/support/testprinter.h"
+#include "base/base.h"
 
 namespace {
 

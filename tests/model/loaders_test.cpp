@@ -2,7 +2,7 @@
 // texts, file-ordered option tables, numbered texts and ranges.
 #include <gtest/gtest.h>
 
-#include "settings/errmsg.h"
+#include "core/model/errmsg.h"
 #include "tests/model/model_fixture.h"
 
 using namespace qnvw;

@@ -4,9 +4,9 @@
 
 #include <random>
 
-#include "device/authmsg.h"
-#include "device/encinfo.h"
-#include "settings/errmsg.h"
+#include "core/model/authmsg.h"
+#include "core/ciphers/encinfo.h"
+#include "core/model/errmsg.h"
 #include "tests/model/model_fixture.h"
 
 using modeltest::Narrow;

@@ -2,9 +2,9 @@
 // result-code texts of the settings functions and authentication messages.
 #include <gtest/gtest.h>
 
-#include "device/authmsg.h"
-#include "device/encinfo.h"
-#include "settings/errmsg.h"
+#include "core/model/authmsg.h"
+#include "core/ciphers/encinfo.h"
+#include "core/model/errmsg.h"
 #include "tests/model/model_fixture.h"
 
 using namespace qnvw;

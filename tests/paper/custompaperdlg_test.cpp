@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/core.h"
-#include "core/paperids.h"
+#include "core/model/paperids.h"
 #include "framework/framework.h"
 #include "pages/paper/paper.h"
 #include "resources/templates/ctlids.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/paperids.h"
+#include "core/model/paperids.h"
 #include "framework/framework.h"
 #include "pages/paper/paper.h"
 #include "tests/support/rig.h"

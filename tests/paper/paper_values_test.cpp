@@ -10,7 +10,8 @@
 #include "core/core.h"
 #include "framework/framework.h"
 #include "pages/paper/paper.h"
-#include "core/disptables.h"
+#include "pages/common/pagedeps.h"
+#include "core/model/disptables.h"
 #include "tests/support/rig.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include "tests/paper/paperrig.h"
 #include <winspool.h>
 #include "resources/templates/ctlids.h"
-#include "core/devmoderecs.h"
-#include "device/devconnect.h"
+#include "core/records/devmoderecs.h"
+#include "pages/auth/auth.h"
 
 using namespace paper_test;
 

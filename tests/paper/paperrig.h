@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "core/sheetctx.h"
+#include "core/sheet/sheetctx.h"
 #include "tests/support/sheetrig.h"
 
 namespace paper_test {

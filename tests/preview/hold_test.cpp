@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/preview/sheet.h"
+#include "framework/preview/preview.h"
 
 using preview_test::DocSheet;
 

@@ -7,6 +7,7 @@
 #include "framework/preview/previewdraw.h"
 #include "tests/preview/cases.h"
 #include "tests/preview/render.h"
+#include "framework/preview/preview.h"
 
 using namespace preview_test;
 

@@ -5,6 +5,7 @@
 
 #include "tests/framework/dlgtemplate.h"
 #include "tests/preview/render.h"
+#include "framework/preview/preview.h"
 
 using namespace preview_test;
 

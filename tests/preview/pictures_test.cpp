@@ -4,6 +4,7 @@
 
 #include "tests/preview/cases.h"
 #include "tests/preview/render.h"
+#include "framework/preview/preview.h"
 
 using namespace preview_test;
 

@@ -5,10 +5,11 @@
 #include <windows.h>
 #include <string>
 
-#include "core/defdevmode.h"
+#include "core/devmode/defdevmode.h"
 #include "resources/images/idcolour.h"
 #include "tests/preview/sheet.h"
 #include "tests/support/rig.h"
+#include "exports/startup.h"
 
 namespace preview_test {
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "framework/framework.h"
-#include "pages/quality/formlists.h"
+#include "lists/formlists.h"
 #include "settings/settings.h"
 #include "tests/support/rig.h"
 

@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "core/core.h"
-#include "core/perpagelist.h"
+#include "core/devmode/perpagelist.h"
 #include "framework/framework.h"
-#include "pages/quality/formlists.h"
-#include "pages/quality/profilelists.h"
-#include "pages/quality/wmarklists.h"
+#include "lists/formlists.h"
+#include "lists/profilelists.h"
+#include "lists/wmarklists.h"
 #include "settings/settings.h"
 #include "tests/support/rig.h"
 #include "tests/support/testprinter.h"

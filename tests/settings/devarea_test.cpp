@@ -4,7 +4,7 @@
 #include <cstring>
 #include <vector>
 
-#include "core/devoptionlist.h"
+#include "core/model/devoptionlist.h"
 #include "settings/zazodov.h"
 #include "tests/support/rig.h"
 #include "tests/support/testprinter.h"

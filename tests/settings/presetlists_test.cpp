@@ -6,8 +6,8 @@
 #include <cstring>
 #include <vector>
 
-#include "core/perpagelist.h"
-#include "pages/quality/wmarklists.h"
+#include "core/devmode/perpagelist.h"
+#include "lists/wmarklists.h"
 #include "settings/presetlists.h"
 #include "tests/support/rig.h"
 #include "tests/support/testprinter.h"

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "framework/syshelpers.h"
+#include "framework/dispstrings.h"
 #include "settings/easyset.h"
 #include "settings/zazodov.h"
 #include "tests/support/rig.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/perpagelist.h"
+#include "core/devmode/perpagelist.h"
 #include "settings/oemdevkeys.h"
 #include "settings/settings.h"
 #include "tests/support/rig.h"

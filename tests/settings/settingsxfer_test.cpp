@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "core/devoptionlist.h"
-#include "core/paperids.h"
+#include "core/model/devoptionlist.h"
+#include "core/model/paperids.h"
 #include "settings/easysetapply.h"
 #include "settings/zazodov.h"
 #include "tests/support/rig.h"

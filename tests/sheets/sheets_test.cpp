@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "core/sheetctx.h"
+#include "core/sheet/sheetctx.h"
 #include "resources/templates/ctlids.h"
 #include "sim/host/previewcases.h"
 #include "tests/support/sheetrig.h"

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "core/cstcheck.h"
-#include "core/defdevmode.h"
-#include "core/devoptionlist.h"
+#include "checker/cstcheck.h"
+#include "core/devmode/defdevmode.h"
+#include "core/model/devoptionlist.h"
 
 namespace cstfix {
 

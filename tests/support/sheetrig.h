@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/devmoderecs.h"
+#include "core/records/devmoderecs.h"
 #include "tests/support/testprinter.h"
 
 namespace rig {

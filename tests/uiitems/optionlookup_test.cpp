@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/core.h"
-#include "core/defdevmode.h"
+#include "core/devmode/defdevmode.h"
 
 namespace {
 

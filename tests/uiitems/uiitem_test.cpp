@@ -4,11 +4,12 @@
 #include <string>
 
 #include "core/core.h"
-#include "core/defdevmode.h"
-#include "core/devoptionlist.h"
-#include "core/opttables.h"
+#include "core/devmode/defdevmode.h"
+#include "core/model/devoptionlist.h"
+#include "core/model/opttables.h"
 #include "framework/framework.h"
 #include "tests/support/rig.h"
+#include "exports/startup.h"
 
 namespace {
 

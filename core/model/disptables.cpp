@@ -1,0 +1,575 @@
+// Display-string tables in the order the model loader fills them. Row 0 of
+// a page or dialog table is its dialog row; "Property_0" has none.
+#include "core/model/modeldesc.h"
+#include "base/base.h"
+#include "core/records/records.h"
+#include "core/model/model.h"
+
+DISPSTRREC g_DispProperty0[] = {
+    {{1130}, {}, "ViewPrinter"},
+    {{1130}, {}, "ViewPaper"},
+    {{1130}, {}, "ViewCover"},
+    {{1130}, {}, "ViewOverlay"},
+    {{1130}, {}, "ViewWatermark"},
+    {{1130}, {}, "ViewQuality"},
+    {{1201}, {}, "PrinterInfoBT"},
+    {{1131}, {}, "EasySet"},
+    {{DISPSTR_NOCTL}, {}, "EasySetDefaults"},
+    {{DISPSTR_NOCTL}, {}, "EasySetUntitled"},
+    {{1133}, {}, "SaveEasySet"},
+    {{1134}, {}, "EditEasySet"},
+    {{1}, {}, "OK"},
+    {{2}, {}, "Cancel"},
+    {{1032}, {}, "Default"},
+    {{9}, {}, "Help"},
+    {},
+};
+
+DISPSTRREC g_DispSaveEasySet[] = {
+    {{167}, {}, "Dlg_SaveEasySet"},
+    {},
+};
+
+DISPSTRREC g_DispEditEasySet[] = {
+    {{168}, {}, "Dlg_EditEasySet"},
+    {},
+};
+
+DISPSTRREC g_DispEasySetOpt[] = {
+    {{170}, {}, "Dlg_EasySetOpt"},
+    {},
+};
+
+DISPSTRREC g_DispImportEasySet[] = {
+    {{0}, {}, "Dlg_ImportEasySet"},
+    {{1900}, {}, "ImportEasyFile_Name"},
+    {{1905}, {}, "ImportEasyFile_Comment"},
+    {{DISPSTR_NOCTL}, {}, "ImportEasyFile_Filter"},
+    {},
+};
+
+DISPSTRREC g_DispExportEasySet[] = {
+    {{0}, {}, "Dlg_ExportEasySet"},
+    {{1900}, {}, "ExportEasyFile_Name"},
+    {{1905}, {}, "ExportEasyFile_Comment"},
+    {{DISPSTR_NOCTL}, {}, "ExportEasyFile_Filter"},
+    {},
+};
+
+DISPSTRREC g_DispPropBasic[] = {
+    {{100}, {}, "Prop_Basic"},
+    {{1001}, {}, "PaperSize"},
+    {{1036}, {}, "OutPaperSize"},
+    {{1178}, {}, "Zoom"},
+    {{1227}, {}, "ZoomAuto"},
+    {{1228}, {}, "ZoomManual"},
+    {{1063}, {}, "Orientation"},
+    {{1020}, {}, "Portrait"},
+    {{1023}, {}, "Landscape"},
+    {{1008}, {}, "InTray"},
+    {{1005}, {}, "MediaType"},
+    {{1898}, {}, "PaperSettingAuto"},
+    {{1287}, {}, "PaperSourceTraySetting"},
+    {{1064}, {}, "Copies"},
+    {{DISPSTR_NOCTL}, {}, "CopiesRange"},
+    {{1014}, {}, "Collate"},
+    {{1018}, {}, "JobOffset"},
+    {{1136}, {}, "JobRetention"},
+    {{1285}, {}, "UserSetting"},
+    {{2170}, {}, "AuthenticationSetting"},
+    {{1193}, {}, "PaperOption1"},
+    {{1194}, {}, "PaperOption2"},
+    {{2500}, {}, "FullBleed"},
+    {},
+};
+
+DISPSTRREC g_DispUserPaper[] = {
+    {{151}, {}, "Dlg_UserPaper"},
+    {{1379}, {}, "UserPaper_Width"},
+    {{1380}, {}, "UserPaper_Length"},
+    {{1409}, {}, "UserPaper_Unit"},
+    {{1240}, {}, "UserPaper_MM"},
+    {{1241}, {}, "UserPaper_Inch"},
+    {},
+};
+
+DISPSTRREC g_DispMediaTypeAuto[] = {
+    {{164}, {}, "Dlg_MediaTypeAuto"},
+    {{1845}, {}, "MediaInfo"},
+    {{1005}, {}, "MediaType"},
+    {{1084}, {}, "MediaWeight"},
+    {{1089}, {}, "MediaColor"},
+    {{1097}, {}, "MediaPrePunched"},
+    {{1899}, {}, "DevStatusCopy"},
+    {},
+};
+
+DISPSTRREC g_DispMediaType[] = {
+    {{130}, {}, "Dlg_MediaType"},
+    {{1845}, {}, "MediaInfo"},
+    {{1846}, {}, "MediaSettings"},
+    {{1005}, {}, "MediaType"},
+    {{1084}, {}, "MediaWeight"},
+    {{1089}, {}, "MediaColor"},
+    {{1097}, {}, "MediaPrePunched"},
+    {{1899}, {}, "DevStatusCopy"},
+    {},
+};
+
+DISPSTRREC g_DispUserSetting[] = {
+    {{131}, {}, "Dlg_UserSetting"},
+    {{1085}, {}, "UserName"},
+    {{1413}, {}, "JobName"},
+    {{1414}, {}, "JobNameAuto"},
+    {{1416}, {}, "JobNameCustom"},
+    {{1420}, {}, "Password"},
+    {{1422}, {}, "PasswordDigits"},
+    {{1418}, {}, "HidePassword"},
+    {},
+};
+
+DISPSTRREC g_DispAuthenticationSetting[] = {
+    {{2171}, {}, "Dlg_AuthenticationSetting"},
+    {{2172}, {}, "UserAuthentication_M"},
+    {{1871}, {}, "PublicUser"},
+    {{1872}, {}, "RecipientUser"},
+    {{1873}, {}, "RecipientUserName"},
+    {{2173}, {}, "RecipientPassword"},
+    {{2174}, {}, "AuthenticationSVSetting"},
+    {{2175}, {}, "AccountTrack_M"},
+    {{1876}, {}, "DepartmentName"},
+    {{2176}, {}, "DepartmentPassword"},
+    {{2177}, {}, "Verify"},
+    {},
+};
+
+DISPSTRREC g_DispAuthenticationSVSetting[] = {
+    {{2178}, {}, "Dlg_AuthenticationSVSetting"},
+    {{2179}, {}, "ServerSetting"},
+    {{2181}, {}, "TreeDomainName"},
+    {{2183}, {}, "ExpenseCode"},
+    {{2185}, {}, "ExpenseCodePassword"},
+    {},
+};
+
+DISPSTRREC g_DispInterimAuthenticSetting[] = {
+    {{998}, {}, "Dlg_InterimAuthenticSetting"},
+    {{999}, {}, "InterimPublicUser"},
+    {{1}, {}, "InterimAuthentic_OK"},
+    {{2}, {}, "InterimAuthentic_Cancel"},
+    {},
+};
+
+DISPSTRREC g_DispPropLayout[] = {
+    {{101}, {}, "Prop_Layout"},
+    {{1779}, {}, "Nup"},
+    {{1124}, {}, "SetNupStyle"},
+    {{1296}, {}, "Combination"},
+    {{1289}, {}, "Rotate180"},
+    {{1290}, {}, "SaveBlankPaper"},
+    {{1294}, {}, "Chapter"},
+    {{1035}, {}, "ChapterText"},
+    {{1065}, {}, "DoubleSides"},
+    {{1230}, {}, "AdhesiveBind"},
+    {{1128}, {}, "DriverBooklet"},
+    {{1049}, {}, "BindingEdge"},
+    {{1288}, {}, "BindingShift"},
+    {{1052}, {}, "SetBindingShift"},
+    {{1291}, {}, "ImageShift"},
+    {{1212}, {}, "SetImageShift"},
+    {{1204}, {}, "PrintPositionSetting"},
+    {},
+};
+
+DISPSTRREC g_DispSetNupStyle[] = {
+    {{116}, {}, "Dlg_SetNupStyle"},
+    {{1022}, {}, "Nup"},
+    {{1404}, {}, "NupStyle"},
+    {{1837}, {}, "BorderLine"},
+    {{1580}, {}, "PosterMarginLine"},
+    {},
+};
+
+DISPSTRREC g_DispSetBookletStyle[] = {
+    {{134}, {}, "Dlg_SetBookletStyle"},
+    {{1586}, {}, "BookletBinding"},
+    {{1406}, {}, "BookletBorder"},
+    {},
+};
+
+DISPSTRREC g_DispSetBindShift[] = {
+    {{117}, {}, "Dlg_SetBindShift"},
+    {{1410}, {}, "BindShift_Mode"},
+    {{1242}, {}, "BindShift_Parallel"},
+    {{1243}, {}, "BindShift_Auto"},
+    {{1343}, {}, "BindShift_Front"},
+    {{1345}, {}, "BindShift_Back"},
+    {{1423}, {}, "BindShift_Same"},
+    {{1409}, {}, "BindShift_Unit"},
+    {{1240}, {}, "BindShift_MM"},
+    {{1241}, {}, "BindShift_Inch"},
+    {},
+};
+
+DISPSTRREC g_DispSetImgShiftPrn[] = {
+    {{135}, {}, "Dlg_SetImgShiftPrn"},
+    {{1262}, {}, "ImgShiftPrn_Front"},
+    {{1257}, {}, "ImgShiftPrn_FrontH"},
+    {{1261}, {}, "ImgShiftPrn_FrontV"},
+    {{1263}, {}, "ImgShiftPrn_Back"},
+    {{1264}, {}, "ImgShiftPrn_BackH"},
+    {{1268}, {}, "ImgShiftPrn_BackV"},
+    {{1409}, {}, "ImgShiftPrn_Unit"},
+    {{1240}, {}, "ImgShiftPrn_MM"},
+    {{1241}, {}, "ImgShiftPrn_Inch"},
+    {},
+};
+
+DISPSTRREC g_DispPrintPosition[] = {
+    {{163}, {}, "Dlg_PrintPosition"},
+    {{1892}, {}, "PrnPos_TopEdge"},
+    {{1893}, {}, "PrnPos_Center"},
+    {{1894}, {}, "PrnPos_BackEdge"},
+    {{1895}, {}, "PrnPos_Direction_ST"},
+    {},
+};
+
+DISPSTRREC g_DispPropFinisher[] = {
+    {{110}, {}, "Prop_Finisher"},
+    {{1026}, {}, "Staple"},
+    {{1029}, {}, "HolePunch"},
+    {{1780}, {}, "CenterStaple"},
+    {{1781}, {}, "CenterErase"},
+    {{1037}, {}, "Folding"},
+    {{1044}, {}, "Trim"},
+    {{1182}, {}, "DivideOutput"},
+    {{1021}, {}, "DivideFinish"},
+    {{1186}, {}, "DivideFinishRange"},
+    {{1177}, {}, "OutputTray"},
+    {{1142}, {}, "OutputOrder"},
+    {{1183}, {}, "PileMode"},
+    {{1055}, {}, "Tandem"},
+    {{2304}, {}, "PerfectBinding"},
+    {{2305}, {}, "SetPerfectBinding"},
+    {{2306}, {}, "TABImageShift"},
+    {{2307}, {}, "SetTABImageShift"},
+    {{2117}, {}, "PaperArrangement"},
+    {},
+};
+
+DISPSTRREC g_DispPerfectBinding[] = {
+    {{2308}, {}, "Dlg_PerfectBinding"},
+    {{2309}, {}, "PBModeSet"},
+    {{2310}, {}, "PBCoverMode"},
+    {{2312}, {}, "PBCoverTray"},
+    {{2314}, {}, "PBCoverDuplex"},
+    {{2315}, {}, "PBCoverTriming"},
+    {{2317}, {}, "PBBackcoverset"},
+    {{2318}, {}, "PBSpinWidth"},
+    {{2321}, {}, "PBSpinWidthRange"},
+    {{1409}, {}, "PerfectBinding_Unit"},
+    {{1240}, {}, "PerfectBinding_MM"},
+    {{1241}, {}, "PerfectBinding_Inch"},
+    {},
+};
+
+DISPSTRREC g_DispTABImageShift[] = {
+    {{2322}, {}, "Dlg_TABImageShift"},
+    {{2323}, {}, "TABImageShiftSet"},
+    {{2324}, {}, "TABImageShiftValue"},
+    {{2327}, {}, "TABImageShiftRange"},
+    {{1409}, {}, "TABImageShift_Unit"},
+    {{1240}, {}, "TABImageShift_MM"},
+    {{1241}, {}, "TABImageShift_Inch"},
+    {},
+};
+
+DISPSTRREC g_DispPropCoverPage[] = {
+    {{112}, {}, "Prop_CoverPage"},
+    {{1148}, {}, "FrontCover"},
+    {{1308}, {}, "FCoverTray"},
+    {{1150}, {}, "BackCover"},
+    {{1315}, {}, "BCoverTray"},
+    {{1149}, {}, "SeparatePage"},
+    {{1156}, {}, "SeparatePageTray"},
+    {{1214}, {}, "OHP_Interleave"},
+    {{1321}, {}, "OHPIntTray"},
+    {},
+};
+
+DISPSTRREC g_DispPerPageSetting[] = {
+    {{0}, {}, "Dlg_PerPageSetting"},
+    {},
+};
+
+DISPSTRREC g_DispPerPageListName[] = {
+    {{0}, {}, "Dlg_PerPageListName"},
+    {},
+};
+
+DISPSTRREC g_DispPerPagePunch[] = {
+    {{0}, {}, "Dlg_PerPagePunch"},
+    {},
+};
+
+DISPSTRREC g_DispPerPageStaple[] = {
+    {{0}, {}, "Dlg_PerPageStaple"},
+    {},
+};
+
+DISPSTRREC g_DispTabPaperSettings[] = {
+    {{0}, {}, "Dlg_TabPaperSettings"},
+    {},
+};
+
+DISPSTRREC g_DispTabTextDetails[] = {
+    {{0}, {}, "Dlg_TabTextDetails"},
+    {},
+};
+
+DISPSTRREC g_DispPropWatermarksForms[] = {
+    {{104}, {}, "Prop_WatermarksForms"},
+    {},
+};
+
+DISPSTRREC g_DispHeaderFooter1[] = {
+    {{0}, {}, "Dlg_HeaderFooter"},
+    {},
+};
+
+DISPSTRREC g_DispHeaderFooter2[] = {
+    {{0}, {}, "Dlg_HeaderFooter"},
+    {},
+};
+
+DISPSTRREC g_DispHeaderFooterEdit[] = {
+    {{185}, {}, "Dlg_HeaderFooterEdit"},
+    {},
+};
+
+DISPSTRREC g_DispNumberingEdit[] = {
+    {{193}, {}, "Dlg_NumberingEdit"},
+    {},
+};
+
+DISPSTRREC g_DispCopyProtect[] = {
+    {{0}, {}, "Dlg_CopyProtect"},
+    {},
+};
+
+DISPSTRREC g_DispCopyProtectEdit[] = {
+    {{2124}, {}, "Dlg_CopyProtectEdit"},
+    {},
+};
+
+DISPSTRREC g_DispCopyProtectEditT3[] = {
+    {{198}, {}, "Dlg_CopyProtectEdit"},
+    {},
+};
+
+DISPSTRREC g_DispCreateOvlForm[] = {
+    {{108}, {}, "Dlg_CreateOvlForm"},
+    {{1282}, {}, "OvlCreate_FormName"},
+    {},
+};
+
+DISPSTRREC g_DispImportOvlForm[] = {
+    {{108}, {}, "Dlg_ImportOvlForm"},
+    {},
+};
+
+DISPSTRREC g_DispManageOvlForm[] = {
+    {{127}, {}, "Dlg_ManageOvlForm"},
+    {},
+};
+
+DISPSTRREC g_DispOverlayInfo[] = {
+    {{119}, {}, "Dlg_OverlayInfo"},
+    {{DISPSTR_NOCTL}, {}, "OvlInfo_FormName"},
+    {{DISPSTR_NOCTL}, {}, "OvlInfo_FileName"},
+    {{DISPSTR_NOCTL}, {}, "OvlInfo_Folder"},
+    {{DISPSTR_NOCTL}, {}, "OvlInfo_Paper"},
+    {{DISPSTR_NOCTL}, {}, "OvlInfo_Orientation"},
+    {{DISPSTR_NOCTL}, {}, "OvlInfo_Color"},
+    {{DISPSTR_NOCTL}, {}, "OvlInfo_Resolution"},
+    {},
+};
+
+DISPSTRREC g_DispWatermark[] = {
+    {{111}, {}, "Dlg_Watermark"},
+    {},
+};
+
+DISPSTRREC g_DispDateTimeFormat[] = {
+    {{2083}, {}, "Dlg_DateTimeFormat"},
+    {},
+};
+
+DISPSTRREC g_DispDateTimePageEdit[] = {
+    {{2055}, {}, "Dlg_DateTimePageEdit"},
+    {},
+};
+
+DISPSTRREC g_DispCPECPColorSetting[] = {
+    {{2090}, {}, "Dlg_CPE_CP_ColorSetting"},
+    {},
+};
+
+DISPSTRREC g_DispCPESSColorSetting[] = {
+    {{2103}, {}, "Dlg_CPE_SS_ColorSetting"},
+    {},
+};
+
+DISPSTRREC g_DispDistributionNumEdit[] = {
+    {{183}, {}, "Dlg_DistributionNumEdit"},
+    {},
+};
+
+DISPSTRREC g_DispPropQuality[] = {
+    {{105}, {}, "Prop_Quality"},
+    {},
+};
+
+DISPSTRREC g_DispColorAdjust[] = {
+    {{0}, {}, "Dlg_ColorAdjust"},
+    {},
+};
+
+DISPSTRREC g_DispColAdjColMatching[] = {
+    {{147}, {}, "ColAdj_ColMatching"},
+    {{1742}, {}, "ColAdj_ColorMatchType"},
+    {{1452}, {}, "ColAdj_Brightness"},
+    {{1458}, {}, "ColAdj_Contrast"},
+    {{1470}, {}, "ColAdj_Saturation"},
+    {},
+};
+
+DISPSTRREC g_DispColAdjIccProf[] = {
+    {{189}, {}, "ColAdj_IccProf"},
+    {{2267}, {}, "ColAdj_RGBProf"},
+    {{2269}, {}, "ColAdj_DestinationProf"},
+    {{2272}, {}, "ColAdj_SimulationProf"},
+    {{2274}, {}, "ColAdj_MatchPaperColor"},
+    {{2275}, {}, "ColAdj_Simu_CMYKGray"},
+    {},
+};
+
+DISPSTRREC g_DispColAdjColBalance[] = {
+    {{148}, {}, "ColAdj_ColBalance"},
+    {{1754}, {}, "ColAdj_Cyan"},
+    {{1759}, {}, "ColAdj_Magenta"},
+    {{1766}, {}, "ColAdj_Yellow"},
+    {{1481}, {}, "ColAdj_Black"},
+    {},
+};
+
+DISPSTRREC g_DispColAdjColOther[] = {
+    {{149}, {}, "ColAdj_ColOther"},
+    {{1776}, {}, "ColAdj_PureBlack"},
+    {{1746}, {}, "ColAdj_Screen"},
+    {{1750}, {}, "ColAdj_Smoothing"},
+    {},
+};
+
+DISPSTRREC g_DispColAdjDummy[] = {
+    {{162}, {}, "Dummy"},
+    {{1883}, {}, "ColAdj_MatchBalance"},
+    {{1885}, {}, "ColAdj_ScreenSmooth"},
+    {},
+};
+
+DISPSTRREC g_DispColorAdjustT1[] = {
+    {{197}, {}, "Dlg_ColorAdjust_T1"},
+    {},
+};
+
+DISPSTRREC g_DispICM[] = {
+    {{129}, {}, "Dlg_ICM"},
+    {},
+};
+
+DISPSTRREC g_DispColorSetting[] = {
+    {{0}, {}, "Dlg_ColorSetting"},
+    {},
+};
+
+DISPSTRREC g_DispManageProfile[] = {
+    {{126}, {}, "Dlg_ManageProfile"},
+    {},
+};
+
+DISPSTRREC g_DispFontSetting[] = {
+    {{121}, {}, "Dlg_FontSetting"},
+    {{DISPSTR_NOCTL}, {}, "PrinterFontNotUse"},
+    {},
+};
+
+DISPSTRREC g_DispPropOther[] = {
+    {{187}, {}, "Prop_Other"},
+    {},
+};
+
+DISPSTRREC g_DispVersionInfo[] = {
+    {{186}, {}, "Dlg_VersionInfo"},
+    {{DISPSTR_NOCTL}, {}, "Version_Driver"},
+    {{DISPSTR_NOCTL}, {}, "Copyright1"},
+    {{DISPSTR_NOCTL}, {}, "Copyright2"},
+    {{DISPSTR_NOCTL}, {}, "Copyright3"},
+    {},
+};
+
+DISPSTRREC g_DispPropInitialize[] = {
+    {{161}, {}, "Prop_Initialize"},
+    {},
+};
+
+DISPSTRREC g_DispUserAuthenticationSetting[] = {
+    {{158}, {}, "Dlg_UserAuthenticationSetting"},
+    {},
+};
+
+DISPSTRREC g_DispAccountTrackSetting[] = {
+    {{160}, {}, "Dlg_AccountTrackSetting"},
+    {},
+};
+
+DISPSTRREC g_DispEmailAddressSetting[] = {
+    {{159}, {}, "Dlg_EmailAddressSetting"},
+    {},
+};
+
+DISPSTRREC g_DispPropConfigure[] = {
+    {{102}, {}, "Prop_Configure"},
+    {},
+};
+
+DISPSTRREC g_DispPaperSourceTraySetting[] = {
+    {{0}, {}, "Dlg_PaperSourceTraySetting"},
+    {},
+};
+
+DISPSTRREC g_DispAcquisitionSetting[] = {
+    {{154}, {}, "Dlg_AcquisitionSetting"},
+    {},
+};
+
+DISPSTRREC g_DispPropSettings[] = {
+    {{107}, {}, "Prop_Settings"},
+    {},
+};
+
+DISPSTRREC g_DispCustomPaper[] = {
+    {{115}, {}, "Dlg_CustomPaper"},
+    {{1546}, {}, "CustomPaperList"},
+    {{1549}, {}, "Paper_Add"},
+    {{1550}, {}, "Paper_Del"},
+    {{1551}, {}, "Paper_Setting"},
+    {{1552}, {}, "Paper_Name"},
+    {{1554}, {}, "Paper_Width"},
+    {{1558}, {}, "Paper_Length"},
+    {{1409}, {}, "Paper_Unit"},
+    {{1240}, {}, "Paper_MM"},
+    {{1241}, {}, "Paper_Inch"},
+    {},
+};
+

@@ -1,0 +1,71 @@
+// What the library builds when a process loads it, and releases at unload.
+// Attach always completes: a missing sibling leaves its part absent.
+#include "exports/startup.h"
+#include "core/core.h"
+#include "framework/framework.h"
+#include "core/model/errmsg.h"
+#include "core/model/authmsg.h"
+#include "core/ciphers/cipher.h"
+#include "core/model/devoptionlist.h"
+#include "core/model/optiondefaults.h"
+#include "core/model/mediatypelists.h"
+#include "core/devmode/defdevmode.h"
+#include "checker/cstcheck.h"
+
+static HINSTANCE LoadSibling(const WCHAR* pszName)
+{
+    WCHAR szPath[MAX_PATH];
+    if (!GetSiblingPath(pszName, szPath, MAX_PATH))
+        return NULL;
+    return LoadLibraryInContext(szPath);
+}
+
+void LibraryAttach(HINSTANCE hInst)
+{
+    SetDllInstance(hInst);
+    SetImgResInst(LoadSibling(L"WUDX4QER.DLL"));
+    SetDlgResInst(LoadSibling(L"WUDX4QES.DLL"));
+    AllocMessageBlocks();
+    AllocHintLists();
+    InitStopIconTable();
+    ClearModelIndexGlobals();
+    LoadModelDescFile(hInst);
+    ZeroMemory(&g_CstHeader, sizeof(g_CstHeader));
+    LoadCstFile(hInst, &g_CstHeader);
+    BindDDProcFuncs(hInst);
+    g_UIItemTable = BuildUIItemTable(g_FeatureDefs, g_DeviceOptionList);
+    if (g_CapsBlock)
+        AdjustBindingEdgeItem(g_CapsBlock, &g_DefaultOEMDev);
+    BuildCstCtlMap(GetCstRecords(), g_CstHeader.dwRecCount, g_UIItemTable, g_CapsBlock);
+    LoadDriverVersion(hInst);
+    LoadCmdVersion(hInst);
+    SetCstVersion(&g_CstHeader);
+}
+
+void LibraryDetach(void)
+{
+    FreeMessageBlocks();
+    FreeHintLists();
+    DestroyAllToolWnds();
+    FreeStopIconTable();
+    ClearHintTextCache();
+    ForgetMarkedOptionRows();
+    if (GetImgResInst()) {
+        FreeLibrary(GetImgResInst());
+        SetImgResInst(NULL);
+    }
+    if (GetDlgResInst()) {
+        FreeLibrary(GetDlgResInst());
+        SetDlgResInst(NULL);
+    }
+    FreeCstTables();
+    FreeCstCtlMap();
+    FreeModelData();
+    if (g_UIItemTable) {
+        HeapFree(GetProcessHeap(), 0, g_UIItemTable);
+        g_UIItemTable = NULL;
+    }
+    FreeZazodovErrMsgTable();
+    UnbindDDProcFuncs();
+    ReleaseLibraryContext();
+}

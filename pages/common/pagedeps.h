@@ -1,0 +1,40 @@
+// What every page and its dialogs use: the page framework (hints, stop
+// icons, tooltips, combo behaviour, the page prologue, the dialog launcher,
+// the preview), the edit rules and the constraint checker, and the pieces
+// the pages share.
+#pragma once
+#include <windows.h>
+
+#include "core/sheet/sheetctx.h"
+#include "framework/framework.h"
+#include "settings/easyset.h"
+#include "core/rules/editrules.h"
+#include "framework/launcher.h"
+#include "framework/pageutils.h"
+#include "framework/hints.h"
+#include "framework/preview/preview.h"
+#include "checker/cstcheck.h"
+#include "core/rules/uiitem.h"
+
+// The sides value in force before the user chose booklet on the Layout
+// page, for the process: the Paper page's manual zoom puts it back.
+BYTE GetDuplexBeforeBooklet(void);
+void SetDuplexBeforeBooklet(BYTE bDuplex);
+
+// Owner-draw of a combo item whose item data is an option row: the row's
+// text, with its icon when the constraint checker marked the row. The Cover
+// and quality pages draw their option combos with it too.
+void DrawOptionComboItem(HWND hDlg, const DRAWITEMSTRUCT* pItem);
+// The folding combo's items: the picture of the fold and the row's text.
+void DrawFoldingComboItem(const DRAWITEMSTRUCT* pItem);
+// The image and mask ids of a folding value's picture.
+void GetFoldingPicture(DWORD dwFoldingValue, int* pnImage, int* pnMask);
+// Marks the rows of the staple (control 0, 1026, 1047) and punch (0, 1029,
+// 1050) lists whose position conflicts with the job's binding edge; 1.
+int MarkStaplePunchEdgeConflicts(HWND hDlg, PAGECTX* pCtx, int nCtlId);
+// The edge-conflict flag of a staple or punch row for a binding edge
+// (15 left, 16 right, 17 top); 0 for any other edge.
+DWORD StaplePunchEdgeFlag(const void* pRow288, BYTE byEdge);
+// Cuts an ANSI text of code page uCodePage so that it holds at most cbMax
+// bytes and ends on a character boundary; returns the new length in bytes.
+int CutAnsiTextToBytes(char* pszText, int cbMax, UINT uCodePage);
