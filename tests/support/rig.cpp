@@ -5,9 +5,9 @@
 namespace rig {
 
 // Each test program runs on a desktop of its own. The foreground window,
-// activation and keyboard focus belong to a desktop, so programs that ctest
-// runs in parallel on one desktop would take them from each other: a page
-// that set the focus would find it gone, a dialog be deactivated while shown.
+// activation and keyboard focus belong to a desktop, so programs that run at
+// once in one Wine prefix would take them from each other: a page that set
+// the focus would find it gone, a dialog be deactivated while shown.
 // The main thread switches before it owns any window or hook.
 static bool UseOwnDesktop() {
     wchar_t name[64];
