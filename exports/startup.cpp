@@ -20,8 +20,13 @@ static HINSTANCE LoadSibling(const WCHAR* pszName)
     return LoadLibraryInContext(szPath);
 }
 
+// The model only completes the default images where it has values, so
+// each attach starts them again from the built-in ones: what an earlier
+// attach of the same process read never shows through.
 void LibraryAttach(HINSTANCE hInst)
 {
+    ResetDefaultOEMDev();
+    ResetDefaultDevOption();
     SetDllInstance(hInst);
     SetImgResInst(LoadSibling(L"WUDX4QER.DLL"));
     SetDlgResInst(LoadSibling(L"WUDX4QES.DLL"));
@@ -68,4 +73,6 @@ void LibraryDetach(void)
     FreeZazodovErrMsgTable();
     UnbindDDProcFuncs();
     ReleaseLibraryContext();
+    ResetDefaultOEMDev();
+    ResetDefaultDevOption();
 }
