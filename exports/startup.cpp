@@ -12,12 +12,13 @@
 #include "core/devmode/defdevmode.h"
 #include "checker/cstcheck.h"
 
+// The two resource libraries beside this one, as data files.
 static HINSTANCE LoadSibling(const WCHAR* pszName)
 {
     WCHAR szPath[MAX_PATH];
     if (!GetSiblingPath(pszName, szPath, MAX_PATH))
         return NULL;
-    return LoadLibraryInContext(szPath);
+    return LoadResourceLibrary(szPath);
 }
 
 // The model only completes the default images where it has values, so
