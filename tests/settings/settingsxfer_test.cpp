@@ -37,10 +37,35 @@ std::vector<BYTE> SpoolerDevMode(const rig::TestPrinter& p) {
     return buf;
 }
 
+// Edits the private part of the printer's devmode and stores the devmode as
+// the user's default.
+template <typename F>
+void EditDevMode(const rig::TestPrinter& p, F edit) {
+    std::vector<BYTE> dm = SpoolerDevMode(p);
+    ASSERT_FALSE(dm.empty());
+    edit((OEMDEV*)(dm.data() + ((DEVMODEW*)dm.data())->dmSize));
+    PRINTER_INFO_9W pi9 = {(DEVMODEW*)dm.data()};
+    ASSERT_TRUE(SetPrinterW(p.hPrinter, 9, (BYTE*)&pi9, 0));
+}
+
 std::vector<BYTE> PrivatePart(const std::vector<BYTE>& dm) {
     if (dm.size() < sizeof(DEVMODEW) + sizeof(OEMDEV)) return {};
     const DEVMODEW* p = (const DEVMODEW*)dm.data();
     return std::vector<BYTE>(dm.begin() + p->dmSize, dm.begin() + p->dmSize + sizeof(OEMDEV));
+}
+
+// Every value of an open key: prefix and name to bytes and type.
+void ReadValues(HKEY hKey, const std::wstring& prefix, std::map<std::wstring, std::vector<BYTE>>* pOut) {
+    std::vector<WCHAR> name(16384);
+    std::vector<BYTE> data(1 << 20);
+    for (DWORD i = 0;; i++) {
+        DWORD cchName = (DWORD)name.size(), type = 0, cbData = (DWORD)data.size();
+        if (RegEnumValueW(hKey, i, name.data(), &cchName, NULL, &type, data.data(), &cbData) != ERROR_SUCCESS)
+            break;
+        std::vector<BYTE> v(data.begin(), data.begin() + cbData);
+        v.push_back((BYTE)type);
+        (*pOut)[prefix + std::wstring(name.data(), cchName)] = v;
+    }
 }
 
 // Every printer data value: name to bytes and type. Wine's EnumPrinterDataW
@@ -50,16 +75,7 @@ std::map<std::wstring, std::vector<BYTE>> PrinterData(const rig::TestPrinter& p)
     std::wstring key = L"System\\CurrentControlSet\\Control\\Print\\Printers\\" + p.name + L"\\PrinterDriverData";
     HKEY hKey = NULL;
     if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, key.c_str(), 0, KEY_READ, &hKey) != ERROR_SUCCESS) return values;
-    std::vector<WCHAR> name(1024);
-    std::vector<BYTE> data(65536);
-    for (DWORD i = 0;; i++) {
-        DWORD cchName = (DWORD)name.size(), type = 0, cbData = (DWORD)data.size();
-        if (RegEnumValueW(hKey, i, name.data(), &cchName, NULL, &type, data.data(), &cbData) != ERROR_SUCCESS)
-            break;
-        std::vector<BYTE> v(data.begin(), data.begin() + cbData);
-        v.push_back((BYTE)type);
-        values[std::wstring(name.data(), cchName)] = v;
-    }
+    ReadValues(hKey, L"", &values);
     RegCloseKey(hKey);
     return values;
 }
@@ -69,17 +85,9 @@ std::map<std::wstring, std::vector<BYTE>> PrinterData(const rig::TestPrinter& p)
 void ReadTree(HKEY hRoot, const std::wstring& path, std::map<std::wstring, std::vector<BYTE>>* pOut) {
     HKEY hKey = NULL;
     if (RegOpenKeyExW(hRoot, path.c_str(), 0, KEY_READ, &hKey) != ERROR_SUCCESS) return;
-    std::vector<WCHAR> name(16384);
-    std::vector<BYTE> data(1 << 20);
-    for (DWORD i = 0;; i++) {
-        DWORD cchName = (DWORD)name.size(), type = 0, cbData = (DWORD)data.size();
-        if (RegEnumValueW(hKey, i, name.data(), &cchName, NULL, &type, data.data(), &cbData) != ERROR_SUCCESS)
-            break;
-        std::vector<BYTE> v(data.begin(), data.begin() + cbData);
-        v.push_back((BYTE)type);
-        (*pOut)[path + L"\\" + std::wstring(name.data(), cchName)] = v;
-    }
+    ReadValues(hKey, path + L"\\", pOut);
     std::vector<std::wstring> subkeys;
+    std::vector<WCHAR> name(256);
     for (DWORD i = 0;; i++) {
         DWORD cchName = (DWORD)name.size();
         if (RegEnumKeyExW(hKey, i, name.data(), &cchName, NULL, NULL, NULL, NULL) != ERROR_SUCCESS) break;
@@ -122,13 +130,10 @@ struct XferRig {
     // Printer A gets settings that differ from a new printer's in its
     // devmode, device options, custom papers and public watermarks.
     void ChangePrinterA() {
-        std::vector<BYTE> dm = SpoolerDevMode(a);
-        ASSERT_FALSE(dm.empty());
-        OEMDEV* poem = (OEMDEV*)(dm.data() + ((DEVMODEW*)dm.data())->dmSize);
-        poem->nCopies = 7;
-        poem->bCollate = !poem->bCollate;
-        PRINTER_INFO_9W pi9 = {(DEVMODEW*)dm.data()};
-        ASSERT_TRUE(SetPrinterW(a.hPrinter, 9, (BYTE*)&pi9, 0));
+        EditDevMode(a, [](OEMDEV* poem) {
+            poem->nCopies = 7;
+            poem->bCollate = !poem->bCollate;
+        });
         DEVOPTION opt;
         ASSERT_EQ(ReadDevOption(a.hPrinter, &opt), (DWORD)ZAZODOV_OK);
         opt.EMFSpool = 1;
@@ -198,16 +203,13 @@ TEST(SettingsMove, ExportThenImportGivesTheSecondPrinterTheSameSettings) {
 TEST(SettingsMove, CredentialsStayWithTheirPrinter) {
     XferRig r;
     ASSERT_TRUE(r.Ready());
-    std::vector<BYTE> dm = SpoolerDevMode(r.a);
-    ASSERT_FALSE(dm.empty());
-    OEMDEV* poem = (OEMDEV*)(dm.data() + ((DEVMODEW*)dm.data())->dmSize);
-    lstrcpyA(poem->szTDUserName, "alice");
-    memcpy(poem->szTDUserKey, "\x11\x22\x33", 3);
-    memcpy(poem->bySecPassword, "\x44\x55", 2);
-    poem->nSecPasswordLen = 2;
-    poem->bCollate = 1;
-    PRINTER_INFO_9W pi9 = {(DEVMODEW*)dm.data()};
-    ASSERT_TRUE(SetPrinterW(r.a.hPrinter, 9, (BYTE*)&pi9, 0));
+    EditDevMode(r.a, [](OEMDEV* poem) {
+        lstrcpyA(poem->szTDUserName, "alice");
+        memcpy(poem->szTDUserKey, "\x11\x22\x33", 3);
+        memcpy(poem->bySecPassword, "\x44\x55", 2);
+        poem->nSecPasswordLen = 2;
+        poem->bCollate = 1;
+    });
     std::string file = r.File(L"\\cred.txt");
     ASSERT_EQ(r.exportFn(Narrow(r.a.name).c_str(), file.c_str()), 0u);
 
@@ -254,14 +256,11 @@ TEST(SettingsMove, CredentialsStayWithTheirPrinter) {
 TEST(SettingsMove, TheExportedFileHoldsNoLogin) {
     XferRig r;
     ASSERT_TRUE(r.Ready());
-    std::vector<BYTE> dm = SpoolerDevMode(r.a);
-    ASSERT_FALSE(dm.empty());
-    OEMDEV* poem = (OEMDEV*)(dm.data() + ((DEVMODEW*)dm.data())->dmSize);
-    lstrcpyA(poem->szTDUserName, "carol.login");
-    lstrcpyA(poem->szTDUserKey, "KEY-4711-SECRET");
-    lstrcpyA(poem->szTDSectionKey, "SECT-0815");
-    PRINTER_INFO_9W pi9 = {(DEVMODEW*)dm.data()};
-    ASSERT_TRUE(SetPrinterW(r.a.hPrinter, 9, (BYTE*)&pi9, 0));
+    EditDevMode(r.a, [](OEMDEV* poem) {
+        lstrcpyA(poem->szTDUserName, "carol.login");
+        lstrcpyA(poem->szTDUserKey, "KEY-4711-SECRET");
+        lstrcpyA(poem->szTDSectionKey, "SECT-0815");
+    });
     ASSERT_EQ(r.exportFn(Narrow(r.a.name).c_str(), r.File(L"\\login.txt").c_str()), 0u);
     std::vector<uint8_t> bytes = rig::ReadFileBytes(r.dir + L"\\login.txt");
     std::string text(bytes.begin(), bytes.end());
@@ -326,15 +325,12 @@ TEST(SettingsMove, ThePrintersDefaultGetsNoImportersLogin) {
     ASSERT_TRUE(r.Ready());
     std::string file = r.File(L"\\a.txt");
     ASSERT_EQ(r.exportFn(Narrow(r.a.name).c_str(), file.c_str()), 0u);
-    std::vector<BYTE> dm = SpoolerDevMode(r.b);
-    ASSERT_FALSE(dm.empty());
-    OEMDEV* poem = (OEMDEV*)(dm.data() + ((DEVMODEW*)dm.data())->dmSize);
-    lstrcpyA(poem->szTDUserName, "dave");
-    lstrcpyW(poem->szRecipientUserName, L"dave");
-    poem->byRecipientPassword[0] = 0x5A;
-    poem->nRecipientPasswordLen = 1;
-    PRINTER_INFO_9W pi9 = {(DEVMODEW*)dm.data()};
-    ASSERT_TRUE(SetPrinterW(r.b.hPrinter, 9, (BYTE*)&pi9, 0));
+    EditDevMode(r.b, [](OEMDEV* poem) {
+        lstrcpyA(poem->szTDUserName, "dave");
+        lstrcpyW(poem->szRecipientUserName, L"dave");
+        poem->byRecipientPassword[0] = 0x5A;
+        poem->nRecipientPasswordLen = 1;
+    });
 
     InProcessLibrary inProcess(r.lib);
     static const XFERSPOOLERSEAM seam = {OpenPrinterW, RecordSetPrinter};
