@@ -64,8 +64,10 @@ void LibraryDetach(void)
         FreeLibrary(GetDlgResInst());
         SetDlgResInst(NULL);
     }
-    FreeCstTables();
+    // The map first: one that no checker has read yet is dropped, not built
+    // from the records the next call frees.
     FreeCstCtlMap();
+    FreeCstTables();
     FreeModelData();
     if (g_UIItemTable) {
         HeapFree(GetProcessHeap(), 0, g_UIItemTable);

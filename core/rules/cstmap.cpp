@@ -186,6 +186,14 @@ static void EnsureCstCtlMap(void)
     FillCstCtlMap(src.pRecords, src.dwCount, src.pItems, src.pCaps);
 }
 
+// The records a pending map was recorded from are about to be freed: the
+// map is built from them now, as it would have been at once.
+void SettleCstCtlMap(const CSTREC* pRecords)
+{
+    if (s_bPending && pRecords && s_Pending.pRecords == pRecords)
+        EnsureCstCtlMap();
+}
+
 int GetCstCondItem(DWORD dwRecord, DWORD dwCond)
 {
     EnsureCstCtlMap();
