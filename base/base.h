@@ -20,6 +20,7 @@ ULONG_PTR ActivateLibraryContext(void);
 void DeactivateLibraryContext(ULONG_PTR cookie);
 void ReleaseLibraryContext(void);
 HINSTANCE LoadLibraryInContext(const WCHAR* pszPath);
+HINSTANCE LoadResourceLibrary(const WCHAR* pszPath);
 
 // Control-message wrappers: each sends one message to one control.
 void DlgSetFocusCtrl(HWND hDlg, int nId);

@@ -68,6 +68,17 @@ HINSTANCE LoadLibraryInContext(const WCHAR* pszPath)
     return h;
 }
 
+// A library of resources only (templates, bitmaps, texts), mapped as a data
+// file: none of its code runs, and the loader does not prepare every section
+// of it as it does for a library whose code is called.
+HINSTANCE LoadResourceLibrary(const WCHAR* pszPath)
+{
+    ULONG_PTR cookie = ActivateLibraryContext();
+    HINSTANCE h = LoadLibraryExW(pszPath, NULL, LOAD_LIBRARY_AS_DATAFILE);
+    DeactivateLibraryContext(cookie);
+    return h;
+}
+
 /***********************************************************************
  *  GetSiblingPath
  *

@@ -12,16 +12,22 @@
 #include "core/devmode/defdevmode.h"
 #include "checker/cstcheck.h"
 
+// The two resource libraries beside this one, as data files.
 static HINSTANCE LoadSibling(const WCHAR* pszName)
 {
     WCHAR szPath[MAX_PATH];
     if (!GetSiblingPath(pszName, szPath, MAX_PATH))
         return NULL;
-    return LoadLibraryInContext(szPath);
+    return LoadResourceLibrary(szPath);
 }
 
+// The model only completes the default images where it has values, so
+// each attach starts them again from the built-in ones: what an earlier
+// attach of the same process read never shows through.
 void LibraryAttach(HINSTANCE hInst)
 {
+    ResetDefaultOEMDev();
+    ResetDefaultDevOption();
     SetDllInstance(hInst);
     SetImgResInst(LoadSibling(L"WUDX4QER.DLL"));
     SetDlgResInst(LoadSibling(L"WUDX4QES.DLL"));
@@ -58,8 +64,10 @@ void LibraryDetach(void)
         FreeLibrary(GetDlgResInst());
         SetDlgResInst(NULL);
     }
-    FreeCstTables();
+    // The map first: one that no checker has read yet is dropped, not built
+    // from the records the next call frees.
     FreeCstCtlMap();
+    FreeCstTables();
     FreeModelData();
     if (g_UIItemTable) {
         HeapFree(GetProcessHeap(), 0, g_UIItemTable);
@@ -68,4 +76,6 @@ void LibraryDetach(void)
     FreeZazodovErrMsgTable();
     UnbindDDProcFuncs();
     ReleaseLibraryContext();
+    ResetDefaultOEMDev();
+    ResetDefaultDevOption();
 }

@@ -14,13 +14,38 @@ static const WCHAR kFormInitialDir[] = L"FormInitialDir";
 // Form files
 // ---------------------------------------------------------------------------
 
+// The names the system gives to devices in every folder ("C:\AUX.TFO" is
+// the serial port, not a file), whatever follows them after a dot.
+static const WCHAR* const kDeviceNames[] = {
+    L"CON", L"PRN", L"AUX", L"NUL", L"CONIN$", L"CONOUT$", L"CLOCK$",
+    L"COM1", L"COM2", L"COM3", L"COM4", L"COM5", L"COM6", L"COM7", L"COM8", L"COM9",
+    L"LPT1", L"LPT2", L"LPT3", L"LPT4", L"LPT5", L"LPT6", L"LPT7", L"LPT8", L"LPT9",
+};
+
+// TRUE when a path component (up to its first dot, blanks at its end
+// ignored) is a device name.
+static BOOL IsDeviceNameComponent(const WCHAR* p, int cch)
+{
+    int n = 0;
+    while (n < cch && p[n] != L'.')
+        n++;
+    while (n > 0 && p[n - 1] == L' ')
+        n--;
+    for (const WCHAR* pszName : kDeviceNames)
+        if (n == lstrlenW(pszName) &&
+            CompareStringW(LOCALE_INVARIANT, NORM_IGNORECASE, p, n, pszName, n) == CSTR_EQUAL)
+            return TRUE;
+    return FALSE;
+}
+
 /***********************************************************************
  *  IsLocalFormFilePath
  *
  * A drive letter, a colon, a backslash, and a name ending in ".TFO" on a
  * drive of this machine. UNC paths, device paths ("\\?\", "\\.\") and
  * network drives are refused, so that no outside list or settings file can
- * make the library connect to another host.
+ * make the library connect to another host; so is a path that names a
+ * device in any of its components, which would be opened as that device.
  */
 BOOL IsLocalFormFilePath(const WCHAR* pszPath)
 {
@@ -37,6 +62,14 @@ BOOL IsLocalFormFilePath(const WCHAR* pszPath)
     for (const WCHAR* p = pszPath + 3; *p; p++)
         if (*p == L':' || *p == L'*' || *p == L'?' || *p == L'"' || *p == L'<' || *p == L'>' || *p == L'|')
             return FALSE;
+    for (const WCHAR* p = pszPath + 3; *p;) {
+        int cch = 0;
+        while (p[cch] && p[cch] != L'\\')
+            cch++;
+        if (IsDeviceNameComponent(p, cch))
+            return FALSE;
+        p += p[cch] ? cch + 1 : cch;
+    }
     WCHAR szRoot[4] = {c, L':', L'\\', 0};
     return GetDriveTypeW(szRoot) != DRIVE_REMOTE;
 }
@@ -55,6 +88,12 @@ int CheckFormFileHeader(const WCHAR* pszPath, FORMFILEHEADER* pHeader)
     HANDLE h = CreateFileW(pszPath, GENERIC_READ, FILE_SHARE_READ, NULL, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, NULL);
     if (h == INVALID_HANDLE_VALUE)
         return 0;
+    // Only a file on a disk is read: a pipe or a device may block a read
+    // for ever.
+    if (GetFileType(h) != FILE_TYPE_DISK) {
+        CloseHandle(h);
+        return 0;
+    }
     int nOk = 0;
     DWORD cb = 0;
     BYTE* p = (BYTE*)pHeader;

@@ -7,6 +7,7 @@
 #include <string.h>
 
 #include "core/model/devoptionlist.h"
+#include "settings/settingsxfer.h"
 
 static const WCHAR* const kDevAreaValues[2] = {L"Private DevMode01", L"Private DevMode02"};
 static const DWORD kDevAreaChunk[2] = {DEVAREA_PART1_SIZE, DEVAREA_PART2_SIZE};
@@ -147,19 +148,51 @@ DWORD WriteDevOption(HANDLE hPrinter, const DEVOPTION* pDevOption)
     return WriteDevArea(hPrinter, &area);
 }
 
+static const XFERSPOOLERSEAM kSystemSpooler = {OpenPrinterW, SetPrinterW};
+static const XFERSPOOLERSEAM* s_pSpooler = &kSystemSpooler;
+
+void SetXferSpoolerSeam(const XFERSPOOLERSEAM* pSeam)
+{
+    s_pSpooler = pSeam ? pSeam : &kSystemSpooler;
+}
+
+const XFERSPOOLERSEAM* GetXferSpooler(void)
+{
+    return s_pSpooler;
+}
+
+// The printer's global default devmode: a copy of the devmode without the
+// credentials of its private part, wiped after the write.
+static BOOL WriteSharedDevMode(HANDLE hPrinter, const DEVMODEW* pDevMode)
+{
+    DWORD cb = DevModeBytes(pDevMode);
+    DEVMODEW* pShared = (DEVMODEW*)HeapAlloc(GetProcessHeap(), 0, cb);
+    if (!pShared)
+        return FALSE;
+    memcpy(pShared, pDevMode, cb);
+    OEMDEV* pOEMDev = (OEMDEV*)FindOEMDevPtr(pShared);
+    if (pOEMDev)
+        ClearOEMDevCredentials(pOEMDev);
+    PRINTER_INFO_8W pi8 = {pShared};
+    BOOL bOk = s_pSpooler->pfnSetPrinter(hPrinter, 8, (BYTE*)&pi8, 0);
+    SecureZeroMemory(pShared, cb);
+    HeapFree(GetProcessHeap(), 0, pShared);
+    return bOk;
+}
+
 /***********************************************************************
  *      WriteDevModeLevels
+ *
+ * The global default goes first: where a spooler keeps both levels in one
+ * value (Wine does), the user's own devmode is the one left in it.
  */
 DWORD WriteDevModeLevels(HANDLE hPrinter, BOOL bAllAccess, DEVMODEW* pDevMode)
 {
-    PRINTER_INFO_9W pi9 = {pDevMode};
-    if (!SetPrinterW(hPrinter, 9, (BYTE*)&pi9, 0))
+    if (bAllAccess && !WriteSharedDevMode(hPrinter, pDevMode))
         return ZAZODOV_ERR_SETDEVMODE;
-    if (bAllAccess) {
-        PRINTER_INFO_8W pi8 = {pDevMode};
-        if (!SetPrinterW(hPrinter, 8, (BYTE*)&pi8, 0))
-            return ZAZODOV_ERR_SETDEVMODE;
-    }
+    PRINTER_INFO_9W pi9 = {pDevMode};
+    if (!s_pSpooler->pfnSetPrinter(hPrinter, 9, (BYTE*)&pi9, 0))
+        return ZAZODOV_ERR_SETDEVMODE;
     return ZAZODOV_OK;
 }
 

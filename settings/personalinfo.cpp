@@ -136,6 +136,7 @@ extern "C" DWORD WINAPI ZAZODOV_PersonalInfoImport(const char* pszPrinter, const
     DWORD cch = 0;
     BOOL bPresent[PK_COUNT] = {};
     BOOL bTaken[PK_COUNT] = {};
+    BOOL bFailed[PK_COUNT] = {};
     BOOL bValueFailed = FALSE;
     DWORD dwResult = ZAZODOV_OK;
     WIN32_FILE_ATTRIBUTE_DATA fad;
@@ -218,21 +219,21 @@ extern "C" DWORD WINAPI ZAZODOV_PersonalInfoImport(const char* pszPrinter, const
         SecureZeroMemory(pszAnsi, cch);
         SecureZeroMemory(pszValue, cch * sizeof(WCHAR));
         bTaken[k] = bOk;
+        bFailed[k] = !bOk;
         bValueFailed |= !bOk;
-
-        if (k == PK_USERKEY && bTaken[PK_USERNAME]) {
-            if (pDev->nUserAuthType == 0)
-                pDev->bUserAuthentication = 1;
-            else if (bTaken[PK_USERKEY])
-                pDev->bUserAuthentication =
-                    pDev->szRecipientUserName[0] && pDev->nRecipientPasswordLen > 0 ? 1 : 0;
-        }
-        if (k == PK_SECTIONKEY && bTaken[PK_SECTIONNAME] && bTaken[PK_SECTIONKEY])
-            pDev->bAccountTracking = pDev->szDepartmentName[0] && pDev->nDepartmentPasswordLen > 0 ? 1 : 0;
     }
-    // A user name without a password line: the switch follows the type.
-    if (dwResult == ZAZODOV_OK && bTaken[PK_USERNAME] && !bPresent[PK_USERKEY] && pDev->nUserAuthType == 0)
-        pDev->bUserAuthentication = 1;
+    // The switches follow the user and the department once both lines were
+    // read; a line with an empty value counts as present and keeps the
+    // stored password. A public user always authenticates.
+    if (dwResult == ZAZODOV_OK && bTaken[PK_USERNAME]) {
+        if (pDev->nUserAuthType == 0)
+            pDev->bUserAuthentication = 1;
+        else if (bPresent[PK_USERKEY] && !bFailed[PK_USERKEY])
+            pDev->bUserAuthentication = pDev->szRecipientUserName[0] && pDev->nRecipientPasswordLen > 0 ? 1 : 0;
+    }
+    if (dwResult == ZAZODOV_OK && bPresent[PK_SECTIONNAME] && !bFailed[PK_SECTIONNAME] && bPresent[PK_SECTIONKEY] &&
+        !bFailed[PK_SECTIONKEY])
+        pDev->bAccountTracking = pDev->szDepartmentName[0] && pDev->nDepartmentPasswordLen > 0 ? 1 : 0;
 
     if (dwResult == ZAZODOV_OK) {
         BOOL bSaved = SaveAuthRegInfo(xfer.hPrinter, g_VendorName, pDev) != 0;
@@ -251,8 +252,6 @@ extern "C" DWORD WINAPI ZAZODOV_PersonalInfoImport(const char* pszPrinter, const
         LocalFree(pszAnsi);
     }
     LocalFree(pszList);
-    if (xfer.pDevMode)
-        SecureZeroMemory(xfer.pDevMode, DevModeBytes(xfer.pDevMode));
     CloseXferPrinter(&xfer);
     return dwResult;
 }

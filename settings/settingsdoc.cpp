@@ -490,11 +490,24 @@ void FreeSettingDoc(SETTINGSDOC* pDoc) {
  */
 void FreeSettingText(WCHAR* pszText) { FreeMem(pszText); }
 
+// What a document may take in memory for a text of cchText characters: a
+// few times the text, so a text of millions of empty lines or sections is
+// refused instead of claiming hundreds of megabytes of the host's memory.
+// Real texts take about three times their UTF-16 size.
+constexpr SIZE_T DOC_MEMORY_FACTOR = 5;
+constexpr SIZE_T DOC_MEMORY_SLACK = 64 * 1024;
+// What one allocation costs beyond its size, and what a key line may add to
+// its section's key index.
+constexpr SIZE_T ALLOC_OVERHEAD = 16;
+constexpr SIZE_T INDEX_SHARE = 2 * sizeof(SETTINGSLINE*);
+
 /***********************************************************************
  *      ParseSettingDocText
  *
  * A new document from a UTF-16 text of cchText characters (no terminator
  * needed). Lines end at CR LF only; a lone CR or LF stays in its line.
+ * A text whose document would take more than a few times the text's own
+ * size fails with ERROR_INVALID_DATA.
  */
 SETTINGSDOC* ParseSettingDocText(const WCHAR* pszText, DWORD cchText) {
     if (!pszText || !cchText) {
@@ -503,6 +516,12 @@ SETTINGSDOC* ParseSettingDocText(const WCHAR* pszText, DWORD cchText) {
     }
     SETTINGSDOC* pDoc = NewSettingDoc();
     if (!pDoc) return NULL;
+    const SIZE_T cbBudget = DOC_MEMORY_FACTOR * cchText * sizeof(WCHAR) + DOC_MEMORY_SLACK;
+    SIZE_T cbTaken = 0;
+    auto take = [&](SIZE_T cb) {
+        cbTaken += cb + ALLOC_OVERHEAD;
+        return cbTaken <= cbBudget;
+    };
 
     SETTINGSSECTION* pCur = NULL;
     DWORD pos = 0;
@@ -521,6 +540,8 @@ SETTINGSDOC* ParseSettingDocText(const WCHAR* pszText, DWORD cchText) {
             DWORD close = b + 2;
             while (close < cchLine && pLineText[close] != L']') close++;
             if (close < cchLine) {
+                DWORD cchName = close - b - 1 < SETTINGS_MAX_SECTION ? close - b - 1 : SETTINGS_MAX_SECTION;
+                if (!take(sizeof(SETTINGSSECTION) + (cchName + 1) * sizeof(WCHAR))) goto toolarge;
                 SETTINGSSECTION* pSec = NewSection(pLineText + b + 1, close - b - 1);
                 if (!pSec) goto fail;
                 AppendSection(pDoc, pSec);
@@ -533,12 +554,15 @@ SETTINGSDOC* ParseSettingDocText(const WCHAR* pszText, DWORD cchText) {
             if (!pCur) goto fail;
             AppendSection(pDoc, pCur);
         }
+        if (!take(sizeof(SETTINGSLINE) + INDEX_SHARE + ((SIZE_T)cchLine * 2 + 3) * sizeof(WCHAR))) goto toolarge;
         SETTINGSLINE* pLine = NewLine(pLineText, cchLine);
         if (!pLine) goto fail;
         AppendLine(pCur, pLine);
     }
     return pDoc;
 
+toolarge:
+    SetLastError(ERROR_INVALID_DATA);
 fail:
     FreeSettingDoc(pDoc);
     return NULL;
@@ -613,6 +637,8 @@ SETTINGSDOC* LoadSettingDocFile(const WCHAR* pszPath) {
     cchWide = MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, (const char*)pUtf8, (int)cbUtf8, pWide,
                                   (int)cbUtf8 + 1);
     if (!cchWide) goto done;
+    FreeMem(pBytes);
+    pBytes = NULL;
     pDoc = ParseSettingDocText(pWide, (DWORD)wcsnlen(pWide, (size_t)cchWide));
 
 done:

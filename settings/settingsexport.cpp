@@ -52,7 +52,13 @@ static DWORD ReadPrinterSettings(XFERPRINTER* pXfer, SETTINGSDATA* pData)
     FillEasySetHeadDriver(&pData->head, pXfer->hPrinter);
     lstrcpynW(pData->head.szName, L"DD-SETTING", EASYSET_NAME_LEN);
     pData->head.RecallFlags = g_EasySetRecallFlags;
-    pData->pDevmode = pXfer->pOEMDev;
+    // The login fields are written empty: a file may reach anyone, and the
+    // import never takes them. The devmode is the call's own copy.
+    OEMDEV* pDev = pXfer->pOEMDev;
+    SecureZeroMemory(pDev->szTDUserName, sizeof(pDev->szTDUserName));
+    SecureZeroMemory(pDev->szTDUserKey, sizeof(pDev->szTDUserKey));
+    SecureZeroMemory(pDev->szTDSectionKey, sizeof(pDev->szTDSectionKey));
+    pData->pDevmode = pDev;
 
     for (DWORD i = 0; i < INTERSHEET_LISTS; i++) {
         pData->pInterSheet[i] = ReadInterSheetList(g_VendorName, pXfer->szPrinter, pXfer->szDriver, i + 1);

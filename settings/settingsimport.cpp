@@ -83,9 +83,10 @@ static void NoteFailure(DWORD* pdwResult, DWORD dwCode)
  * Reads the file over the printer's current settings, checks it, builds
  * the new lists and devmode, then writes the user's per-page lists, the
  * overlay forms, the watermark lists, the device options, the custom
- * papers and the devmode. Without full access to the printer the parts
- * that need it are not written and their code is returned; any write that
- * fails gives its code, the first one found.
+ * papers and the devmode (the printer's default without the importing
+ * user's login). Without full access to the printer nothing is written and
+ * the result is ZAZODOV_ERR_SETDEFAULT; any write that fails gives its
+ * code, the first one found.
  */
 extern "C" DWORD WINAPI ZAZODOV_SettingImport(const char* pszPrinter, const char* pszPath)
 {
@@ -94,7 +95,6 @@ extern "C" DWORD WINAPI ZAZODOV_SettingImport(const char* pszPrinter, const char
     SETTINGSDATA* pData = NULL;
     OEMDEV* pWork = NULL;
     IMPORTFORMS forms = {};
-    DWORD nPublic = 0;
     DWORD dwResult = OpenXferPrinter(pszPrinter, XFER_ALL_ACCESS_FIRST, &xfer);
     if (dwResult == ZAZODOV_OK && !ConvZazodovArg(pszPath, szPath))
         dwResult = ZAZODOV_ERR_READFILE;
@@ -116,23 +116,19 @@ extern "C" DWORD WINAPI ZAZODOV_SettingImport(const char* pszPrinter, const char
     if (dwResult == ZAZODOV_OK) {
         // A file never brings credentials: the printer keeps its own.
         CopyOEMDevCredentials(pWork, xfer.pOEMDev);
-        if (xfer.bAllAccess) {
-            nPublic = pData->nPublicWMarks;
-        } else {
-            WMINFO* pCurrent = NULL;
-            nPublic = ReadPublicWMarkList(xfer.hPrinter, &pCurrent);
-            if (pCurrent)
-                LocalFree(pCurrent);
-        }
         ApplyImportDMChecks(pWork);
-        DMCheckListPositions(forms.nAdded, nPublic, pData->nPrivateWMarks, pWork);
+        DMCheckListPositions(forms.nAdded, pData->nPublicWMarks, pData->nPrivateWMarks, pWork);
         memcpy(xfer.pOEMDev, pWork, sizeof(OEMDEV));
         DEVAREA area;
         ZeroMemory(&area, sizeof(area));
         area.DevOption = pData->DevOption;
         Prc_UpdateCmnDModeArea(xfer.pDevMode, xfer.pOEMDev, &area, 0, xfer.szPrinter);
     }
-    // Nothing was written up to here.
+    // Nothing was written up to here. Without full access the printer's
+    // parts cannot be written: the import is refused whole, so that a
+    // refusal always leaves everything as it was.
+    if (dwResult == ZAZODOV_OK && !xfer.bAllAccess)
+        dwResult = ZAZODOV_ERR_SETDEFAULT;
     if (dwResult == ZAZODOV_OK) {
         DWORD dwWrite = ZAZODOV_OK;
         for (DWORD i = 0; i < INTERSHEET_LISTS; i++)
@@ -143,8 +139,7 @@ extern "C" DWORD WINAPI ZAZODOV_SettingImport(const char* pszPrinter, const char
             NoteFailure(&dwWrite, ZAZODOV_ERR_SETDEFAULT);
         if (forms.pPrnList && !SavePrnFormList(forms.pPrnList))
             NoteFailure(&dwWrite, ZAZODOV_ERR_SETDEFAULT);
-        if (!xfer.bAllAccess ||
-            !WritePublicWMarkList(xfer.szPrinter, pData->pPublicWMarks ? pData->pPublicWMarks : kNoWMarks,
+        if (!WritePublicWMarkList(xfer.szPrinter, pData->pPublicWMarks ? pData->pPublicWMarks : kNoWMarks,
                                   pData->nPublicWMarks))
             NoteFailure(&dwWrite, ZAZODOV_ERR_SETDEFAULT);
         if (!WritePrivateWMarkList(g_VendorName, xfer.szPrinter, xfer.szDriver,
@@ -152,10 +147,10 @@ extern "C" DWORD WINAPI ZAZODOV_SettingImport(const char* pszPrinter, const char
             !WriteWMarkOrderList(g_VendorName, xfer.szPrinter, xfer.szDriver,
                                  pData->pWMarkOrder ? pData->pWMarkOrder : kNoOrder, pData->nWMarkOrder))
             NoteFailure(&dwWrite, ZAZODOV_ERR_SETDEFAULT);
-        if (!xfer.bAllAccess || WriteDevOption(xfer.hPrinter, &pData->DevOption) != ZAZODOV_OK ||
+        if (WriteDevOption(xfer.hPrinter, &pData->DevOption) != ZAZODOV_OK ||
             !WriteCustomPaperData(xfer.hPrinter, &pData->CustomPaper))
             NoteFailure(&dwWrite, ZAZODOV_ERR_SETDEVOPTION);
-        if (WriteDevModeLevels(xfer.hPrinter, xfer.bAllAccess, xfer.pDevMode) != ZAZODOV_OK || !xfer.bAllAccess)
+        if (WriteDevModeLevels(xfer.hPrinter, TRUE, xfer.pDevMode) != ZAZODOV_OK)
             NoteFailure(&dwWrite, ZAZODOV_ERR_SETDEVMODE);
         dwResult = dwWrite;
     }

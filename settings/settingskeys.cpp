@@ -117,6 +117,31 @@ void WalkInt(KEYWALK* pWalk, const WCHAR* pszKey, void* pField, int cbWidth, boo
     WalkIntRange(pWalk, pszKey, pField, cbWidth, bSigned, -0x80000000LL, 0xFFFFFFFFLL);
 }
 
+// A text field of cch units holds at most cch - 1 and its terminator, in
+// both directions: a field filled to its end without a terminator is
+// written cut to what a read gives back, on a character boundary.
+static DWORD FieldTextLenW(const WCHAR* pField, DWORD cch)
+{
+    DWORD n = 0;
+    while (n + 1 < cch && pField[n])
+        n++;
+    if (n && n + 1 == cch && IS_HIGH_SURROGATE(pField[n - 1]))
+        n--;
+    return n;
+}
+
+static DWORD FieldTextLenA(const char* pField, DWORD cb)
+{
+    DWORD n = 0;
+    while (n + 1 < cb && pField[n]) {
+        DWORD step = IsDBCSLeadByte((BYTE)pField[n]) ? 2 : 1;
+        if (n + step + 1 > cb || (step == 2 && !pField[n + 1]))
+            break;
+        n += step;
+    }
+    return n;
+}
+
 void WalkStrW(KEYWALK* pWalk, const WCHAR* pszKey, WCHAR* pField, DWORD cch)
 {
     if (pWalk->nDirection == SETTINGS_WRITE) {
@@ -125,7 +150,7 @@ void WalkStrW(KEYWALK* pWalk, const WCHAR* pszKey, WCHAR* pField, DWORD cch)
             FailKeyWalk(pWalk, ERROR_NOT_ENOUGH_MEMORY);
             return;
         }
-        CopyMemory(pCopy, pField, (SIZE_T)cch * sizeof(WCHAR));
+        CopyMemory(pCopy, pField, (SIZE_T)FieldTextLenW(pField, cch) * sizeof(WCHAR));
         if (!PutSettingQuotedStr(pWalk->pDoc, pWalk->pszSection, pszKey, pCopy))
             FailKeyWalk(pWalk, GetLastError());
         LocalFree(pCopy);
@@ -145,7 +170,7 @@ void WalkStrA(KEYWALK* pWalk, const WCHAR* pszKey, char* pField, DWORD cb)
         return;
     }
     if (pWalk->nDirection == SETTINGS_WRITE) {
-        CopyMemory(pCopy, pField, cb);
+        CopyMemory(pCopy, pField, FieldTextLenA(pField, cb));
         if (!PutSettingQuotedStrA(pWalk->pDoc, pWalk->pszSection, pszKey, pCopy))
             FailKeyWalk(pWalk, GetLastError());
     } else if (HasSettingValue(pWalk->pDoc, pWalk->pszSection, pszKey)) {

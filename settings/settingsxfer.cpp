@@ -23,9 +23,11 @@ DWORD OpenXferPrinter(const char* pszPrinterA, DWORD dwAccess, XFERPRINTER* pXfe
     if (!ConvZazodovArg(pszPrinterA, pXfer->szPrinter))
         return ZAZODOV_ERR_OPENPRINTER;
     PRINTER_DEFAULTSW pd = {NULL, NULL, PRINTER_ALL_ACCESS};
-    if (dwAccess != XFER_DEFAULT_ACCESS && OpenPrinterW(pXfer->szPrinter, &pXfer->hPrinter, &pd)) {
+    const XFERSPOOLERSEAM* pSpooler = GetXferSpooler();
+    if (dwAccess != XFER_DEFAULT_ACCESS && pSpooler->pfnOpenPrinter(pXfer->szPrinter, &pXfer->hPrinter, &pd)) {
         pXfer->bAllAccess = TRUE;
-    } else if (dwAccess == XFER_ALL_ACCESS_ONLY || !OpenPrinterW(pXfer->szPrinter, &pXfer->hPrinter, NULL)) {
+    } else if (dwAccess == XFER_ALL_ACCESS_ONLY ||
+               !pSpooler->pfnOpenPrinter(pXfer->szPrinter, &pXfer->hPrinter, NULL)) {
         pXfer->hPrinter = NULL;
         return ZAZODOV_ERR_OPENPRINTER;
     }
@@ -34,8 +36,11 @@ DWORD OpenXferPrinter(const char* pszPrinterA, DWORD dwAccess, XFERPRINTER* pXfe
     return ReadPrinterDevMode(pXfer->hPrinter, pXfer->szPrinter, &pXfer->pDevMode, &pXfer->pOEMDev);
 }
 
+// The devmode may hold the user's login: it is wiped before it is freed.
 void CloseXferPrinter(XFERPRINTER* pXfer)
 {
+    if (pXfer->pDevMode)
+        SecureZeroMemory(pXfer->pDevMode, DevModeBytes(pXfer->pDevMode));
     FreeMemSettings(pXfer->pDevMode);
     if (pXfer->hPrinter)
         ClosePrinter(pXfer->hPrinter);
@@ -100,22 +105,42 @@ void ApplyImportDMChecks(OEMDEV* pDev)
     DMCheckLayoutMode(pDev);
 }
 
+// A settings file of this driver has some two dozen sections; one of a
+// later version may add a few. A file with more is not a settings file, and
+// every lookup by section name would walk them all.
+constexpr DWORD SETTINGS_FILE_MAX_SECTIONS = 256;
+
 /***********************************************************************
- *      IsSettingsFileWhole
+ *      HasSoundSections
  *
- * A settings file for import must be whole: no section twice (which of
- * two would be meant is unknown), and every key this driver writes for
- * what the file was read into present, so a file cut anywhere, or a list
- * whose count names more records than it carries, is refused instead of
- * being taken in part. The private devmode section may lack keys: those
- * fields keep the printer's current values.
+ * TRUE when the document holds at most SETTINGS_FILE_MAX_SECTIONS
+ * sections and none twice (which of two would be meant is unknown). The
+ * count is bounded first, so the comparison of names stays small.
  */
-BOOL IsSettingsFileWhole(const SETTINGSDOC* pDoc, SETTINGSDATA* pData)
+BOOL HasSoundSections(const SETTINGSDOC* pDoc)
 {
+    DWORD n = 0;
+    for (const SETTINGSSECTION* p = pDoc->pFirst; p; p = p->pNext)
+        if (++n > SETTINGS_FILE_MAX_SECTIONS)
+            return FALSE;
     for (const SETTINGSSECTION* p = pDoc->pFirst; p; p = p->pNext)
         for (const SETTINGSSECTION* q = p->pNext; q; q = q->pNext)
             if (!lstrcmpW(p->pszName, q->pszName))
                 return FALSE;
+    return TRUE;
+}
+
+/***********************************************************************
+ *      IsSettingsFileWhole
+ *
+ * A settings file for import must be whole: every key this driver writes
+ * for what the file was read into present, so a file cut anywhere, or a
+ * list whose count names more records than it carries, is refused instead
+ * of being taken in part. The private devmode section may lack keys: those
+ * fields keep the printer's current values.
+ */
+BOOL IsSettingsFileWhole(const SETTINGSDOC* pDoc, SETTINGSDATA* pData)
+{
     SETTINGSDOC* pExpect = NewSettingDoc();
     BOOL bWhole = pExpect && SerializeSettingsFile(SETTINGS_WRITE, pExpect, pData);
     for (const SETTINGSSECTION* p = pExpect ? pExpect->pFirst : NULL; bWhole && p; p = p->pNext) {
@@ -144,7 +169,7 @@ DWORD LoadSettingsFileData(const WCHAR* pszPath, HANDLE hPrinter, SETTINGSDATA* 
     if (!pDoc)
         return GetLastError() == ERROR_NOT_ENOUGH_MEMORY ? ZAZODOV_ERR_NOMEMORY : ZAZODOV_ERR_READFILE;
     DWORD dwResult = ZAZODOV_OK;
-    if (!SerializeSettingsFile(SETTINGS_READ, pDoc, pData))
+    if (!HasSoundSections(pDoc) || !SerializeSettingsFile(SETTINGS_READ, pDoc, pData))
         dwResult = ZAZODOV_ERR_READFILE;
     else if ((dwResult = CheckSettingsFileHead(&pData->head, hPrinter)) == ZAZODOV_OK &&
              !IsSettingsFileWhole(pDoc, pData))

@@ -32,8 +32,11 @@ void CopyOEMDevCredentials(OEMDEV* pDst, const OEMDEV* pSrc);
 // The correction rules that need no sheet.
 void ApplyImportDMChecks(OEMDEV* pDev);
 
-// TRUE when no section appears twice and every key the writer writes for
-// pData (but the private devmode's) is in the document.
+// TRUE when the document holds no more sections than a settings file can
+// and none twice.
+BOOL HasSoundSections(const SETTINGSDOC* pDoc);
+// TRUE when every key the writer writes for pData (but the private
+// devmode's) is in the document.
 BOOL IsSettingsFileWhole(const SETTINGSDOC* pDoc, SETTINGSDATA* pData);
 // Loads, reads and checks a whole settings file into pData: 0,
 // ZAZODOV_ERR_READFILE, ZAZODOV_ERR_NOMEMORY or the header check's code.

@@ -3,6 +3,7 @@
 // reads and writes (the printer's devmode, the device area in printer data).
 #pragma once
 #include <windows.h>
+#include <winspool.h>
 
 #include "core/records/devmoderecs.h"
 #include "core/records/devoptionrecs.h"
@@ -54,8 +55,20 @@ DWORD WriteDevArea(HANDLE hPrinter, const DEVAREA* pArea);
 // 0 or ZAZODOV_ERR_SETDEVOPTION (also when the area cannot be read).
 DWORD WriteDevOption(HANDLE hPrinter, const DEVOPTION* pDevOption);
 // The user's default devmode (level 9) and, with bAllAccess, the printer's
-// global default devmode (level 8). 0 or ZAZODOV_ERR_SETDEVMODE.
+// global default devmode (level 8), which is every user's and so carries no
+// login or password of the user who writes it. 0 or ZAZODOV_ERR_SETDEVMODE.
 DWORD WriteDevModeLevels(HANDLE hPrinter, BOOL bAllAccess, DEVMODEW* pDevMode);
+
+// The spooler calls of the export and import functions that depend on the
+// caller's rights or write a devmode level. Tests replace them to play a
+// user without full access or to see what each level is given; NULL puts
+// the system's back.
+struct XFERSPOOLERSEAM {
+    BOOL (WINAPI* pfnOpenPrinter)(LPWSTR pszName, HANDLE* phPrinter, PRINTER_DEFAULTSW* pDefault);
+    BOOL (WINAPI* pfnSetPrinter)(HANDLE hPrinter, DWORD dwLevel, BYTE* pInfo, DWORD dwCommand);
+};
+void SetXferSpoolerSeam(const XFERSPOOLERSEAM* pSeam);
+const XFERSPOOLERSEAM* GetXferSpooler(void);
 
 // An 8-bit argument of the ANSI code page as UTF-16 in a MAX_PATH buffer.
 // FALSE for NULL, an empty text, a text that does not convert, or one

@@ -8,7 +8,7 @@
 
 // Tray rows hold A4 portrait on plain paper until the model says otherwise.
 #define DEFAULT_TRAY_ROW {"", 0, 9, 1, 256, 257, 257, 0, 0}
-DEVOPTION g_DefaultDevOption = {
+static const DEVOPTION kBuiltInDevOption = {
     {DEFAULT_TRAY_ROW, DEFAULT_TRAY_ROW, DEFAULT_TRAY_ROW, DEFAULT_TRAY_ROW, DEFAULT_TRAY_ROW,
      DEFAULT_TRAY_ROW, DEFAULT_TRAY_ROW, DEFAULT_TRAY_ROW, DEFAULT_TRAY_ROW, DEFAULT_TRAY_ROW},
     0, {0}, 0, 0,
@@ -21,6 +21,15 @@ DEVOPTION g_DefaultDevOption = {
     0, 0, 0, {0},
 };
 #undef DEFAULT_TRAY_ROW
+
+DEVOPTION g_DefaultDevOption = kBuiltInDevOption;
+
+// The model completes the defaults only where it has values: each load
+// starts again from the built-in ones.
+void ResetDefaultDevOption(void)
+{
+    g_DefaultDevOption = kBuiltInDevOption;
+}
 
 DEVOPTIONROW* g_DeviceOptionList;
 

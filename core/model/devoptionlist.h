@@ -18,6 +18,8 @@ struct DEVOPTIONROW {
 static_assert(sizeof(DEVOPTIONROW) == 148, "DEVOPTIONROW");
 
 extern DEVOPTION g_DefaultDevOption;
+// Puts the built-in device options back in g_DefaultDevOption.
+void ResetDefaultDevOption(void);
 extern DEVOPTIONROW* g_DeviceOptionList;
 
 void SetDefaultDevOptions(QNVCTX* ctx, const char* pszDefaultPaper);

@@ -77,6 +77,8 @@ void QNV_Close(QNVCTX* ctx)
         CloseHandle(ctx->hFile);
     if (ctx->pBuffer)
         HeapFree(GetProcessHeap(), 0, ctx->pBuffer);
+    if (ctx->pDirSlots)
+        HeapFree(GetProcessHeap(), 0, ctx->pDirSlots);
     HeapFree(GetProcessHeap(), 0, ctx);
 }
 
@@ -144,32 +146,134 @@ BOOL QNV_KeyEqual(const char* a, const char* b)
     }
 }
 
+static DWORD FindSectionByWalk(QNVCTX* ctx, const char* pszName);
+
+// A directory this long is walked rather than indexed: no real file comes
+// near it, and the index of a damaged one must not claim much memory.
+constexpr DWORD QNV_MAX_INDEXED_ENTRIES = 8192;
+
+// Case-blind (ASCII) hash of an entry name, as QNV_KeyEqual compares.
+static DWORD HashEntryName(const char* psz)
+{
+    DWORD h = 2166136261u;
+    for (; *psz; psz++) {
+        char c = *psz;
+        if (c >= 'A' && c <= 'Z')
+            c += 'a' - 'A';
+        h = (h ^ (BYTE)c) * 16777619u;
+    }
+    return h;
+}
+
+// The name of the entry at dwOffset, terminated; FALSE when it cannot be read.
+static BOOL ReadEntryName(QNVCTX* ctx, DWORD dwOffset, char* pszName, DWORD* pdwNext)
+{
+    QNVENTRY entry;
+    if (QNV_ReadAt(ctx, &entry, sizeof(entry), dwOffset) != (int)sizeof(entry))
+        return FALSE;
+    CopyMemory(pszName, entry.szName, sizeof(entry.szName));
+    pszName[sizeof(entry.szName)] = 0;
+    *pdwNext = entry.dwNext;
+    return TRUE;
+}
+
+// The entries the directory walk reaches, in its order: each step moves
+// forward, and the walk ends at an entry that cannot be read or whose next
+// link leaves the directory. Calls pfnEntry for each; FALSE from it ends
+// the walk early.
+template <typename F>
+static void WalkDirectory(QNVCTX* ctx, F pfnEntry)
+{
+    DWORD hdr[2] = {0, 0};
+    if (QNV_ReadAt(ctx, hdr, sizeof(hdr), 0) != (int)sizeof(hdr))
+        return;
+    DWORD dwDirEnd = hdr[1];
+    for (DWORD dwOffset = sizeof(hdr);;) {
+        char szName[sizeof(((QNVENTRY*)0)->szName) + 1];
+        DWORD dwNext = 0;
+        if (!ReadEntryName(ctx, dwOffset, szName, &dwNext) || !pfnEntry(dwOffset, szName, dwDirEnd))
+            return;
+        if (dwNext >= dwDirEnd || dwNext <= dwOffset)
+            return;
+        dwOffset = dwNext;
+    }
+}
+
+// Builds the index of a buffered file once: for each name its first entry.
+static void BuildDirIndex(QNVCTX* ctx)
+{
+    ctx->bDirIndexTried = TRUE;
+    if (!ctx->pBuffer)
+        return;
+    DWORD nEntries = 0;
+    WalkDirectory(ctx, [&](DWORD, const char*, DWORD) { return ++nEntries <= QNV_MAX_INDEXED_ENTRIES; });
+    if (nEntries > QNV_MAX_INDEXED_ENTRIES)
+        return;
+    DWORD nSlots = 16;
+    while (nSlots < nEntries * 2)
+        nSlots *= 2;
+    DWORD* pSlots = (DWORD*)HeapAlloc(GetProcessHeap(), HEAP_ZERO_MEMORY, nSlots * sizeof(DWORD));
+    if (!pSlots)
+        return;
+    // Offsets start at 8, so 0 marks a free slot.
+    WalkDirectory(ctx, [&](DWORD dwOffset, const char* pszName, DWORD) {
+        for (DWORD i = HashEntryName(pszName) & (nSlots - 1);; i = (i + 1) & (nSlots - 1)) {
+            char szOther[sizeof(((QNVENTRY*)0)->szName) + 1];
+            DWORD dwNext = 0;
+            if (!pSlots[i]) {
+                pSlots[i] = dwOffset;
+                return true;
+            }
+            if (ReadEntryName(ctx, pSlots[i], szOther, &dwNext) && QNV_KeyEqual(szOther, pszName))
+                return true;   // an earlier entry of this name is the one found
+        }
+    });
+    ctx->pDirSlots = pSlots;
+    ctx->dwDirSlots = nSlots;
+}
+
 /***********************************************************************
  *  QNV_FindSection
  *
- * Walks the directory for a section; returns its entry offset, or 0. The walk
- * only moves forward, so a damaged directory cannot make it loop.
+ * The first directory entry of a section that the directory walk reaches;
+ * its offset, or 0 (also when that entry lies past the directory). The
+ * walk only moves forward, so a damaged directory cannot make it loop; a
+ * buffered file is walked once, into an index that lookups then use.
  */
 DWORD QNV_FindSection(QNVCTX* ctx, const char* pszName)
 {
-    DWORD hdr[2] = {0, 0};
-    if (!ctx || !pszName || QNV_ReadAt(ctx, hdr, sizeof(hdr), 0) != (int)sizeof(hdr))
+    if (!ctx || !pszName)
         return 0;
-    DWORD dwDirEnd = hdr[1];
-    DWORD dwOffset = sizeof(hdr);
-    for (;;) {
-        QNVENTRY entry;
-        if (QNV_ReadAt(ctx, &entry, sizeof(entry), dwOffset) != (int)sizeof(entry))
+    if (!ctx->bDirIndexTried)
+        BuildDirIndex(ctx);
+    if (ctx->pDirSlots) {
+        DWORD hdr[2] = {0, 0};
+        if (QNV_ReadAt(ctx, hdr, sizeof(hdr), 0) != (int)sizeof(hdr))
             return 0;
-        char szName[sizeof(entry.szName) + 1];
-        CopyMemory(szName, entry.szName, sizeof(entry.szName));
-        szName[sizeof(entry.szName)] = 0;
-        if (QNV_KeyEqual(szName, pszName))
-            return dwOffset < dwDirEnd ? dwOffset : 0;
-        if (entry.dwNext >= dwDirEnd || entry.dwNext <= dwOffset)
-            return 0;
-        dwOffset = entry.dwNext;
+        for (DWORD i = HashEntryName(pszName) & (ctx->dwDirSlots - 1);; i = (i + 1) & (ctx->dwDirSlots - 1)) {
+            DWORD dwOffset = ctx->pDirSlots[i];
+            char szName[sizeof(((QNVENTRY*)0)->szName) + 1];
+            DWORD dwNext = 0;
+            if (!dwOffset)
+                return 0;
+            if (ReadEntryName(ctx, dwOffset, szName, &dwNext) && QNV_KeyEqual(szName, pszName))
+                return dwOffset < hdr[1] ? dwOffset : 0;
+        }
     }
+    return FindSectionByWalk(ctx, pszName);
+}
+
+// The directory walk itself, for files read without a buffer.
+static DWORD FindSectionByWalk(QNVCTX* ctx, const char* pszName)
+{
+    DWORD dwFound = 0;
+    WalkDirectory(ctx, [&](DWORD dwOffset, const char* pszEntry, DWORD dwDirEnd) {
+        if (!QNV_KeyEqual(pszEntry, pszName))
+            return true;
+        dwFound = dwOffset < dwDirEnd ? dwOffset : 0;
+        return false;
+    });
+    return dwFound;
 }
 
 BOOL QNV_ReadEntry(QNVCTX* ctx, DWORD dwOffset, QNVENTRY* pEntry)

@@ -74,6 +74,12 @@ struct QNVCTX {
     BOOL   bWideName;
     BYTE*  pBuffer;
     DWORD  dwFileSize;
+    // Directory index of a buffered file, built at the first lookup: for
+    // each name the first entry the directory walk reaches (see
+    // QNV_FindSection). NULL: not built, or the walk is taken instead.
+    DWORD* pDirSlots;
+    DWORD  dwDirSlots;     // a power of two
+    BOOL   bDirIndexTried;
 };
 
 QNVCTX* QNV_Open(const WCHAR* pszPath);

@@ -156,6 +156,9 @@ extern CSTGROUPRANGE g_CstGroupRanges[CST_GROUP_COUNT];
 
 BOOL BuildCstCtlMap(const CSTREC* pRecords, DWORD dwCount, const UIITEM* pItems, const CAPSBLOCK* pCaps);
 void FreeCstCtlMap(void);
+// Builds a map still waiting for its first reader when the records it was
+// recorded from are to be freed.
+void SettleCstCtlMap(const CSTREC* pRecords);
 int GetCstCondItem(DWORD dwRecord, DWORD dwCond);
 int GetCstTargetItem(const UIITEM* pItems, BOOL bPrinterPass, DWORD dwRecord);
 DWORD GetCstPaperFlag(DWORD dwRecord);

@@ -189,6 +189,7 @@ CSTREC* GetCstRecords(void)
  */
 void FreeCstTables(void)
 {
+    SettleCstCtlMap(g_CstRecords);
     ZeroMemory(&g_CstHeader, sizeof(g_CstHeader));
     FreeCstArray((void**)&g_CstRecords);
     FreeCstArray((void**)&g_CstConds);

@@ -16,6 +16,19 @@
 static CSTCTLMAP* s_pCstCtlMap;
 static DWORD s_dwCstCtlMapCount;
 
+// What the map is built from when it is first read: building it looks up
+// every condition's item by keyword, which only the constraint checker
+// needs, so attach only records the tables.
+struct CSTMAPSOURCE {
+    const CSTREC* pRecords;
+    DWORD dwCount;
+    const UIITEM* pItems;
+    const CAPSBLOCK* pCaps;
+};
+static CSTMAPSOURCE s_Pending;
+static BOOL s_bPending;
+static void EnsureCstCtlMap(void);
+
 // One row per group, in the order the groups follow each other.
 CSTGROUPRANGE g_CstGroupRanges[CST_GROUP_COUNT] = {
     {CSTGRP_NONE, 0, 0},
@@ -109,6 +122,8 @@ static DWORD FindItem(const UIITEM* pItems, const WCHAR* pszFeature, const WCHAR
  */
 void FreeCstCtlMap(void)
 {
+    s_bPending = FALSE;
+    ZeroMemory(&s_Pending, sizeof(s_Pending));
     if (s_pCstCtlMap) {
         for (DWORD i = 0; i < s_dwCstCtlMapCount; i++)
             if (s_pCstCtlMap[i].pCondItems)
@@ -123,16 +138,26 @@ void FreeCstCtlMap(void)
 /***********************************************************************
  *  BuildCstCtlMap
  *
- * One row per record, its items found by keyword, and the group ranges.
+ * One row per record, its items found by keyword, and the group ranges,
+ * built when the map is first read; the tables given must live until the
+ * map is freed. FALSE, and no map, when one of them is missing.
  */
 BOOL BuildCstCtlMap(const CSTREC* pRecords, DWORD dwCount, const UIITEM* pItems, const CAPSBLOCK* pCaps)
 {
     FreeCstCtlMap();
     if (!pRecords || !pItems || !pCaps)
         return FALSE;
+    s_Pending = {pRecords, dwCount, pItems, pCaps};
+    s_bPending = TRUE;
+    return TRUE;
+}
+
+// Builds the recorded map; an allocation that fails leaves no map.
+static void FillCstCtlMap(const CSTREC* pRecords, DWORD dwCount, const UIITEM* pItems, const CAPSBLOCK* pCaps)
+{
     s_pCstCtlMap = (CSTCTLMAP*)GlobalAlloc(GPTR, (dwCount ? dwCount : 1) * sizeof(CSTCTLMAP));
     if (!s_pCstCtlMap)
-        return FALSE;
+        return;
     s_dwCstCtlMapCount = dwCount;
     for (DWORD i = 0; i < dwCount; i++) {
         CSTCTLMAP* pRow = &s_pCstCtlMap[i];
@@ -140,7 +165,7 @@ BOOL BuildCstCtlMap(const CSTREC* pRecords, DWORD dwCount, const UIITEM* pItems,
         pRow->pCondItems = (DWORD*)GlobalAlloc(GPTR, (pRec->byCondCount ? pRec->byCondCount : 1) * sizeof(DWORD));
         if (!pRow->pCondItems) {
             FreeCstCtlMap();
-            return FALSE;
+            return;
         }
         pRow->dwCondCount = pRec->byCondCount;
         for (DWORD c = 0; c < pRec->byCondCount; c++)
@@ -150,11 +175,28 @@ BOOL BuildCstCtlMap(const CSTREC* pRecords, DWORD dwCount, const UIITEM* pItems,
         pRow->dwPaperFlag = IsPaperConstraint(pRec);
     }
     FillGroupRanges(pRecords, dwCount);
-    return TRUE;
+}
+
+static void EnsureCstCtlMap(void)
+{
+    if (!s_bPending)
+        return;
+    CSTMAPSOURCE src = s_Pending;
+    s_bPending = FALSE;
+    FillCstCtlMap(src.pRecords, src.dwCount, src.pItems, src.pCaps);
+}
+
+// The records a pending map was recorded from are about to be freed: the
+// map is built from them now, as it would have been at once.
+void SettleCstCtlMap(const CSTREC* pRecords)
+{
+    if (s_bPending && pRecords && s_Pending.pRecords == pRecords)
+        EnsureCstCtlMap();
 }
 
 int GetCstCondItem(DWORD dwRecord, DWORD dwCond)
 {
+    EnsureCstCtlMap();
     if (!s_pCstCtlMap || dwRecord >= s_dwCstCtlMapCount || dwCond >= s_pCstCtlMap[dwRecord].dwCondCount)
         return -1;
     return (int)s_pCstCtlMap[dwRecord].pCondItems[dwCond];
@@ -163,6 +205,7 @@ int GetCstCondItem(DWORD dwRecord, DWORD dwCond)
 // In a printer pass only printer-level items are targets.
 int GetCstTargetItem(const UIITEM* pItems, BOOL bPrinterPass, DWORD dwRecord)
 {
+    EnsureCstCtlMap();
     if (!pItems || !s_pCstCtlMap || dwRecord >= s_dwCstCtlMapCount)
         return -1;
     int nItem = (int)s_pCstCtlMap[dwRecord].dwTargetItem;
@@ -173,6 +216,7 @@ int GetCstTargetItem(const UIITEM* pItems, BOOL bPrinterPass, DWORD dwRecord)
 
 DWORD GetCstPaperFlag(DWORD dwRecord)
 {
+    EnsureCstCtlMap();
     if (!s_pCstCtlMap || dwRecord >= s_dwCstCtlMapCount)
         return 0;
     return s_pCstCtlMap[dwRecord].dwPaperFlag;
@@ -181,5 +225,6 @@ DWORD GetCstPaperFlag(DWORD dwRecord)
 // The record range of a group; NULL for a group that has none.
 const CSTGROUPRANGE* GetCstGroupRange(DWORD dwGroup)
 {
+    EnsureCstCtlMap();
     return FindGroupRange(dwGroup);
 }

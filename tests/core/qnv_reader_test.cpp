@@ -107,6 +107,32 @@ TEST_P(Reader, EntryAtOrPastDirectoryEndIsMissing) {
     }
 }
 
+// Both reading paths find what the directory walk reaches first: of two
+// entries of one name the first, and nothing after a link that goes back.
+TEST_P(Reader, TheFirstEntryTheWalkReachesIsFound) {
+    File f = ReaderFixture();
+    AddString(AddSection(f, "SIX"), "Caption", "second of the name");
+    std::vector<uint8_t> bytes = Build(f);
+    rig::FixtureFile whole(bytes);
+    ASSERT_TRUE(Open(whole));
+    DWORD six = QNV_FindSection(ctx, "six");
+    ASSERT_NE(six, 0u);
+    QNVENTRY e;
+    ASSERT_TRUE(QNV_ReadEntry(ctx, six, &e));
+    EXPECT_STREQ(std::string(e.szName, strnlen(e.szName, 32)).c_str(), "Six") << "the first of the two";
+    QNV_Close(ctx); ctx = nullptr;
+    // The link of "Six" turned back to the directory's start: the walk ends
+    // there, so "Seven" and everything after it is missing.
+    std::vector<uint8_t> broken = bytes;
+    for (int i = 0; i < 4; i++) broken[six + 48 + i] = (uint8_t)(8 >> (8 * i));
+    rig::FixtureFile file(broken);
+    ASSERT_TRUE(Open(file));
+    EXPECT_EQ(QNV_FindSection(ctx, "Six"), six);
+    EXPECT_EQ(QNV_FindSection(ctx, "Seven"), 0u) << "past a link that goes back";
+    EXPECT_EQ(QNV_FindSection(ctx, "Last"), 0u);
+    EXPECT_NE(QNV_FindSection(ctx, "Property_1"), 0u);
+}
+
 TEST_P(Reader, StringsKeepTheirLimits) {
     rig::FixtureFile file(Build(ReaderFixture()));
     ASSERT_TRUE(Open(file));

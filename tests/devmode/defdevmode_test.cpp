@@ -280,6 +280,7 @@ TEST(DeviceOptions, DefaultsAndChoicesFromTheModel) {
     rig::FixtureFile file(Build(f));
     QNVCTX* ctx = QNV_Open(file.path.c_str());
     CAPSBLOCK* caps = (CAPSBLOCK*)CapsAlloc(1, sizeof(CAPSBLOCK));
+    ResetDefaultDevOption();
     DEVOPTION saved = g_DefaultDevOption;
 
     SetDefaultDevOptions(ctx, "A4-prefix");

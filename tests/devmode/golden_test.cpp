@@ -65,6 +65,36 @@ std::vector<std::string> DefaultAfterAttach(const rig::StagedFolder& folder, USE
     return lines;
 }
 
+// Every attach starts from the built-in defaults: a folder without a
+// description file gets them even after the ZQ8170 model was loaded in the
+// same process, and detach leaves them too.
+TEST(DefaultDevmodeGolden, EachAttachStartsFromTheBuiltInDefaults) {
+    ResetDefaultOEMDev();
+    ResetDefaultDevOption();
+    const OEMDEV builtInDev = g_DefaultOEMDev;
+    const DEVOPTION builtInOpt = g_DefaultDevOption;
+    rig::StagedFolder full(rig::kAllOurs | rig::kDevDataFull | rig::kFontsFull);
+    rig::StagedFolder bare(rig::kImages | rig::kTemplates);
+    struct { const rig::StagedFolder* folder; bool model; } runs[] = {{&full, true}, {&bare, false}};
+    for (const auto& run : runs) {
+        HMODULE staged = LoadLibraryW(run.folder->Path(L"WUDX4QEU.DLL").c_str());
+        ASSERT_NE(staged, nullptr);
+        LibraryAttach(staged);
+        EXPECT_EQ(g_CapsBlock != nullptr, run.model);
+        if (!run.model) {
+            EXPECT_EQ(memcmp(&g_DefaultDevOption, &builtInOpt, sizeof(DEVOPTION)), 0)
+                << "the device options of the model loaded before";
+            EXPECT_EQ(memcmp(&g_DefaultOEMDev, &builtInDev, sizeof(OEMDEV)), 0)
+                << "the default devmode of the model loaded before";
+        } else {
+            EXPECT_NE(memcmp(&g_DefaultDevOption, &builtInOpt, sizeof(DEVOPTION)), 0) << "the model's values";
+        }
+        LibraryDetach();
+        EXPECT_EQ(memcmp(&g_DefaultDevOption, &builtInOpt, sizeof(DEVOPTION)), 0) << "after detach";
+        FreeLibrary(staged);
+    }
+}
+
 std::string FieldOf(const std::string& line) { return line.substr(0, line.find(" = ")); }
 
 constexpr unsigned kDriverFolder = rig::kAllOurs | rig::kDevDataFull | rig::kFontsFull;

@@ -228,6 +228,21 @@ std::vector<uint8_t> FormFile(WORD kind, const char* name, const wchar_t* wideNa
     return b;
 }
 
+// A device name in any component of a path opens that device, whose reads
+// may block for ever: such paths are never form files.
+TEST(FormFilePaths, DeviceNamesAreRefusedInEveryComponent) {
+    struct { const wchar_t* path; BOOL local; } cases[] = {
+        {L"C:\\AUX.TFO", FALSE},        {L"C:\\com1.tfo", FALSE},     {L"C:\\NUL.TFO", FALSE},
+        {L"C:\\forms\\LPT9.TFO", FALSE}, {L"C:\\con.x.tfo", FALSE},  {L"C:\\AUX .TFO", FALSE},
+        {L"C:\\prn\\a.tfo", FALSE},    {L"C:\\CONOUT$.TFO", FALSE},  {L"C:\\forms\\a.tfo", TRUE},
+        {L"C:\\COM10.TFO", TRUE},        {L"C:\\NULL.TFO", TRUE},      {L"C:\\auxiliary\\CON1.TFO", TRUE},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(IsLocalFormFilePath(c.path), c.local) << std::string(c.path, c.path + wcslen(c.path));
+    FORMFILEHEADER hd;
+    EXPECT_EQ(CheckFormFileHeader(L"C:\\AUX.TFO", &hd), 0);
+}
+
 TEST_F(Stores, FormFilesAreCheckedAndTheListIsStored) {
     ClearUserKey();
     std::wstring dir = rig::MakeTempDir(L"forms");

@@ -200,3 +200,25 @@ TEST(OEMDevSection, FilledDevmodeDiffersFromTheModelDefaultInEveryKey) {
 }
 
 }  // namespace
+
+namespace {
+
+// A text field filled to its last byte, with no terminator, is written as
+// much of it as a read gives back, so the section reads again.
+TEST(OEMDevSection, FieldsFilledToTheirEndReadBackCut) {
+    OEMDEV full, back;
+    FillOEMDev(&full);
+    memset(full.szChapterPage, 'p', sizeof(full.szChapterPage));
+    for (WCHAR& c : full.SimProfile.szProfileName) c = L'q';
+    std::wstring text = WriteSection(&full);
+    EXPECT_NE(text.find(L"szChapterPage=\"" + std::wstring(sizeof(full.szChapterPage) - 1, L'p') + L"\"\r\n"),
+              std::wstring::npos);
+    back = full;
+    Doc doc = Parse(text);
+    ASSERT_TRUE(ReadOEMDevSection(doc.get(), &back, &kAll)) << "the written section reads again";
+    EXPECT_EQ(std::string(back.szChapterPage), std::string(sizeof(full.szChapterPage) - 1, 'p'));
+    EXPECT_EQ(std::wstring(back.SimProfile.szProfileName),
+              std::wstring(ARRAYSIZE(full.SimProfile.szProfileName) - 1, L'q'));
+}
+
+}  // namespace

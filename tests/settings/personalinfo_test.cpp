@@ -89,4 +89,28 @@ TEST(PersonalInfo, ValuesGoIntoTheUsersDevmodeWithPasswordsEncrypted) {
     EXPECT_EQ(r.import("ZQ8170 No Such Printer", Narrow(r.dir + L"\\p.ini").c_str()), (DWORD)ZAZODOV_ERR_OPENPRINTER);
 }
 
+// A line with an empty value counts as present: a public user with an empty
+// password line turns user authentication on, a department with one takes
+// the switch from the stored password.
+TEST(PersonalInfo, EmptyPasswordLinesStillSetTheSwitches) {
+    PersonalRig r;
+    ASSERT_TRUE(r.printer.hPrinter && r.import);
+    DEVMODEW* pdm = NULL;
+    OEMDEV* poem = NULL;
+    ASSERT_EQ(ReadPrinterDevMode(r.printer.hPrinter, r.printer.name.c_str(), &pdm, &poem), (DWORD)ZAZODOV_OK);
+    poem->bUserAuthentication = 0;
+    poem->bAccountTracking = 1;
+    poem->nDepartmentPasswordLen = 0;
+    PRINTER_INFO_9W pi9 = {pdm};
+    ASSERT_TRUE(SetPrinterW(r.printer.hPrinter, 9, (BYTE*)&pi9, 0));
+    FreeMemSettings(pdm);
+
+    ASSERT_EQ(r.Import("TDUserName=Public\r\nTDUserKey=\r\nTDSectionName=SALES\r\nTDSectionKey=\r\n"), 0u);
+    OEMDEV d = r.Dev();
+    EXPECT_EQ(d.nUserAuthType, 0);
+    EXPECT_EQ(d.bUserAuthentication, 1) << "public user with an empty password line";
+    EXPECT_STREQ(d.szDepartmentName, "SALES");
+    EXPECT_EQ(d.bAccountTracking, 0) << "a department without a stored password";
+}
+
 }  // namespace

@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include <windows.h>
+#include <psapi.h>
+
 #include "settings/settings.h"
 #include "tests/support/rig.h"
 
@@ -687,6 +690,45 @@ TEST_F(SettingsFile, FileLargerThanLimitIsRefused) {
     ASSERT_TRUE(doc) << "error " << GetLastError();
     EXPECT_EQ(Get(doc.get(), L"S", L"k"), L"<none>");
     EXPECT_EQ(doc->pFirst->pFirst->pszValue, std::wstring(L"value"));
+}
+
+}  // namespace
+
+namespace {
+
+// The process's peak private memory, in bytes.
+SIZE_T PeakPrivateBytes() {
+    PROCESS_MEMORY_COUNTERS pmc = {};
+    pmc.cb = sizeof(pmc);
+    return K32GetProcessMemoryInfo(GetCurrentProcess(), &pmc, sizeof(pmc)) ? pmc.PeakPagefileUsage : 0;
+}
+
+// A document takes a few times its text at most: texts of millions of empty
+// lines or tiny sections are refused, and loading them takes no more than a
+// small multiple of the file; a real settings file still loads.
+TEST(SettingsLoad, MemoryIsBoundedByTheFile) {
+    std::wstring dir = rig::MakeTempDir(L"zqm");
+    struct { const char* name; std::string unit; } cases[] = {{"empty lines", "\r\n"}, {"sections", "[s]\r\n"}};
+    for (const auto& c : cases) {
+        std::vector<uint8_t> bytes = {0xEF, 0xBB, 0xBF};
+        while (bytes.size() < 15u * 1024 * 1024) bytes.insert(bytes.end(), c.unit.begin(), c.unit.end());
+        std::wstring path = dir + L"\\big.txt";
+        ASSERT_TRUE(rig::WriteFileBytes(path, bytes));
+        SIZE_T before = PeakPrivateBytes();
+        ASSERT_GT(before, 0u);
+        SETTINGSDOC* doc = LoadSettingDocFile(path.c_str());
+        DWORD err = GetLastError();
+        SIZE_T grown = PeakPrivateBytes() - before;
+        EXPECT_EQ(doc, nullptr) << c.name;
+        EXPECT_EQ(err, (DWORD)ERROR_INVALID_DATA) << c.name;
+        EXPECT_LT(grown, 6 * bytes.size()) << c.name << ": the load took " << grown / 1048576 << " MiB";
+        FreeSettingDoc(doc);
+    }
+    std::wstring golden = rig::WinPath(TEST_DATA_DIR) + L"\\settings\\golden\\settings_file.txt";
+    SETTINGSDOC* doc = LoadSettingDocFile(golden.c_str());
+    EXPECT_NE(doc, nullptr) << "a real settings file";
+    FreeSettingDoc(doc);
+    rig::RemoveTree(dir);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "core/model/paperids.h"
 #include "settings/easysetapply.h"
 #include "settings/zazodov.h"
+#include "exports/startup.h"
 #include "tests/support/rig.h"
 #include "tests/support/testprinter.h"
 
@@ -36,10 +37,35 @@ std::vector<BYTE> SpoolerDevMode(const rig::TestPrinter& p) {
     return buf;
 }
 
+// Edits the private part of the printer's devmode and stores the devmode as
+// the user's default.
+template <typename F>
+void EditDevMode(const rig::TestPrinter& p, F edit) {
+    std::vector<BYTE> dm = SpoolerDevMode(p);
+    ASSERT_FALSE(dm.empty());
+    edit((OEMDEV*)(dm.data() + ((DEVMODEW*)dm.data())->dmSize));
+    PRINTER_INFO_9W pi9 = {(DEVMODEW*)dm.data()};
+    ASSERT_TRUE(SetPrinterW(p.hPrinter, 9, (BYTE*)&pi9, 0));
+}
+
 std::vector<BYTE> PrivatePart(const std::vector<BYTE>& dm) {
     if (dm.size() < sizeof(DEVMODEW) + sizeof(OEMDEV)) return {};
     const DEVMODEW* p = (const DEVMODEW*)dm.data();
     return std::vector<BYTE>(dm.begin() + p->dmSize, dm.begin() + p->dmSize + sizeof(OEMDEV));
+}
+
+// Every value of an open key: prefix and name to bytes and type.
+void ReadValues(HKEY hKey, const std::wstring& prefix, std::map<std::wstring, std::vector<BYTE>>* pOut) {
+    std::vector<WCHAR> name(16384);
+    std::vector<BYTE> data(1 << 20);
+    for (DWORD i = 0;; i++) {
+        DWORD cchName = (DWORD)name.size(), type = 0, cbData = (DWORD)data.size();
+        if (RegEnumValueW(hKey, i, name.data(), &cchName, NULL, &type, data.data(), &cbData) != ERROR_SUCCESS)
+            break;
+        std::vector<BYTE> v(data.begin(), data.begin() + cbData);
+        v.push_back((BYTE)type);
+        (*pOut)[prefix + std::wstring(name.data(), cchName)] = v;
+    }
 }
 
 // Every printer data value: name to bytes and type. Wine's EnumPrinterDataW
@@ -49,27 +75,44 @@ std::map<std::wstring, std::vector<BYTE>> PrinterData(const rig::TestPrinter& p)
     std::wstring key = L"System\\CurrentControlSet\\Control\\Print\\Printers\\" + p.name + L"\\PrinterDriverData";
     HKEY hKey = NULL;
     if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, key.c_str(), 0, KEY_READ, &hKey) != ERROR_SUCCESS) return values;
-    std::vector<WCHAR> name(1024);
-    std::vector<BYTE> data(65536);
-    for (DWORD i = 0;; i++) {
-        DWORD cchName = (DWORD)name.size(), type = 0, cbData = (DWORD)data.size();
-        if (RegEnumValueW(hKey, i, name.data(), &cchName, NULL, &type, data.data(), &cbData) != ERROR_SUCCESS)
-            break;
-        std::vector<BYTE> v(data.begin(), data.begin() + cbData);
-        v.push_back((BYTE)type);
-        values[std::wstring(name.data(), cchName)] = v;
-    }
+    ReadValues(hKey, L"", &values);
     RegCloseKey(hKey);
     return values;
 }
 
+// Every value under a registry key and its subkeys: path and name to bytes
+// and type.
+void ReadTree(HKEY hRoot, const std::wstring& path, std::map<std::wstring, std::vector<BYTE>>* pOut) {
+    HKEY hKey = NULL;
+    if (RegOpenKeyExW(hRoot, path.c_str(), 0, KEY_READ, &hKey) != ERROR_SUCCESS) return;
+    ReadValues(hKey, path + L"\\", pOut);
+    std::vector<std::wstring> subkeys;
+    std::vector<WCHAR> name(256);
+    for (DWORD i = 0;; i++) {
+        DWORD cchName = (DWORD)name.size();
+        if (RegEnumKeyExW(hKey, i, name.data(), &cchName, NULL, NULL, NULL, NULL) != ERROR_SUCCESS) break;
+        subkeys.push_back(std::wstring(name.data(), cchName));
+    }
+    RegCloseKey(hKey);
+    (*pOut)[path] = {};   // an empty key counts too
+    for (const std::wstring& k : subkeys) ReadTree(hRoot, path + L"\\" + k, pOut);
+}
+
+// Everything an import may write: the spooler's devmode, the printer's data
+// and the user's store of the maker (per-page lists, overlay forms, private
+// watermarks and their order, presets, authentication records).
 struct Snapshot {
     std::vector<BYTE> devmode;
     std::map<std::wstring, std::vector<BYTE>> data;
-    bool operator==(const Snapshot& o) const { return devmode == o.devmode && data == o.data; }
+    std::map<std::wstring, std::vector<BYTE>> user;
+    bool operator==(const Snapshot& o) const { return devmode == o.devmode && data == o.data && user == o.user; }
     bool operator!=(const Snapshot& o) const { return !(*this == o); }
 };
-Snapshot Take(const rig::TestPrinter& p) { return {SpoolerDevMode(p), PrinterData(p)}; }
+Snapshot Take(const rig::TestPrinter& p) {
+    Snapshot s = {SpoolerDevMode(p), PrinterData(p), {}};
+    ReadTree(HKEY_CURRENT_USER, L"Software\\TESSIN DELVARO", &s.user);
+    return s;
+}
 
 struct XferRig {
     rig::StagedFolder folder{rig::kAllOurs | rig::kDevDataFull};
@@ -87,13 +130,10 @@ struct XferRig {
     // Printer A gets settings that differ from a new printer's in its
     // devmode, device options, custom papers and public watermarks.
     void ChangePrinterA() {
-        std::vector<BYTE> dm = SpoolerDevMode(a);
-        ASSERT_FALSE(dm.empty());
-        OEMDEV* poem = (OEMDEV*)(dm.data() + ((DEVMODEW*)dm.data())->dmSize);
-        poem->nCopies = 7;
-        poem->bCollate = !poem->bCollate;
-        PRINTER_INFO_9W pi9 = {(DEVMODEW*)dm.data()};
-        ASSERT_TRUE(SetPrinterW(a.hPrinter, 9, (BYTE*)&pi9, 0));
+        EditDevMode(a, [](OEMDEV* poem) {
+            poem->nCopies = 7;
+            poem->bCollate = !poem->bCollate;
+        });
         DEVOPTION opt;
         ASSERT_EQ(ReadDevOption(a.hPrinter, &opt), (DWORD)ZAZODOV_OK);
         opt.EMFSpool = 1;
@@ -163,16 +203,13 @@ TEST(SettingsMove, ExportThenImportGivesTheSecondPrinterTheSameSettings) {
 TEST(SettingsMove, CredentialsStayWithTheirPrinter) {
     XferRig r;
     ASSERT_TRUE(r.Ready());
-    std::vector<BYTE> dm = SpoolerDevMode(r.a);
-    ASSERT_FALSE(dm.empty());
-    OEMDEV* poem = (OEMDEV*)(dm.data() + ((DEVMODEW*)dm.data())->dmSize);
-    lstrcpyA(poem->szTDUserName, "alice");
-    memcpy(poem->szTDUserKey, "\x11\x22\x33", 3);
-    memcpy(poem->bySecPassword, "\x44\x55", 2);
-    poem->nSecPasswordLen = 2;
-    poem->bCollate = 1;
-    PRINTER_INFO_9W pi9 = {(DEVMODEW*)dm.data()};
-    ASSERT_TRUE(SetPrinterW(r.a.hPrinter, 9, (BYTE*)&pi9, 0));
+    EditDevMode(r.a, [](OEMDEV* poem) {
+        lstrcpyA(poem->szTDUserName, "alice");
+        memcpy(poem->szTDUserKey, "\x11\x22\x33", 3);
+        memcpy(poem->bySecPassword, "\x44\x55", 2);
+        poem->nSecPasswordLen = 2;
+        poem->bCollate = 1;
+    });
     std::string file = r.File(L"\\cred.txt");
     ASSERT_EQ(r.exportFn(Narrow(r.a.name).c_str(), file.c_str()), 0u);
 
@@ -212,6 +249,105 @@ TEST(SettingsMove, CredentialsStayWithTheirPrinter) {
     EXPECT_NE(recText.find(L"bCollate=1"), std::wstring::npos);
     FreeLocalIfSet(rec);
     EXPECT_EQ(CreateDefaultEasySetRec(r.a.hPrinter), nullptr) << "a printer without default settings has none";
+}
+
+// The exported file carries no login: the three login fields are written
+// empty, whatever the printer's devmode holds.
+TEST(SettingsMove, TheExportedFileHoldsNoLogin) {
+    XferRig r;
+    ASSERT_TRUE(r.Ready());
+    EditDevMode(r.a, [](OEMDEV* poem) {
+        lstrcpyA(poem->szTDUserName, "carol.login");
+        lstrcpyA(poem->szTDUserKey, "KEY-4711-SECRET");
+        lstrcpyA(poem->szTDSectionKey, "SECT-0815");
+    });
+    ASSERT_EQ(r.exportFn(Narrow(r.a.name).c_str(), r.File(L"\\login.txt").c_str()), 0u);
+    std::vector<uint8_t> bytes = rig::ReadFileBytes(r.dir + L"\\login.txt");
+    std::string text(bytes.begin(), bytes.end());
+    for (const char* secret : {"carol", "4711", "0815"})
+        EXPECT_EQ(text.find(secret), std::string::npos) << secret << " is in the file";
+    for (const char* key : {"szTDUserName=\"\"\r\n", "szTDUserKey=\"\"\r\n", "szTDSectionKey=\"\"\r\n"})
+        EXPECT_NE(text.find(key), std::string::npos) << key;
+}
+
+// The statically linked copy of the library, attached to the staged folder
+// as the loaded one is, so that a test can replace its spooler calls.
+struct InProcessLibrary {
+    explicit InProcessLibrary(const rig::LoadedLibrary& lib) { LibraryAttach(lib.h); }
+    ~InProcessLibrary() {
+        SetXferSpoolerSeam(NULL);
+        LibraryDetach();
+    }
+};
+
+BOOL WINAPI OpenWithoutFullAccess(LPWSTR pszName, HANDLE* phPrinter, PRINTER_DEFAULTSW* pDefault) {
+    if (pDefault && (pDefault->DesiredAccess & PRINTER_ACCESS_ADMINISTER)) {
+        SetLastError(ERROR_ACCESS_DENIED);
+        return FALSE;
+    }
+    return OpenPrinterW(pszName, phPrinter, pDefault);
+}
+
+// Without full access to the printer an import is refused before anything
+// is written: the user's store and the printer stay as they were.
+TEST(SettingsMove, WithoutFullAccessTheImportWritesNothing) {
+    XferRig r;
+    ASSERT_TRUE(r.Ready());
+    r.ChangePrinterA();
+    std::string file = r.File(L"\\a.txt");
+    ASSERT_EQ(r.exportFn(Narrow(r.a.name).c_str(), file.c_str()), 0u);
+    InProcessLibrary inProcess(r.lib);
+    static const XFERSPOOLERSEAM seam = {OpenWithoutFullAccess, SetPrinterW};
+    SetXferSpoolerSeam(&seam);
+    Snapshot before = Take(r.b);
+    EXPECT_EQ(ZAZODOV_SettingImport(Narrow(r.b.name).c_str(), file.c_str()), (DWORD)ZAZODOV_ERR_SETDEFAULT);
+    EXPECT_TRUE(Take(r.b) == before) << "a refused import changed the printer or the user's store";
+    SetXferSpoolerSeam(NULL);
+    EXPECT_EQ(ZAZODOV_SettingImport(Narrow(r.b.name).c_str(), file.c_str()), 0u) << "with full access";
+    EXPECT_TRUE(Take(r.b) != before);
+}
+
+// What each devmode level was given, private part only.
+std::map<DWORD, std::vector<BYTE>> g_levels;
+BOOL WINAPI RecordSetPrinter(HANDLE h, DWORD level, BYTE* pInfo, DWORD command) {
+    if (level == 8 || level == 9) {
+        DEVMODEW* pdm = level == 8 ? ((PRINTER_INFO_8W*)pInfo)->pDevMode : ((PRINTER_INFO_9W*)pInfo)->pDevMode;
+        const BYTE* poem = (const BYTE*)pdm + pdm->dmSize;
+        g_levels[level] = std::vector<BYTE>(poem, poem + sizeof(OEMDEV));
+    }
+    return SetPrinterW(h, level, pInfo, command);
+}
+
+// The printer's default for all users (level 8) never carries the login of
+// the user who imports; that user's own default (level 9) keeps it.
+TEST(SettingsMove, ThePrintersDefaultGetsNoImportersLogin) {
+    XferRig r;
+    ASSERT_TRUE(r.Ready());
+    std::string file = r.File(L"\\a.txt");
+    ASSERT_EQ(r.exportFn(Narrow(r.a.name).c_str(), file.c_str()), 0u);
+    EditDevMode(r.b, [](OEMDEV* poem) {
+        lstrcpyA(poem->szTDUserName, "dave");
+        lstrcpyW(poem->szRecipientUserName, L"dave");
+        poem->byRecipientPassword[0] = 0x5A;
+        poem->nRecipientPasswordLen = 1;
+    });
+
+    InProcessLibrary inProcess(r.lib);
+    static const XFERSPOOLERSEAM seam = {OpenPrinterW, RecordSetPrinter};
+    SetXferSpoolerSeam(&seam);
+    g_levels.clear();
+    ASSERT_EQ(ZAZODOV_SettingImport(Narrow(r.b.name).c_str(), file.c_str()), 0u);
+    ASSERT_EQ(g_levels.count(8), 1u);
+    ASSERT_EQ(g_levels.count(9), 1u);
+    const OEMDEV* p8 = (const OEMDEV*)g_levels[8].data();
+    const OEMDEV* p9 = (const OEMDEV*)g_levels[9].data();
+    EXPECT_STREQ(p9->szTDUserName, "dave") << "the user's own default keeps the user's login";
+    EXPECT_EQ(p9->nRecipientPasswordLen, 1);
+    EXPECT_STREQ(p8->szTDUserName, "");
+    EXPECT_STREQ(p8->szRecipientUserName, L"");
+    EXPECT_EQ(p8->nRecipientPasswordLen, 0);
+    EXPECT_EQ(p8->byRecipientPassword[0], 0);
+    EXPECT_EQ(p8->bCollate, p9->bCollate) << "the settings are the same";
 }
 
 // Texts of a settings file as lines, and back.
@@ -335,6 +471,13 @@ TEST(SettingsMove, FilesOfAnotherKindAreRefused) {
     for (std::string& l : v)
         if (l.rfind("language=", 0) == 0) l = "language=\"xx-YY\"";
     r.Try(Join(v), "another language", true, ZAZODOV_ERR_LANGUAGE);
+    // Tens of thousands of empty sections are refused at once, not after
+    // comparing every pair of their names.
+    v = lines;
+    for (int i = 0; i < 40000; i++) v.push_back("[S" + std::to_string(i) + "]");
+    DWORD cpu = rig::ThreadCpuMs();
+    r.Try(Join(v), "40,000 sections", true, ZAZODOV_ERR_READFILE);
+    EXPECT_LT(rig::ThreadCpuMs() - cpu, 3000u) << "40,000 sections";
     std::vector<uint8_t> huge = Join(lines);
     huge.resize(17u * 1024 * 1024, ';');
     r.Try(huge, "17 MiB file", true, ZAZODOV_ERR_READFILE);
