@@ -111,6 +111,12 @@ extern "C" DWORD WINAPI ZAZODOV_SettingImport(const char* pszPrinter, const char
     }
     if (dwResult == ZAZODOV_OK)
         dwResult = LoadSettingsFileData(szPath, xfer.hPrinter, pData, NULL);
+    // Nothing was written up to here. Without full access the printer's
+    // parts cannot be written: the import is refused whole, before even the
+    // form list's key is opened (opening creates it), so that a refusal
+    // always leaves everything as it was.
+    if (dwResult == ZAZODOV_OK && !xfer.bAllAccess)
+        dwResult = ZAZODOV_ERR_SETDEFAULT;
     if (dwResult == ZAZODOV_OK)
         dwResult = BuildImportForms(&xfer, pData, &forms);
     if (dwResult == ZAZODOV_OK) {
@@ -124,11 +130,6 @@ extern "C" DWORD WINAPI ZAZODOV_SettingImport(const char* pszPrinter, const char
         area.DevOption = pData->DevOption;
         Prc_UpdateCmnDModeArea(xfer.pDevMode, xfer.pOEMDev, &area, 0, xfer.szPrinter);
     }
-    // Nothing was written up to here. Without full access the printer's
-    // parts cannot be written: the import is refused whole, so that a
-    // refusal always leaves everything as it was.
-    if (dwResult == ZAZODOV_OK && !xfer.bAllAccess)
-        dwResult = ZAZODOV_ERR_SETDEFAULT;
     if (dwResult == ZAZODOV_OK) {
         DWORD dwWrite = ZAZODOV_OK;
         for (DWORD i = 0; i < INTERSHEET_LISTS; i++)
