@@ -509,6 +509,12 @@ DISPSTRREC g_DispManageProfile[] = {
     {{1542}, {}, "Prof_FileName"},
     {{1544}, {}, "Prof_ProfName"},
     {{1621}, {}, "Prof_Location"},
+    {{DISPSTR_NOCTL}, {}, "Prof_RGBColor"},
+    {{DISPSTR_NOCTL}, {}, "Prof_Simulation"},
+    {{DISPSTR_NOCTL}, {}, "Prof_Destination"},
+    {{DISPSTR_NOCTL}, {}, "Prof_FileNameList"},
+    {{DISPSTR_NOCTL}, {}, "Prof_ProfNameList"},
+    {{DISPSTR_NOCTL}, {}, "Prof_LocationList"},
     {},
 };
 

@@ -199,6 +199,7 @@ void SetupSliderRow(HWND hPane, const SLIDERROW* pRow)
 {
     LONG nMin = pRow->pfnMin(), nMax = pRow->pfnMax();
     EditLimitText(hPane, pRow->nEdit, GetRangeTextLimit(nMin, nMax));
+    UpDownSetBuddy(hPane, pRow->nSpin, pRow->nEdit);
     UpDownSetRange(hPane, pRow->nSpin, (short)nMax, (short)nMin);
     UDACCEL accel = {0, 1};
     SendDlgItemMessageW(hPane, pRow->nSpin, UDM_SETACCEL, 1, (LPARAM)&accel);

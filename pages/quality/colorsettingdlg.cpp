@@ -230,7 +230,7 @@ static void CreateColorPanes(HWND hDlg, PAGECTX* pCtx)
         LocalFree(pTemplate);
         if (!hPane)
             continue;
-        SetWindowPos(hPane, hTab, rc.left, rc.top, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
+        SetWindowPos(hPane, hTab, rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top, SWP_NOACTIVATE);
         // The balance pane leaves its slot and its first check to its creator.
         if (def.dwTemplateId == IDD_COLADJ_BALANCE && pState) {
             pState->hColAdjBalancePane = hPane;

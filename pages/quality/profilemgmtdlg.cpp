@@ -269,13 +269,21 @@ static int HeaderMargin(HWND hList)
     return m > 0 ? m : 6;
 }
 
+// A column at least as wide as its title, so the header stays readable.
+static int TitleWidth(HWND hList, int nCol)
+{
+    return (int)SendMessageW(hList, LVM_GETSTRINGWIDTHW, 0, (LPARAM)g_OptProfColumns[nCol].szText) +
+           2 * HeaderMargin(hList);
+}
+
 static void SizeColumns(HWND hDlg, int nId)
 {
     HWND h = LV(hDlg, nId);
     int m = HeaderMargin(h);
     int w0 = ColumnTextWidth(h, 0) + m + 16, w1 = ColumnTextWidth(h, 1) + m;
-    SendMessageW(h, LVM_SETCOLUMNWIDTH, 0, w0 < 50 ? 50 : w0);
-    SendMessageW(h, LVM_SETCOLUMNWIDTH, 1, w1 < 50 ? 50 : w1);
+    int t0 = TitleWidth(h, 0) > 50 ? TitleWidth(h, 0) : 50, t1 = TitleWidth(h, 1) > 50 ? TitleWidth(h, 1) : 50;
+    SendMessageW(h, LVM_SETCOLUMNWIDTH, 0, w0 < t0 ? t0 : w0);
+    SendMessageW(h, LVM_SETCOLUMNWIDTH, 1, w1 < t1 ? t1 : w1);
 }
 
 static BOOL SameProfile(const PRNRESPROFILE& a, const PRNRESPROFILE& b)
@@ -449,7 +457,7 @@ static void InitManageProfile(HWND hDlg, PAGECTX* pCtx)
             LVCOLUMNW col = {};
             col.mask = LVCF_TEXT | LVCF_WIDTH | LVCF_SUBITEM;
             col.pszText = (LPWSTR)g_OptProfColumns[c].szText;
-            col.cx = (int)SendMessageW(h, LVM_GETSTRINGWIDTHW, 0, (LPARAM)col.pszText) + 2 * HeaderMargin(h);
+            col.cx = TitleWidth(h, c);
             col.iSubItem = c;
             SendMessageW(h, LVM_INSERTCOLUMNW, c, (LPARAM)&col);
         }
@@ -576,6 +584,7 @@ static void OnEntryEdit(HWND hDlg, int nEdit)
     WCHAR sz[PROFNAME_CHARS + 1];
     GetDlgItemTextW(hDlg, nEdit, sz, ARRAYSIZE(sz));
     LVSetText(hDlg, IDC_MP_REG_LIST, nSel, nEdit == IDC_MP_FILE_EDIT ? 0 : 1, sz);
+    SizeColumns(hDlg, IDC_MP_REG_LIST);   // the typed name stays readable
     ValidateSelectedEntry(hDlg);
 }
 
