@@ -699,27 +699,6 @@ static LRESULT ManageProfileNotify(HWND hDlg, const NMHDR* pHdr)
     return FALSE;
 }
 
-// A picture of the image library drawn through its mask.
-static void DrawTransparentBitmap(HDC hdc, int x, int y, int nImageId, int nMaskId)
-{
-    HBITMAP hImage = (HBITMAP)LoadImageW(GetImgResInst(), MAKEINTRESOURCEW(nImageId), IMAGE_BITMAP, 0, 0, 0);
-    HBITMAP hMask = (HBITMAP)LoadImageW(GetImgResInst(), MAKEINTRESOURCEW(nMaskId), IMAGE_BITMAP, 0, 0, 0);
-    HDC hMem = hImage && hMask ? CreateCompatibleDC(hdc) : NULL;
-    if (hMem) {
-        SIZE sz = GetBitmapSize(hImage);
-        HGDIOBJ hOld = SelectObject(hMem, hMask);
-        BitBlt(hdc, x, y, sz.cx, sz.cy, hMem, 0, 0, SRCAND);
-        SelectObject(hMem, hImage);
-        BitBlt(hdc, x, y, sz.cx, sz.cy, hMem, 0, 0, SRCINVERT);
-        SelectObject(hMem, hOld);
-        DeleteDC(hMem);
-    }
-    if (hImage)
-        DeleteObject(hImage);
-    if (hMask)
-        DeleteObject(hMask);
-}
-
 // An entry of either list: the device mark, then the three columns.
 static void DrawProfileEntry(HWND hDlg, const DRAWITEMSTRUCT* pItem)
 {
@@ -731,7 +710,7 @@ static void DrawProfileEntry(HWND hDlg, const DRAWITEMSTRUCT* pItem)
         BOOL bMark = pItem->CtlID == IDC_MP_AVAIL_LIST || LVParam(hDlg, IDC_MP_REG_LIST, (int)pItem->itemID) == 1;
         if (bMark) {
             int y = pItem->rcItem.top + (pItem->rcItem.bottom - pItem->rcItem.top - 16) / 2;
-            DrawTransparentBitmap(pItem->hDC, pItem->rcItem.left, y, 188, 189);
+            DrawMaskedPicture(pItem->hDC, 188, 189, pItem->rcItem.left, y, NULL);
         }
         SetBkMode(pItem->hDC, TRANSPARENT);
         SetTextColor(pItem->hDC, GetSysColor(!bEnabled ? COLOR_GRAYTEXT : bSel ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));

@@ -320,14 +320,18 @@ static void CALLBACK CaptureDialogTimer(HWND hDlg, UINT, UINT_PTR idTimer, DWORD
     PostMessageW(hDlg, WM_COMMAND, nClose, 0);
 }
 
+// The capture a dialog gets once it is active.
+static TIMERPROC s_pfnCaptureTimer;
+
 static LRESULT CALLBACK DialogOpenHook(int nCode, WPARAM wParam, LPARAM lParam)
 {
     if (nCode == HCBT_ACTIVATE) {
         HWND h = (HWND)wParam;
         WCHAR cls[16] = L"";
         GetClassNameW(h, cls, 16);
-        if (lstrcmpW(cls, L"#32770") == 0 && !SendMessageW(h, PSM_GETTABCONTROL, 0, 0))
-            SetTimer(h, CAPTURE_TIMER, 400, CaptureDialogTimer);
+        if (lstrcmpW(cls, L"#32770") == 0 && !SendMessageW(h, PSM_GETTABCONTROL, 0, 0) &&
+            !(GetWindowLongW(h, GWL_STYLE) & WS_CHILD))
+            SetTimer(h, CAPTURE_TIMER, 400, s_pfnCaptureTimer);
     }
     return CallNextHookEx(s_hDialogHook, nCode, wParam, lParam);
 }
@@ -362,6 +366,7 @@ static BOOL CaptureButtonDialog(HOSTSHEET* pSheet, HWND hSheet, const BUTTONDIAL
         }
         if (IsWindowEnabled(hButton) && IsWindowVisible(hButton)) {
             s_pButtonRow = pRow;
+            s_pfnCaptureTimer = CaptureDialogTimer;
             s_hDialogHook = SetWindowsHookExW(WH_CBT, DialogOpenHook, NULL, GetCurrentThreadId());
             SendMessageW(hButton, BM_CLICK, 0, 0);
             if (s_hDialogHook)
@@ -435,19 +440,6 @@ static void CALLBACK CaptureColorDialogTimer(HWND hDlg, UINT, UINT_PTR idTimer, 
     PostMessageW(hDlg, WM_COMMAND, IDCANCEL, 0);
 }
 
-static LRESULT CALLBACK ColorDialogOpenHook(int nCode, WPARAM wParam, LPARAM lParam)
-{
-    if (nCode == HCBT_ACTIVATE) {
-        HWND h = (HWND)wParam;
-        WCHAR cls[16] = L"";
-        GetClassNameW(h, cls, 16);
-        if (lstrcmpW(cls, L"#32770") == 0 && !SendMessageW(h, PSM_GETTABCONTROL, 0, 0) &&
-            !(GetWindowLongW(h, GWL_STYLE) & WS_CHILD))
-            SetTimer(h, CAPTURE_TIMER, 400, CaptureColorDialogTimer);
-    }
-    return CallNextHookEx(s_hDialogHook, nCode, wParam, lParam);
-}
-
 static void CaptureColorDialogsOn(HOSTSHEET* pSheet, HWND hSheet)
 {
     PFN_OpenColorSettingDlg pfnOpen =
@@ -459,7 +451,8 @@ static void CaptureColorDialogsOn(HOSTSHEET* pSheet, HWND hSheet)
         return;
     OEMDEV saved = *pDev;
     for (BOOL bProfiles : {FALSE, TRUE}) {
-        s_hDialogHook = SetWindowsHookExW(WH_CBT, ColorDialogOpenHook, NULL, GetCurrentThreadId());
+        s_pfnCaptureTimer = CaptureColorDialogTimer;
+        s_hDialogHook = SetWindowsHookExW(WH_CBT, DialogOpenHook, NULL, GetCurrentThreadId());
         pfnOpen(hPage, bProfiles);
         if (s_hDialogHook)
             UnhookWindowsHookEx(s_hDialogHook);

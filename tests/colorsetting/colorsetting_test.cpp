@@ -109,15 +109,18 @@ TEST_F(ColorSetting, EachObjectsSettingsReachItsCopyOnOkAndCancelPutsTheWholeDev
 TEST_F(ColorSetting, AnOutOfRangeCorrectionKeepsTheDialogOpenWithItsRangeMessage) {
     DocSheet s;
     Boxes boxes;
-    bool stayed = false;
-    RunDialog(Popup_ColorSettingDlg, s, [&](HWND dlg) {
+    signed char afterRefusal = 0;
+    INT_PTR r = RunDialog(Popup_ColorSettingDlg, s, [&](HWND dlg) {
         HWND match = Pane(s, IDD_COLADJ_MATCH);
         Type(match, IDC_CM_CONTRAST_EDIT, L"12");
         Click(dlg, IDOK);
-        stayed = IsWindow(dlg) && IsWindowVisible(dlg);
-        Click(dlg, IDCANCEL);
+        afterRefusal = s.Dev().ColorAdjustMFP.MatchAll.nContrast;
+        Type(match, IDC_CM_CONTRAST_EDIT, L"3");
+        Click(dlg, IDOK);
     });
-    EXPECT_TRUE(stayed);
+    EXPECT_EQ(r, IDOK) << "the second OK closes the dialog";
+    EXPECT_EQ(afterRefusal, 0) << "12 is not stored";
+    EXPECT_EQ(s.Dev().ColorAdjustMFP.MatchAll.nContrast, 3);
     ASSERT_EQ(boxes.texts.size(), 1u);
     EXPECT_NE(boxes.texts[0].find(L"Contrast: -9 to 9"), std::wstring::npos);
 }

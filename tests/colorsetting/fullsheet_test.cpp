@@ -55,14 +55,14 @@ TEST(FullSheet, TheBalancePaneChecksItsRangeKeepsItsValuesAndWorksWhenOpenedAgai
         balanceShown = bal && IsWindowVisible(bal);
         Type(bal, IDC_CB_CYAN_EDIT, L"12");
         Click(dlg, IDOK);
-        stayed = IsWindow(dlg) != FALSE;
+        stayed = boxes.texts.size() == 1;   // the range message, and the dialog still runs this
         Type(bal, IDC_CB_CYAN_EDIT, L"5");
         Type(bal, IDC_CB_BLACK_EDIT, L"-4");
         Click(dlg, IDOK);
     });
     EXPECT_EQ(open(page, FALSE), IDOK);
     EXPECT_TRUE(balanceShown) << "the second tab of the full UI sheet is the balance pane";
-    EXPECT_TRUE(stayed) << "cyan 12 keeps the dialog open";
+    EXPECT_TRUE(stayed) << "cyan 12 is refused with its range message";
     ASSERT_EQ(boxes.texts.size(), 1u);
     EXPECT_NE(boxes.texts[0].find(L"Cyan: -9 to 9"), std::wstring::npos);
     OEMDEV dev = sheet.Devmode().oem;
