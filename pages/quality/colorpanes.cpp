@@ -76,10 +76,9 @@ PAGECTX* GetPaneCtx(HWND hPane)
 
 HWND GetPaneToolWnd(HWND hPane)
 {
-    HWND hDlg = GetParent(hPane);
-    HWND hPage = hDlg ? GetWindow(hDlg, GW_OWNER) : NULL;
+    HWND hPage = GetColorSettingPage();
     HWND hTool = hPage ? GetPageToolWnd(hPage) : NULL;
-    return hTool ? hTool : GetPageToolWnd(hDlg);
+    return hTool ? hTool : GetPageToolWnd(GetParent(hPane));
 }
 
 void InitColorPane(HWND hPane, PAGECTX* pCtx, DWORD dwTemplateId, const DWORD* pStopIcons, int nStopIcons,

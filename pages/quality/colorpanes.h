@@ -71,6 +71,7 @@ int SelectedColorObject(HWND hColorDlg);
 // Shared pane behaviour.
 PAGECTX* GetPaneCtx(HWND hPane);
 HWND GetPaneToolWnd(HWND hPane);   // the page's tooltip window, or the dialog's
+HWND GetColorSettingPage(void);     // the page the open dialog came from, or NULL
 void InitColorPane(HWND hPane, PAGECTX* pCtx, DWORD dwTemplateId, const DWORD* pStopIcons, int nStopIcons,
                    BOOL bRecordAndCheck);
 void DestroyColorPane(HWND hPane, PAGECTX* pCtx, DWORD dwTemplateId);

@@ -31,6 +31,14 @@ static const HELPIDMAP kColorSettingHelpMap[] = {
     {2511, 6771}, {0, 0},
 };
 
+// The page the open dialog was opened from (the dialog is modal).
+static HWND s_hColorSettingPage;
+
+HWND GetColorSettingPage(void)
+{
+    return s_hColorSettingPage;
+}
+
 // Set while the dialog holds the copy of the devmode that Cancel restores.
 static const WCHAR kSavedProp[] = L"WudxColorSettingSaved";
 
@@ -475,6 +483,9 @@ INT_PTR Popup_ColorSettingDlg(HWND hParent, LPARAM lParam)
     PAGECTX* pCtx = (PAGECTX*)lParam;
     if (!pCtx || !GetCtxOEMDev(pCtx))
         return IDCANCEL;
+    HWND hOldPage = s_hColorSettingPage;
+    s_hColorSettingPage = hParent;
     INT_PTR r = LaunchLibraryDialog(hParent, ColorSettingTemplate(pCtx), ColorSettingDlgProc, lParam);
+    s_hColorSettingPage = hOldPage;
     return r == IDOK ? IDOK : IDCANCEL;
 }
