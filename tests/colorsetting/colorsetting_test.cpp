@@ -222,4 +222,52 @@ TEST_F(ColorSetting, TheHooksHandlingReplacesTheLibrarysAndItsSilenceLeavesItToT
     g_DDProcFuncs.DDProc_DlgProc = old;
 }
 
+// Messages 1128 (a pane's change) reaching the dialog while it is counted.
+struct ChangeCount {
+    static int count;
+    static WNDPROC old;
+    static LRESULT CALLBACK Proc(HWND h, UINT m, WPARAM w, LPARAM l) {
+        if (m == MSG_PANE_CHANGED)
+            count++;
+        return CallWindowProcW(old, h, m, w, l);
+    }
+    explicit ChangeCount(HWND dlg) : dlg(dlg) {
+        count = 0;
+        old = (WNDPROC)SetWindowLongPtrW(dlg, GWLP_WNDPROC, (LONG_PTR)Proc);
+    }
+    ~ChangeCount() { SetWindowLongPtrW(dlg, GWLP_WNDPROC, (LONG_PTR)old); }
+    HWND dlg;
+};
+int ChangeCount::count;
+WNDPROC ChangeCount::old;
+
+TEST_F(ColorSetting, DefaultResetsTheChosenObjectsFieldsAndReportsOnlyAChange) {
+    DocSheet s;
+    s.Dev().ColorAdjustMFP.nMatchSettings = 1;
+    s.Dev().ColorAdjustMFP.nMatchType = 1;
+    s.Dev().ColorAdjustMFP.EachPhoto.Others.nScreen = 3;
+    s.Dev().ColorAdjustMFP.EachText.Others.nScreen = 2;
+    const signed char defScreen = GetCtxDefOEMDev(&s.ctx)->ColorAdjustMFP.EachPhoto.Others.nScreen;
+    ASSERT_NE(defScreen, 3);
+    int first = -1, second = -1;
+    signed char shown = -1;
+    RunDialog(Popup_ColorSettingDlg, s, [&](HWND dlg) {
+        ChangeCount changes(dlg);
+        HWND other = Pane(s, IDD_COLADJ_OTHER);
+        Click(other, IDC_DEFAULT);
+        first = ChangeCount::count;
+        std::vector<DWORD> v = ComboValues(other, IDC_OT_SCREEN_COMBO);
+        int sel = (int)SendDlgItemMessageW(other, IDC_OT_SCREEN_COMBO, CB_GETCURSEL, 0, 0);
+        shown = sel >= 0 ? (signed char)v[sel] : -1;
+        Click(other, IDC_DEFAULT);
+        second = ChangeCount::count - first;
+        Click(dlg, IDOK);
+    });
+    EXPECT_EQ(s.Dev().ColorAdjustMFP.EachPhoto.Others.nScreen, defScreen);
+    EXPECT_EQ(shown, defScreen) << "the list shows the default";
+    EXPECT_EQ(s.Dev().ColorAdjustMFP.EachText.Others.nScreen, 2) << "only the chosen object is reset";
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 0) << "a Default that changes nothing reports nothing";
+}
+
 }  // namespace
