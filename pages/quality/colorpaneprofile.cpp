@@ -369,8 +369,12 @@ static void DrawProfileItem(HWND hPane, PAGECTX* pCtx, const DRAWITEMSTRUCT* pIt
         const PRNRESPROFILE* pUser = UserList(pCtx, nList, &nCount);
         DWORD i = (DWORD)((LONG)pItem->itemData - kProfLists[nList].nThreshold);
         WCHAR sz[160];
-        if (pUser && i < nCount && i < PRNRESPROFILE_LIST_MAX && UserProfileText(&pUser[i], sz, ARRAYSIZE(sz)))
-            DrawItemIconText(pItem, 0, sz);
+        if (pUser && i < nCount && i < PRNRESPROFILE_LIST_MAX && UserProfileText(&pUser[i], sz, ARRAYSIZE(sz))) {
+            // The RGB-source list tries its text again when the output fails.
+            int nTries = nList == PL_RGB ? 5 : 1;
+            while (nTries-- > 0 && !DrawItemIconTextEx(pItem, 0, sz))
+                ;
+        }
     }
     if ((pItem->itemAction & ODA_FOCUS) || ((pItem->itemState & ODS_FOCUS) && GetFocus() == pItem->hwndItem))
         DrawItemFocusRect(pItem, 0);
