@@ -194,68 +194,122 @@ INT_PTR CALLBACK ColAdjColorBalancePaneProc(HWND hWnd, UINT uMsg, WPARAM wParam,
     return 0;
 }
 
-// Panes of option lists only: the other-settings and figure-object panes.
-struct LISTROW {
-    int nCombo;
-    const OPTTBLREC* pTable;
+// Panes of option lists only: the other-settings and figure-object panes,
+// each described by one record and run by one procedure.
+struct LISTPANEDEF {
+    DWORD dwTemplateId;
+    const DISPSTRREC* pDispTable;
+    int nRows;
+    int nCombo[3];
+    const OPTTBLREC* pTable[3];
+    const DWORD* pStops;
+    int nStops;
+    int nShownStops;                 // of those, the ones the show code switches
+    const HELPIDMAP* pHelpMap;
+    const int* pLockList;
+    int nLock;
+    // The field a row edits now, NULL when no copy is addressed.
+    signed char* (*pfnField)(PAGECTX* pCtx, int nRow);
+    PFN_PANERESET pfnReset;
+    void (*pfnShown)(HWND hPane, PAGECTX* pCtx);   // extra states when shown, or NULL
 };
 
-static void FillListRows(HWND hPane, const LISTROW* pRows, int n)
+static void ShowListPaneValues(HWND hPane, PAGECTX* pCtx, const LISTPANEDEF* pDef)
 {
-    for (int i = 0; i < n; i++)
-        FillOptionCombo(hPane, pRows[i].nCombo, pRows[i].pTable, sizeof(OPTTBLREC));
+    for (int i = 0; i < pDef->nRows; i++) {
+        signed char* pField = pDef->pfnField(pCtx, i);
+        SelectOptionValue(hPane, pDef->nCombo[i], pField ? (LONG)*pField : LONG_MIN);
+    }
+    LockPaneControls(hPane, pCtx, pDef->pLockList, pDef->nLock);
 }
 
-static LRESULT ListPaneDraw(HWND hPane, WPARAM wParam, LPARAM lParam, const LISTROW* pRows, int n,
-                            const DWORD* pStops, int nStops)
+static const LISTPANEDEF* ListPaneOf(HWND hPane);
+
+static void ReloadListPane(HWND hPane, PAGECTX* pCtx)
 {
-    for (int i = 0; i < nStops; i++)
-        if (wParam == pStops[i]) {
-            DrawStopInfoIcons(hPane, pStops[i], (const DRAWITEMSTRUCT*)lParam, g_StopIconTable);
+    if (const LISTPANEDEF* pDef = ListPaneOf(hPane))
+        ShowListPaneValues(hPane, pCtx, pDef);
+}
+
+static INT_PTR ListPaneProc(HWND hPane, UINT uMsg, WPARAM wParam, LPARAM lParam, const LISTPANEDEF* pDef)
+{
+    PAGECTX* pCtx = uMsg == WM_INITDIALOG ? (PAGECTX*)lParam : GetPaneCtx(hPane);
+    if (uMsg == WM_INITDIALOG) {
+        InitColorPane(hPane, pCtx, pDef->dwTemplateId, pDef->pStops, pDef->nStops, TRUE);
+        return 1;
+    }
+    if (!pCtx)
+        return 0;
+    switch (uMsg) {
+    case WM_COMMAND: {
+        int nId = LOWORD(wParam);
+        if (nId == IDC_DEFAULT && HIWORD(wParam) == BN_CLICKED) {
+            RunPaneDefault(hPane, pCtx, pDef->dwTemplateId, pDef->pfnReset, ReloadListPane);
             return 1;
         }
-    for (int i = 0; i < n; i++)
-        if ((int)wParam == pRows[i].nCombo) {
-            DrawOwnerComboItem((const DRAWITEMSTRUCT*)lParam);
-            return 1;
-        }
+        for (int i = 0; i < pDef->nRows; i++)
+            if (nId == pDef->nCombo[i] && HIWORD(wParam) == CBN_SELENDOK) {
+                OnPaneListChange(hPane, pCtx, pDef->dwTemplateId, nId, pDef->pfnField(pCtx, i));
+                return 1;
+            }
+        return 0;
+    }
+    case WM_DRAWITEM:
+        for (int i = 0; i < pDef->nStops; i++)
+            if (wParam == pDef->pStops[i]) {
+                DrawStopInfoIcons(hPane, pDef->pStops[i], (const DRAWITEMSTRUCT*)lParam, g_StopIconTable);
+                return 1;
+            }
+        for (int i = 0; i < pDef->nRows; i++)
+            if ((int)wParam == pDef->nCombo[i]) {
+                DrawOwnerComboItem((const DRAWITEMSTRUCT*)lParam);
+                return 1;
+            }
+        return 0;
+    case WM_MEASUREITEM:
+        for (int i = 0; i < pDef->nRows; i++)
+            if ((int)wParam == pDef->nCombo[i]) {
+                ((MEASUREITEMSTRUCT*)lParam)->itemHeight = 16;
+                return 1;
+            }
+        return 0;
+    case WM_HELP:
+    case WM_CONTEXTMENU:
+        return PaneHelp(hPane, uMsg, wParam, lParam, pDef->pHelpMap);
+    case WM_COLORPANE_STORE:
+        for (int i = 0; i < pDef->nRows; i++)
+            if (signed char* pField = pDef->pfnField(pCtx, i))
+                if (const OPTROWHDR* pRow = (const OPTROWHDR*)SelectedOptionRow(hPane, pDef->nCombo[i]))
+                    *pField = (signed char)pRow->dwValue;
+        SetWindowLongPtrW(hPane, DWLP_MSGRESULT, 1);
+        return 1;
+    case WM_COLORPANE_REFRESH:
+        SetPaneTexts(hPane, pCtx, pDef->dwTemplateId, pDef->pDispTable, TRUE);
+        for (int i = 0; i < pDef->nRows; i++)
+            FillOptionCombo(hPane, pDef->nCombo[i], pDef->pTable[i], sizeof(OPTTBLREC));
+        ShowListPaneValues(hPane, pCtx, pDef);
+        return 1;
+    case WM_COLORPANE_SHOW:
+        ShowPaneStopIcons(hPane, pDef->pStops, pDef->nShownStops, wParam == SW_SHOW);
+        if (wParam == SW_SHOW && pDef->pfnShown)
+            pDef->pfnShown(hPane, pCtx);
+        LockPaneControls(hPane, pCtx, pDef->pLockList, pDef->nLock);
+        return 1;
+    case WM_DESTROY:
+        DestroyColorPane(hPane, pCtx, pDef->dwTemplateId);
+        return 0;
+    }
     return 0;
 }
 
-static LRESULT ListPaneMeasure(WPARAM wParam, LPARAM lParam, const LISTROW* pRows, int n)
+// The other-settings pane: pure black, screen and smoothing of the
+// addressed copy.
+static signed char* OtherField(PAGECTX* pCtx, int nRow)
 {
-    for (int i = 0; i < n; i++)
-        if ((int)wParam == pRows[i].nCombo) {
-            ((MEASUREITEMSTRUCT*)lParam)->itemHeight = 16;
-            return 1;
-        }
-    return 0;
-}
-
-static const LISTROW kOtherRows[3] = {
-    {IDC_OT_PUREBLACK_COMBO, g_OptColAdj_PureBlack},
-    {IDC_OT_SCREEN_COMBO, g_OptColAdj_Screen},
-    {IDC_OT_SMOOTH_COMBO, g_OptColAdj_Smoothing},
-};
-static signed char COLOROTHERS::* const kOtherFields[3] = {&COLOROTHERS::nPureBlack, &COLOROTHERS::nScreen,
-                                                          &COLOROTHERS::nSmoothing};
-static const DWORD kOtherStops[] = {IDC_STOP_OT, IDC_STOP_OT_PUREBLACK};
-static const HELPIDMAP kOtherHelpMap[] = {
-    {1776, 6260}, {1777, 6260}, {2282, 6260}, {1746, 6270}, {1748, 6270}, {1750, 6280}, {1752, 6280}, {1032, 9510}, {0, 0},
-};
-static const int kOtherLockList[] = {1776, 1777, 1746, 1748, 1750, 1752, 1032};
-
-static COLOROTHERS* AddressedOthers(PAGECTX* pCtx)
-{
+    static signed char COLOROTHERS::* const kFields[3] = {&COLOROTHERS::nPureBlack, &COLOROTHERS::nScreen,
+                                                         &COLOROTHERS::nSmoothing};
     COLOREACHOBJ* p = AddressedColAdjGroup(GetCtxOEMDev(pCtx));
-    return p ? &p->Others : NULL;
-}
-
-static void ShowOtherValues(HWND hPane, PAGECTX* pCtx)
-{
-    COLOROTHERS* pOth = AddressedOthers(pCtx);
-    for (int i = 0; i < 3; i++)
-        SelectOptionValue(hPane, kOtherRows[i].nCombo, pOth ? (LONG)(pOth->*kOtherFields[i]) : LONG_MIN);
+    return p ? &(p->Others.*kFields[nRow]) : NULL;
 }
 
 static BOOL ResetOthers(OEMDEV* pDev, const OEMDEV* pDef, int nKind)
@@ -276,10 +330,9 @@ static BOOL IsSmoothingConstrained(void)
 static void SetSmoothingRowState(HWND hPane, PAGECTX* pCtx)
 {
     const OEMDEV* pDev = GetCtxOEMDev(pCtx);
-    HWND hDlg = GetParent(hPane);
     BOOL bEnable = !IsSmoothingConstrained();
     if (pDev && pDev->ColorAdjustMFP.nMatchSettings == 1) {
-        int nKind = SelectedColorObject(hDlg);
+        int nKind = SelectedColorObject(GetParent(hPane));
         if (nKind < 0)
             return;
         bEnable = bEnable && nKind != 0;
@@ -288,81 +341,28 @@ static void SetSmoothingRowState(HWND hPane, PAGECTX* pCtx)
     EnableDlgItem(hPane, IDC_OT_SMOOTH_COMBO, bEnable);
 }
 
-/***********************************************************************
- *  ColAdjScreenPaneProc
- */
-INT_PTR CALLBACK ColAdjScreenPaneProc(HWND hPane, UINT uMsg, WPARAM wParam, LPARAM lParam)
-{
-    PAGECTX* pCtx = uMsg == WM_INITDIALOG ? (PAGECTX*)lParam : GetPaneCtx(hPane);
-    if (uMsg == WM_INITDIALOG) {
-        InitColorPane(hPane, pCtx, IDD_COLADJ_OTHER, kOtherStops, 2, TRUE);
-        return 1;
-    }
-    if (!pCtx)
-        return 0;
-    switch (uMsg) {
-    case WM_COMMAND: {
-        int nId = LOWORD(wParam);
-        if (nId == IDC_DEFAULT && HIWORD(wParam) == BN_CLICKED) {
-            RunPaneDefault(hPane, pCtx, IDD_COLADJ_OTHER, ResetOthers, ShowOtherValues);
-            return 1;
-        }
-        for (int i = 0; i < 3; i++)
-            if (nId == kOtherRows[i].nCombo && HIWORD(wParam) == CBN_SELENDOK) {
-                COLOROTHERS* pOth = AddressedOthers(pCtx);
-                OnPaneListChange(hPane, pCtx, IDD_COLADJ_OTHER, nId, pOth ? &(pOth->*kOtherFields[i]) : NULL);
-                return 1;
-            }
-        return 0;
-    }
-    case WM_DRAWITEM:
-        return ListPaneDraw(hPane, wParam, lParam, kOtherRows, 3, kOtherStops, 2);
-    case WM_MEASUREITEM:
-        return ListPaneMeasure(wParam, lParam, kOtherRows, 3);
-    case WM_HELP:
-    case WM_CONTEXTMENU:
-        return PaneHelp(hPane, uMsg, wParam, lParam, kOtherHelpMap);
-    case WM_COLORPANE_STORE:
-        if (COLOROTHERS* pOth = AddressedOthers(pCtx))
-            for (int i = 0; i < 3; i++)
-                if (const OPTROWHDR* pRow = (const OPTROWHDR*)SelectedOptionRow(hPane, kOtherRows[i].nCombo))
-                    pOth->*kOtherFields[i] = (signed char)pRow->dwValue;
-        SetWindowLongPtrW(hPane, DWLP_MSGRESULT, 1);
-        return 1;
-    case WM_COLORPANE_REFRESH:
-        SetPaneTexts(hPane, pCtx, IDD_COLADJ_OTHER, g_DispColAdjColOther, TRUE);
-        FillListRows(hPane, kOtherRows, 3);
-        ShowOtherValues(hPane, pCtx);
-        return 1;
-    case WM_COLORPANE_SHOW:
-        ShowPaneStopIcons(hPane, kOtherStops, 1, wParam == SW_SHOW);
-        if (wParam == SW_SHOW)
-            SetSmoothingRowState(hPane, pCtx);
-        LockPaneControls(hPane, pCtx, kOtherLockList, ARRAYSIZE(kOtherLockList));
-        return 1;
-    case WM_DESTROY:
-        DestroyColorPane(hPane, pCtx, IDD_COLADJ_OTHER);
-        return 0;
-    }
-    return 0;
-}
-
-static const LISTROW kEachRows[2] = {
-    {IDC_EO_MB_COMBO, g_OptColAdj_MatchBalance},
-    {IDC_EO_SS_COMBO, g_OptColAdj_ScreenSmooth},
+static const DWORD kOtherStops[] = {IDC_STOP_OT, IDC_STOP_OT_PUREBLACK};
+static const HELPIDMAP kOtherHelpMap[] = {
+    {1776, 6260}, {1777, 6260}, {2282, 6260}, {1746, 6270}, {1748, 6270}, {1750, 6280}, {1752, 6280}, {1032, 9510}, {0, 0},
 };
-static signed char COLOREACHETC::* const kEachFields[2] = {&COLOREACHETC::nMatchBalance, &COLOREACHETC::nScreenSmooth};
-static const HELPIDMAP kEachHelpMap[] = {
-    {1883, 6290}, {1887, 6290}, {1885, 6300}, {1889, 6300}, {1032, 9510}, {0, 0},
-};
-static const int kEachLockList[] = {1883, 1885, 1887, 1889, 1032};
+static const int kOtherLockList[] = {1776, 1777, 1746, 1748, 1750, 1752, 1032};
 
-static void ShowEachValues(HWND hPane, PAGECTX* pCtx)
+static const LISTPANEDEF kOtherPane = {
+    IDD_COLADJ_OTHER, g_DispColAdjColOther, 3,
+    {IDC_OT_PUREBLACK_COMBO, IDC_OT_SCREEN_COMBO, IDC_OT_SMOOTH_COMBO},
+    {g_OptColAdj_PureBlack, g_OptColAdj_Screen, g_OptColAdj_Smoothing},
+    kOtherStops, 2, 1, kOtherHelpMap, kOtherLockList, ARRAYSIZE(kOtherLockList),
+    OtherField, ResetOthers, SetSmoothingRowState,
+};
+
+// The figure-object pane: whose settings graphics borrow, in any mode.
+static signed char* EachField(PAGECTX* pCtx, int nRow)
 {
-    const OEMDEV* pDev = GetCtxOEMDev(pCtx);
-    for (int i = 0; i < 2; i++)
-        SelectOptionValue(hPane, kEachRows[i].nCombo, pDev ? (LONG)(pDev->ColorAdjustMFP.EachEtc.*kEachFields[i]) : LONG_MIN);
-    LockPaneControls(hPane, pCtx, kEachLockList, ARRAYSIZE(kEachLockList));
+    OEMDEV* pDev = GetCtxOEMDev(pCtx);
+    if (!pDev)
+        return NULL;
+    COLOREACHETC& e = pDev->ColorAdjustMFP.EachEtc;
+    return nRow == 0 ? &e.nMatchBalance : &e.nScreenSmooth;
 }
 
 // Reset only for a figure chosen in per-object mode.
@@ -378,58 +378,36 @@ static BOOL ResetEach(OEMDEV* pDev, const OEMDEV* pDef, int nKind)
     return TRUE;
 }
 
+static const HELPIDMAP kEachHelpMap[] = {
+    {1883, 6290}, {1887, 6290}, {1885, 6300}, {1889, 6300}, {1032, 9510}, {0, 0},
+};
+static const int kEachLockList[] = {1883, 1885, 1887, 1889, 1032};
+
+static const LISTPANEDEF kEachPane = {
+    IDD_COLADJ_EACH, g_DispColAdjDummy, 2,
+    {IDC_EO_MB_COMBO, IDC_EO_SS_COMBO},
+    {g_OptColAdj_MatchBalance, g_OptColAdj_ScreenSmooth},
+    NULL, 0, 0, kEachHelpMap, kEachLockList, ARRAYSIZE(kEachLockList),
+    EachField, ResetEach, NULL,
+};
+
+static const LISTPANEDEF* ListPaneOf(HWND hPane)
+{
+    return GetDlgItem(hPane, IDC_OT_SCREEN_COMBO) ? &kOtherPane : &kEachPane;
+}
+
+/***********************************************************************
+ *  ColAdjScreenPaneProc
+ */
+INT_PTR CALLBACK ColAdjScreenPaneProc(HWND hPane, UINT uMsg, WPARAM wParam, LPARAM lParam)
+{
+    return ListPaneProc(hPane, uMsg, wParam, lParam, &kOtherPane);
+}
+
 /***********************************************************************
  *  ColAdjEachObjectPaneProc
  */
 INT_PTR CALLBACK ColAdjEachObjectPaneProc(HWND hPane, UINT uMsg, WPARAM wParam, LPARAM lParam)
 {
-    PAGECTX* pCtx = uMsg == WM_INITDIALOG ? (PAGECTX*)lParam : GetPaneCtx(hPane);
-    if (uMsg == WM_INITDIALOG) {
-        InitColorPane(hPane, pCtx, IDD_COLADJ_EACH, NULL, 0, TRUE);
-        return 1;
-    }
-    if (!pCtx)
-        return 0;
-    OEMDEV* pDev = GetCtxOEMDev(pCtx);
-    switch (uMsg) {
-    case WM_COMMAND: {
-        int nId = LOWORD(wParam);
-        if (nId == IDC_DEFAULT && HIWORD(wParam) == BN_CLICKED) {
-            RunPaneDefault(hPane, pCtx, IDD_COLADJ_EACH, ResetEach, ShowEachValues);
-            return 1;
-        }
-        for (int i = 0; i < 2; i++)
-            if (nId == kEachRows[i].nCombo && HIWORD(wParam) == CBN_SELENDOK) {
-                OnPaneListChange(hPane, pCtx, IDD_COLADJ_EACH, nId,
-                                 pDev ? &(pDev->ColorAdjustMFP.EachEtc.*kEachFields[i]) : NULL);
-                return 1;
-            }
-        return 0;
-    }
-    case WM_DRAWITEM:
-        return ListPaneDraw(hPane, wParam, lParam, kEachRows, 2, NULL, 0);
-    case WM_MEASUREITEM:
-        return ListPaneMeasure(wParam, lParam, kEachRows, 2);
-    case WM_HELP:
-    case WM_CONTEXTMENU:
-        return PaneHelp(hPane, uMsg, wParam, lParam, kEachHelpMap);
-    case WM_COLORPANE_STORE:
-        for (int i = 0; pDev && i < 2; i++)
-            if (const OPTROWHDR* pRow = (const OPTROWHDR*)SelectedOptionRow(hPane, kEachRows[i].nCombo))
-                pDev->ColorAdjustMFP.EachEtc.*kEachFields[i] = (signed char)pRow->dwValue;
-        SetWindowLongPtrW(hPane, DWLP_MSGRESULT, 1);
-        return 1;
-    case WM_COLORPANE_REFRESH:
-        SetPaneTexts(hPane, pCtx, IDD_COLADJ_EACH, g_DispColAdjDummy, TRUE);
-        FillListRows(hPane, kEachRows, 2);
-        ShowEachValues(hPane, pCtx);
-        return 1;
-    case WM_COLORPANE_SHOW:
-        LockPaneControls(hPane, pCtx, kEachLockList, ARRAYSIZE(kEachLockList));
-        return 1;
-    case WM_DESTROY:
-        DestroyColorPane(hPane, pCtx, IDD_COLADJ_EACH);
-        return 0;
-    }
-    return 0;
+    return ListPaneProc(hPane, uMsg, wParam, lParam, &kEachPane);
 }
