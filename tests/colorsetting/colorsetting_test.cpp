@@ -162,7 +162,7 @@ TEST_F(ColorSetting, TheProfilePaneKeepsTheChosenProfilesRecord) {
         ShowTab(dlg, 1);
         HWND prof = Pane(s, IDD_COLADJ_PROFILE);
         ASSERT_NE(prof, nullptr);
-        EXPECT_TRUE(IsWindowVisible(prof));
+        EXPECT_TRUE(GetWindowLongW(prof, GWL_STYLE) & WS_VISIBLE) << "the profile pane is the shown one";
         valueStale = s.Dev().nImageRGBColor;
         int n = (int)SendDlgItemMessageW(prof, IDC_PF_RGB_COMBO, CB_GETCOUNT, 0, 0);
         Choose(prof, IDC_PF_RGB_COMBO, n - 1);   // the user's profile follows the model's

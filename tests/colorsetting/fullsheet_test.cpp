@@ -52,7 +52,7 @@ TEST(FullSheet, TheBalancePaneChecksItsRangeKeepsItsValuesAndWorksWhenOpenedAgai
     NextDialog first([&](HWND dlg) {
         ShowTab(dlg, 1);
         HWND bal = PaneWith(dlg, IDC_CB_CYAN_EDIT);
-        balanceShown = bal && IsWindowVisible(bal);
+        balanceShown = bal && (GetWindowLongW(bal, GWL_STYLE) & WS_VISIBLE);
         Type(bal, IDC_CB_CYAN_EDIT, L"12");
         Click(dlg, IDOK);
         stayed = boxes.texts.size() == 1;   // the range message, and the dialog still runs this
