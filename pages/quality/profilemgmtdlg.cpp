@@ -376,7 +376,9 @@ static BOOL ValidateSelectedEntry(HWND hDlg)
         EnableDlgItem(hDlg, id, bValid);
     if (bValid)
         RefreshManageProfile(hDlg);
-    DispHintControl(hDlg, s_Mp.pCtx, 2286);
+    // The entry's note while it is wrong; the dialog's own note once it is
+    // right, so no stale note stays.
+    DispHintControl(hDlg, s_Mp.pCtx, bValid ? 2287 : 2286);
     return bValid;
 }
 
