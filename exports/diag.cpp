@@ -6,6 +6,7 @@
 #include "framework/framework.h"
 #include "core/model/devoptionlist.h"
 #include "settings/settings.h"
+#include "pages/quality/colorpanes.h"
 
 extern "C" BOOL WINAPI Diag_GetStartupInfo(WUDXSTARTUPINFO* pInfo)
 {
@@ -179,4 +180,19 @@ extern "C" BOOL WINAPI Diag_ShowTemplateTexts(HWND hDlg, DWORD dwTemplateId)
         return TRUE;
     }
     return FALSE;
+}
+
+/***********************************************************************
+ *  Diag_OpenColorSettingDlg (exported for the host's pictures)
+ *
+ * Opens the colour-setting dialog over a document page with the page's
+ * context, as the Quality page's detail button does; with bProfiles the
+ * profile management dialog instead.
+ */
+extern "C" INT_PTR WINAPI Diag_OpenColorSettingDlg(HWND hPage, BOOL bProfiles)
+{
+    PAGECTX* pCtx = GetPageCtxFromWnd(hPage);
+    if (!pCtx)
+        return -1;
+    return bProfiles ? Popup_ManageProfileDlg(hPage, pCtx) : Popup_ColorSettingDlg(hPage, (LPARAM)pCtx);
 }

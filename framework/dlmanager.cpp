@@ -78,3 +78,36 @@ extern "C" BOOL WINAPI IsInstalledDLManager(void)
     FindClose(h);
     return 1;
 }
+
+/***********************************************************************
+ *  LaunchDLManager
+ *
+ * Starts the tool when it is installed, without waiting for it; non-zero
+ * when it was started. The path goes in as the program to run and, quoted,
+ * as the command line, so a folder with blanks cannot start another
+ * program.
+ */
+BOOL LaunchDLManager(void)
+{
+    if (!IsInstalledDLManager())
+        return 0;
+    WCHAR szPath[520];
+    GetDLManagerPath(szPath, ARRAYSIZE(szPath));
+    if (!szPath[0])
+        return 0;
+    WCHAR szCmd[ARRAYSIZE(szPath) + 3];
+    szCmd[0] = L'"';
+    lstrcpyW(szCmd + 1, szPath);
+    lstrcatW(szCmd, L"\"");
+    STARTUPINFOW si;
+    ZeroMemory(&si, sizeof(si));
+    si.cb = sizeof(si);
+    PROCESS_INFORMATION pi;
+    ZeroMemory(&pi, sizeof(pi));
+    BOOL bStarted = CreateProcessW(szPath, szCmd, NULL, NULL, FALSE, 0, NULL, NULL, &si, &pi);
+    if (bStarted) {
+        CloseHandle(pi.hThread);
+        CloseHandle(pi.hProcess);
+    }
+    return bStarted;
+}

@@ -185,27 +185,29 @@ void HideHintArea(HWND hDlg, PAGECTX* pCtx, DWORD dwId)
 }
 
 /***********************************************************************
- *  DrawHintIcon
+ *  DrawMaskedPicture
  *
- * The hint bitmap centred in the picture control, mask then image.
+ * A picture of the image library drawn through its mask (mask with
+ * SRCAND, then the picture with SRCINVERT) at x, y, or centred in
+ * prcCentre when one is given.
  */
-void DrawHintIcon(HWND hDlg, const DRAWITEMSTRUCT* pItem)
+void DrawMaskedPicture(HDC hdc, int nImageId, int nMaskId, int x, int y, const RECT* prcCentre)
 {
-    (void)hDlg;
-    if (!pItem || !GetImgResInst())
+    if (!hdc || !GetImgResInst())
         return;
-    HBITMAP hImage = LoadBitmapW(GetImgResInst(), MAKEINTRESOURCEW(HINT_BITMAP));
-    HBITMAP hMask = LoadBitmapW(GetImgResInst(), MAKEINTRESOURCEW(HINT_BITMAP_MASK));
-    HDC hMem = (hImage && hMask) ? CreateCompatibleDC(pItem->hDC) : NULL;
+    HBITMAP hImage = LoadBitmapW(GetImgResInst(), MAKEINTRESOURCEW(nImageId));
+    HBITMAP hMask = LoadBitmapW(GetImgResInst(), MAKEINTRESOURCEW(nMaskId));
+    HDC hMem = (hImage && hMask) ? CreateCompatibleDC(hdc) : NULL;
     if (hMem) {
         SIZE sz = GetBitmapSize(hImage);
-        const RECT& r = pItem->rcItem;
-        int x = r.left + (r.right - r.left) / 2 - sz.cx / 2;
-        int y = r.top + (r.bottom - r.top) / 2 - sz.cy / 2;
+        if (prcCentre) {
+            x = prcCentre->left + (prcCentre->right - prcCentre->left) / 2 - sz.cx / 2;
+            y = prcCentre->top + (prcCentre->bottom - prcCentre->top) / 2 - sz.cy / 2;
+        }
         HGDIOBJ hOld = SelectObject(hMem, hMask);
-        BitBlt(pItem->hDC, x, y, sz.cx, sz.cy, hMem, 0, 0, SRCAND);
+        BitBlt(hdc, x, y, sz.cx, sz.cy, hMem, 0, 0, SRCAND);
         SelectObject(hMem, hImage);
-        BitBlt(pItem->hDC, x, y, sz.cx, sz.cy, hMem, 0, 0, SRCINVERT);
+        BitBlt(hdc, x, y, sz.cx, sz.cy, hMem, 0, 0, SRCINVERT);
         SelectObject(hMem, hOld);
         DeleteDC(hMem);
     }
@@ -213,6 +215,18 @@ void DrawHintIcon(HWND hDlg, const DRAWITEMSTRUCT* pItem)
         DeleteObject(hImage);
     if (hMask)
         DeleteObject(hMask);
+}
+
+/***********************************************************************
+ *  DrawHintIcon
+ *
+ * The hint bitmap centred in the picture control, mask then image.
+ */
+void DrawHintIcon(HWND hDlg, const DRAWITEMSTRUCT* pItem)
+{
+    (void)hDlg;
+    if (pItem)
+        DrawMaskedPicture(pItem->hDC, HINT_BITMAP, HINT_BITMAP_MASK, 0, 0, &pItem->rcItem);
 }
 
 // Whether a list view holds a row (other than the skipped one) whose first

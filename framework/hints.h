@@ -63,6 +63,9 @@ void ShowHintArea(HWND hDlg, PAGECTX* pCtx, DWORD dwId);
 void HideHintArea(HWND hDlg, PAGECTX* pCtx, DWORD dwId);
 void ComputeHintLayout(HINTLAYOUT* pLayout, HWND hDlg);
 void DrawHintIcon(HWND hDlg, const DRAWITEMSTRUCT* pItem);
+// A picture of the image library through its mask, at x, y or centred in
+// prcCentre.
+void DrawMaskedPicture(HDC hdc, int nImageId, int nMaskId, int x, int y, const RECT* prcCentre);
 int GetStateHintText(HWND hDlg, PAGECTX* pCtx, DWORD dwId, WCHAR* pszBuf);
 int IsOvlFormNameUnique(HWND hDlg);
 int IsProfileNameUnique(HWND hDlg);

@@ -47,6 +47,8 @@ void SetClipTestOutput(PFN_CLIPTESTOUT pfn);
 // registered) and whether its file exists.
 void GetDLManagerPath(WCHAR* pszPath, int cchPath);
 extern "C" BOOL WINAPI IsInstalledDLManager(void);
+// Starts the download tool when it is installed; non-zero when started.
+BOOL LaunchDLManager(void);
 
 // The owner-draw of an item whose data is an option row.
 void DrawOwnerComboItem(const DRAWITEMSTRUCT* pItem);

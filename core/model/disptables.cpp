@@ -490,11 +490,31 @@ DISPSTRREC g_DispICM[] = {
 
 DISPSTRREC g_DispColorSetting[] = {
     {{0}, {}, "Dlg_ColorSetting"},
+    {{1740}, {}, "ColAdj_AllObject"},
+    {{1741}, {}, "ColAdj_EachObject"},
+    {{1393}, {}, "Profile_Download"},
+    {{1528}, {}, "ManageProfile"},
     {},
 };
 
 DISPSTRREC g_DispManageProfile[] = {
     {{126}, {}, "Dlg_ManageProfile"},
+    {{1532}, {}, "Prof_Available"},
+    {{1537}, {}, "Prof_DrvList"},
+    {{1534}, {}, "Prof_Add"},
+    {{1535}, {}, "Prof_AddAll"},
+    {{1536}, {}, "Prof_Remove"},
+    {{1540}, {}, "Prof_New"},
+    {{1541}, {}, "Prof_Edit"},
+    {{1542}, {}, "Prof_FileName"},
+    {{1544}, {}, "Prof_ProfName"},
+    {{1621}, {}, "Prof_Location"},
+    {{DISPSTR_NOCTL}, {}, "Prof_RGBColor"},
+    {{DISPSTR_NOCTL}, {}, "Prof_Simulation"},
+    {{DISPSTR_NOCTL}, {}, "Prof_Destination"},
+    {{DISPSTR_NOCTL}, {}, "Prof_FileNameList"},
+    {{DISPSTR_NOCTL}, {}, "Prof_ProfNameList"},
+    {{DISPSTR_NOCTL}, {}, "Prof_LocationList"},
     {},
 };
 

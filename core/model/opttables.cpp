@@ -494,18 +494,34 @@ OPTTBLREC g_OptCPE_SS_Color2[] = {
 };
 
 OPTTBLREC g_OptColAdj_RGBProf[] = {
+    {{144, "ColAdj_DeviceRGB", 0, 0, OPTROW_ICON_WARNING, 0}, L"Device RGB"},
+    {{144, "ColAdj_sRGB", 1, 0, OPTROW_ICON_WARNING, 0}, L"sRGB"},
+    {{144, "ColAdj_AppleRGB", 129, 0, OPTROW_ICON_WARNING, 0}, L"Apple RGB"},
+    {{144, "ColAdj_AdobeRGB1998", 128, 0, OPTROW_ICON_WARNING, 0}, L"Adobe RGB (1998)"},
+    {{144, "ColAdj_ColorMatchRGB", 131, 0, OPTROW_ICON_WARNING, 0}, L"ColorMatch RGB"},
+    {{144, "ColAdj_BlueAdjust", 141, 0, OPTROW_ICON_WARNING, 0}, L"Blue Adjustment"},
     {{144}},
 };
 
 OPTTBLREC g_OptColAdj_DestinationProf[] = {
+    {{144, "ColAdj_DestAuto", 0, 0, OPTROW_ICON_WARNING, 0}, L"Automatic"},
     {{144}},
 };
 
 OPTROW241 g_OptColAdj_SimulationProf[] = {
+    {{241, "ColAdj_Simu_None", 0, 0, OPTROW_ICON_WARNING, 0}, L"None"},
+    {{241, "ColAdj_Simu_SWOP", 1, 0, OPTROW_ICON_WARNING, 0}, L"SWOP"},
+    {{241, "ColAdj_Simu_Euroscale", 2, 0, OPTROW_ICON_WARNING, 0}, L"Euroscale"},
+    {{241, "ColAdj_Simu_CommercialPress", 3, 0, OPTROW_ICON_WARNING, 0}, L"Commercial Press"},
+    {{241, "ColAdj_Simu_TOYO", 4, 0, OPTROW_ICON_WARNING, 0}, L"TOYO"},
+    {{241, "ColAdj_Simu_DIC", 5, 0, OPTROW_ICON_WARNING, 0}, L"DIC"},
     {{241}},
 };
 
 OPTTBLREC g_OptColAdj_Simu_CMYKGray[] = {
+    {{144, "ColAdj_Simu_4Color", 0, 0, OPTROW_ICON_WARNING, 0}, L"Four colours"},
+    {{144, "ColAdj_Simu_BandG", 1, 0, OPTROW_ICON_WARNING, 0}, L"Black and grey"},
+    {{144, "ColAdj_Simu_BlackOnly", 2, 0, OPTROW_ICON_WARNING, 0}, L"Black only"},
     {{144}},
 };
 
@@ -524,30 +540,55 @@ OPTTBLREC g_OptProfColumns[] = {
 };
 
 OPTTBLREC g_OptColAdj_EachObject_op[] = {
+    {{144, "CM_ObjectText", 0, 0, OPTROW_ICON_WARNING, 0}, L"Text"},
+    {{144, "CM_ObjectPhoto", 1, 0, OPTROW_ICON_WARNING, 0}, L"Photos"},
+    {{144, "CM_ObjectFigure", 2, 0, OPTROW_ICON_WARNING, 0}, L"Graphics"},
     {{144}},
 };
 
 OPTTBLREC g_OptColAdj_ColorMatchType[] = {
+    {{144, "CM_TypeAuto", 0, 0, OPTROW_ICON_WARNING, 0}, L"Automatic"},
+    {{144, "CM_TypeVivid", 1, 0, OPTROW_ICON_WARNING, 0}, L"Vivid"},
+    {{144, "CM_TypePhoto", 2, 0, OPTROW_ICON_WARNING, 0}, L"Photographic"},
+    {{144, "CM_TypeColor", 3, 0, OPTROW_ICON_WARNING, 0}, L"Colorimetric"},
     {{144}},
 };
 
 OPTTBLREC g_OptColAdj_PureBlack[] = {
+    {{144, "OT_Auto", 0, 0, OPTROW_ICON_WARNING, 0}, L"Automatic"},
+    {{144, "OT_PureBlack_OFF", 1, 0, OPTROW_ICON_WARNING, 0}, L"Off"},
+    {{144, "OT_PureBlack_ON", 2, 0, OPTROW_ICON_WARNING, 0}, L"On"},
     {{144}},
 };
 
 OPTTBLREC g_OptColAdj_Screen[] = {
+    {{144, "OT_ScreenAuto", 0, 0, OPTROW_ICON_WARNING, 0}, L"Automatic"},
+    {{144, "OT_ScreenGrad", 1, 0, OPTROW_ICON_WARNING, 0}, L"Gradation"},
+    {{144, "OT_ScreenReso", 2, 0, OPTROW_ICON_WARNING, 0}, L"Resolution"},
+    {{144, "OT_ScreenHiReso", 3, 0, OPTROW_ICON_WARNING, 0}, L"High resolution"},
     {{144}},
 };
 
 OPTTBLREC g_OptColAdj_Smoothing[] = {
+    {{144, "OT_SmoothAuto", 0, 0, OPTROW_ICON_WARNING, 0}, L"Automatic"},
+    {{144, "OT_Smooth_OFF", 1, 0, OPTROW_ICON_WARNING, 0}, L"Off"},
+    {{144, "OT_SmoothDark", 2, 0, OPTROW_ICON_WARNING, 0}, L"Dark"},
+    {{144, "OT_SmoothMedium", 3, 0, OPTROW_ICON_WARNING, 0}, L"Medium"},
+    {{144, "OT_SmoothLight", 4, 0, OPTROW_ICON_WARNING, 0}, L"Light"},
     {{144}},
 };
 
 OPTTBLREC g_OptColAdj_MatchBalance[] = {
+    {{144, "Each_MB_Auto", 1, 0, OPTROW_ICON_WARNING, 0}, L"Automatic"},
+    {{144, "Each_MB_Text", 2, 0, OPTROW_ICON_WARNING, 0}, L"Text"},
+    {{144, "Each_MB_Photo", 3, 0, OPTROW_ICON_WARNING, 0}, L"Photos"},
     {{144}},
 };
 
 OPTTBLREC g_OptColAdj_ScreenSmooth[] = {
+    {{144, "Each_SS_Auto", 1, 0, OPTROW_ICON_WARNING, 0}, L"Automatic"},
+    {{144, "Each_SS_Text", 2, 0, OPTROW_ICON_WARNING, 0}, L"Text"},
+    {{144, "Each_SS_Photo", 3, 0, OPTROW_ICON_WARNING, 0}, L"Photos"},
     {{144}},
 };
 

@@ -832,6 +832,49 @@ std::vector<Pic> BuildCatalogue(void)
     };
     pair(6073, 6074, 48, 32, offset(true));
     pair(6075, 6076, 48, 32, offset(false));
+    // Colour-adjustment samples (brightness 485, saturation 487, contrast
+    // 489, each with its mask): a small landscape in a rounded frame, in a
+    // few flat colours so each stays an 8-bit picture.
+    auto landscape = [](int variant) {
+        return [=](HDC d, int w, int h) {
+            RoundBox(d, 0, 0, w, h, RGB(120, 170, 225), RGB(120, 170, 225), 8);
+            for (int k = 0; k < 4; k++)
+                Fill(d, 3, 3 + k * (h / 10), w - 3, 3 + (k + 1) * (h / 10), RGB(120 + k * 20, 170 + k * 15, 225 + k * 6));
+            Disc(d, w - 24, 6, w - 10, 20, RGB(250, 205, 60));
+            POINT hills[] = {{0, h - 16}, {w / 4, h / 2 - 2}, {w / 2, h - 18}, {w * 3 / 4, h / 2 + 4}, {w, h - 20}, {w, h}, {0, h}};
+            Poly(d, hills, 7, variant == 1 ? RGB(60, 130, 70) : RGB(80, 150, 90));
+            Fill(d, 0, h - 12, w, h, RGB(150, 190, 80));
+            Fill(d, 14, h - 24, 30, h - 12, RGB(235, 225, 205));
+            POINT roof[] = {{12, h - 24}, {22, h - 32}, {32, h - 24}};
+            Poly(d, roof, 3, RGB(200, 60, 50));
+            Fill(d, 20, h - 19, 24, h - 12, RGB(110, 70, 40));
+            Disc(d, w / 2 + 6, h - 26, w / 2 + 16, h - 14, RGB(30, 110, 50));
+            Fill(d, w / 2 + 10, h - 15, w / 2 + 12, h - 10, RGB(110, 70, 40));
+        };
+    };
+    pair(485, 486, 80, 48, landscape(0));
+    pair(487, 488, 80, 48, landscape(1));
+    pair(489, 490, 80, 48, landscape(2));
+    // Toner swatches of the colour-balance rows: black 455, cyan 457,
+    // magenta 459, yellow 461.
+    static const struct { int id; COLORREF c; } kSwatch[] = {
+        {455, RGB(30, 30, 30)}, {457, RGB(0, 160, 225)}, {459, RGB(225, 0, 125)}, {461, RGB(250, 225, 0)},
+    };
+    for (const auto& sw : kSwatch)
+        copypic(sw.id, 16, 16, [=](HDC d, int w, int h) {
+            Fill(d, 0, 0, w, h, RGB(255, 255, 255));
+            Fill(d, 2, 2, w - 2, h - 2, sw.c);
+            Frame(d, 2, 2, w - 2, h - 2, EDGE);
+        });
+    // The mark of a profile that is on the printer: a small printer.
+    pair(188, 189, 16, 16, [](HDC d, int, int) {
+        Fill(d, 4, 1, 12, 6, PAPER);
+        Frame(d, 4, 1, 12, 6, EDGE);
+        Fill(d, 1, 6, 15, 12, NUMBER);
+        Fill(d, 4, 11, 12, 15, PAPER);
+        Frame(d, 4, 11, 12, 15, EDGE);
+        Fill(d, 12, 8, 14, 9, RGB(90, 200, 90));
+    });
     return v;
 }
 

@@ -320,14 +320,18 @@ static void CALLBACK CaptureDialogTimer(HWND hDlg, UINT, UINT_PTR idTimer, DWORD
     PostMessageW(hDlg, WM_COMMAND, nClose, 0);
 }
 
+// The capture a dialog gets once it is active.
+static TIMERPROC s_pfnCaptureTimer;
+
 static LRESULT CALLBACK DialogOpenHook(int nCode, WPARAM wParam, LPARAM lParam)
 {
     if (nCode == HCBT_ACTIVATE) {
         HWND h = (HWND)wParam;
         WCHAR cls[16] = L"";
         GetClassNameW(h, cls, 16);
-        if (lstrcmpW(cls, L"#32770") == 0 && !SendMessageW(h, PSM_GETTABCONTROL, 0, 0))
-            SetTimer(h, CAPTURE_TIMER, 400, CaptureDialogTimer);
+        if (lstrcmpW(cls, L"#32770") == 0 && !SendMessageW(h, PSM_GETTABCONTROL, 0, 0) &&
+            !(GetWindowLongW(h, GWL_STYLE) & WS_CHILD))
+            SetTimer(h, CAPTURE_TIMER, 400, s_pfnCaptureTimer);
     }
     return CallNextHookEx(s_hDialogHook, nCode, wParam, lParam);
 }
@@ -362,6 +366,7 @@ static BOOL CaptureButtonDialog(HOSTSHEET* pSheet, HWND hSheet, const BUTTONDIAL
         }
         if (IsWindowEnabled(hButton) && IsWindowVisible(hButton)) {
             s_pButtonRow = pRow;
+            s_pfnCaptureTimer = CaptureDialogTimer;
             s_hDialogHook = SetWindowsHookExW(WH_CBT, DialogOpenHook, NULL, GetCurrentThreadId());
             SendMessageW(hButton, BM_CLICK, 0, 0);
             if (s_hDialogHook)
@@ -376,6 +381,115 @@ static BOOL CaptureButtonDialog(HOSTSHEET* pSheet, HWND hSheet, const BUTTONDIAL
         return s_bButtonCaptured;
     }
     return FALSE;
+}
+
+// The colour-setting dialog as the Quality page's detail button opens it
+// (over the first page, with its context): every tab with all objects
+// alike and with photos on their own, the samples at non-zero settings;
+// then the profile management dialog.
+typedef INT_PTR(WINAPI* PFN_OpenColorSettingDlg)(HWND, BOOL);
+static const WCHAR* s_pszColorSheet = L"";   // "full-" on the full UI sheet
+
+static void SetColorSamples(HWND hDlg, const WCHAR* pszBright, const WCHAR* pszContrast, const WCHAR* pszSat)
+{
+    for (HWND h = GetWindow(hDlg, GW_CHILD); h; h = GetWindow(h, GW_HWNDNEXT))
+        if (GetDlgItem(h, IDC_CM_BRIGHT_EDIT)) {
+            SetDlgItemTextW(h, IDC_CM_BRIGHT_EDIT, pszBright);
+            SetDlgItemTextW(h, IDC_CM_CONTRAST_EDIT, pszContrast);
+            SetDlgItemTextW(h, IDC_CM_SAT_EDIT, pszSat);
+        }
+}
+
+static void CALLBACK CaptureColorDialogTimer(HWND hDlg, UINT, UINT_PTR idTimer, DWORD)
+{
+    KillTimer(hDlg, idTimer);
+    SetWindowPos(hDlg, HWND_TOP, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
+    HWND hTab = GetDlgItem(hDlg, IDC_CS_TAB);
+    WCHAR szName[48];
+    if (hTab) {
+        static const WCHAR* const kMode[2] = {L"all", L"each"};
+        for (int m = 0; m < 2; m++) {
+            SendDlgItemMessageW(hDlg, m ? IDC_CS_EACHOBJECT : IDC_CS_ALLOBJECT, BM_CLICK, 0, 0);
+            if (m) {
+                SendDlgItemMessageW(hDlg, IDC_CS_OBJECTLIST, LB_SETCURSEL, 1, 0);
+                SendMessageW(hDlg, WM_COMMAND, MAKEWPARAM(IDC_CS_OBJECTLIST, LBN_SELCHANGE),
+                             (LPARAM)GetDlgItem(hDlg, IDC_CS_OBJECTLIST));
+            }
+            SetColorSamples(hDlg, m ? L"-6" : L"6", m ? L"-5" : L"7", m ? L"8" : L"-8");
+            int n = (int)SendMessageW(hTab, TCM_GETITEMCOUNT, 0, 0);
+            for (int t = 0; t < n; t++) {
+                SendMessageW(hTab, TCM_SETCURSEL, t, 0);
+                NMHDR nm = {hTab, IDC_CS_TAB, (UINT)TCN_SELCHANGE};
+                SendMessageW(hDlg, WM_NOTIFY, IDC_CS_TAB, (LPARAM)&nm);
+                RedrawWindow(hDlg, NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+                wsprintfW(szName, L"dialog-colorsetting-%s%s-tab%d.png", s_pszColorSheet, kMode[m], t);
+                WriteWindowPicture(hDlg, FALSE, szName);
+            }
+        }
+    } else {
+        // A profile typed in by hand, as the user registers one.
+        SendDlgItemMessageW(hDlg, IDC_MP_NEW, BM_CLICK, 0, 0);
+        SetFocus(GetDlgItem(hDlg, IDC_MP_FILE_EDIT));
+        SetDlgItemTextW(hDlg, IDC_MP_FILE_EDIT, L"PROOF.ICC");
+        SetFocus(GetDlgItem(hDlg, IDC_MP_NAME_EDIT));
+        SetDlgItemTextW(hDlg, IDC_MP_NAME_EDIT, L"Proof paper");
+        RedrawWindow(hDlg, NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+        if (!s_pszColorSheet[0])
+            WriteWindowPicture(hDlg, FALSE, L"dialog-126.png");
+    }
+    PostMessageW(hDlg, WM_COMMAND, IDCANCEL, 0);
+}
+
+static void CaptureColorDialogsOn(HOSTSHEET* pSheet, HWND hSheet)
+{
+    PFN_OpenColorSettingDlg pfnOpen =
+        (PFN_OpenColorSettingDlg)(void*)GetProcAddress(GetHostSheetLibrary(pSheet), "Diag_OpenColorSettingDlg");
+    OEMDEV* pDev = GetHostSheetOEMDev(pSheet);
+    SendMessageW(hSheet, PSM_SETCURSEL, 0, 0);
+    HWND hPage = (HWND)SendMessageW(hSheet, PSM_INDEXTOHWND, 0, 0);
+    if (!pfnOpen || !pDev || !hPage)
+        return;
+    OEMDEV saved = *pDev;
+    for (BOOL bProfiles : {FALSE, TRUE}) {
+        s_pfnCaptureTimer = CaptureColorDialogTimer;
+        s_hDialogHook = SetWindowsHookExW(WH_CBT, DialogOpenHook, NULL, GetCurrentThreadId());
+        pfnOpen(hPage, bProfiles);
+        if (s_hDialogHook)
+            UnhookWindowsHookEx(s_hDialogHook);
+        s_hDialogHook = NULL;
+    }
+    *pDev = saved;
+}
+
+// The demo's sheet, then a full UI sheet of the same printer, where the
+// matching pane shows its corrections and samples.
+static void CaptureColorDialogs(HOSTSHEET* pSheet, HWND hSheet)
+{
+    s_pszColorSheet = L"";
+    CaptureColorDialogsOn(pSheet, hSheet);
+    HOSTSHEET* pFull = CreateHostSheet(SHEET_LAYOUT_FULLUI, NULL, GetHostSheetPrinterName(pSheet), NULL, FALSE);
+    int nPages = 0;
+    const PROPSHEETPAGEW* pPages = pFull ? GetHostSheetPages(pFull, &nPages) : NULL;
+    std::vector<HPROPSHEETPAGE> handles;
+    for (int i = 0; pPages && i < nPages; i++)
+        handles.push_back(CreatePropertySheetPageW(&pPages[i]));
+    if (!handles.empty()) {
+        PROPSHEETHEADERW hdr = {};
+        hdr.dwSize = sizeof(hdr);
+        hdr.dwFlags = PSH_MODELESS | PSH_NOAPPLYNOW;
+        hdr.pszCaption = L"ZQ8170";
+        hdr.nPages = (UINT)handles.size();
+        hdr.phpage = handles.data();
+        HWND hFull = (HWND)PropertySheetW(&hdr);
+        if (hFull) {
+            s_pszColorSheet = L"full-";
+            CaptureColorDialogsOn(pFull, hFull);
+            s_pszColorSheet = L"";
+            DestroyWindow(hFull);
+        }
+    }
+    if (pFull)
+        DestroyHostSheet(pFull);
 }
 
 // The preview box of the first page that has one, for each devmode of the
@@ -439,6 +553,12 @@ static void CALLBACK PictureTimerProc(HWND, UINT, UINT_PTR idTimer, DWORD)
             captured.push_back(row.wDialog);
             s_nFromButtons++;
         }
+    CaptureColorDialogs(pSheet, hSheet);
+    for (WORD w : {IDD_COLORSETTING, IDD_COLORSETTING_PLUGIN, IDD_COLORSETTING_T1, IDD_COLORSETTING_T1_PLUGIN,
+                   IDD_COLORSETTING_T3_PLUGIN, IDD_COLORSETTING_T4, IDD_COLORSETTING_T4_PLUGIN, IDD_COLORSETTING_T5,
+                   IDD_COLORSETTING_T5_PLUGIN, IDD_MANAGEPROFILE, IDD_COLADJ_MATCH, IDD_COLADJ_BALANCE,
+                   IDD_COLADJ_OTHER, IDD_COLADJ_EACH, IDD_COLADJ_PROFILE})
+        captured.push_back(w);
     HMODULE hTemplates = GetHostSheetTemplates(pSheet);
     std::vector<WORD> ids;
     EnumResourceNamesW(hTemplates, RT_DIALOG, CollectTemplate, (LONG_PTR)&ids);

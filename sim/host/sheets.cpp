@@ -571,3 +571,8 @@ extern "C" DWORD WINAPI HostGetSheetCounts(const HOSTSHEET* pSheet, DWORD* pdwCa
         *pdwCallbacks = GetHostSheetCallbacks(pSheet);
     return GetHostSheetUpdateCalls(pSheet);
 }
+
+const WCHAR* GetHostSheetPrinterName(const HOSTSHEET* pSheet)
+{
+    return pSheet ? pSheet->szPrinter : L"";
+}

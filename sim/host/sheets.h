@@ -44,6 +44,7 @@ BOOL CommitHostSheet(HOSTSHEET* pSheet, DEVMODEW* pOut, DWORD cbOut);
 void DestroyHostSheet(HOSTSHEET* pSheet);
 DWORD GetHostSheetUpdateCalls(const HOSTSHEET* pSheet);
 HMODULE GetHostSheetLibrary(const HOSTSHEET* pSheet);
+const WCHAR* GetHostSheetPrinterName(const HOSTSHEET* pSheet);
 HMODULE GetHostSheetTemplates(const HOSTSHEET* pSheet);
 DWORD GetHostSheetCallbacks(const HOSTSHEET* pSheet);
 
