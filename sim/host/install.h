@@ -13,3 +13,6 @@ BOOL InstallDemoPrinter(const WCHAR* pszPrinter, const WCHAR* pszDriver, const W
 // into a double-NUL-terminated list; returns the count, -1 when it cannot list.
 int ListFolderFiles(const WCHAR* pszDir, WCHAR* pszOut, DWORD cchOut);
 BOOL RemoveDemoPrinter(const WCHAR* pszPrinter);
+// What an installer does once a printer of this driver exists: the
+// library installs the factory presets (SetEasySetPreset). TRUE on success.
+BOOL InstallFactoryPresets(const WCHAR* pszPrinter);
