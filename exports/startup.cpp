@@ -11,6 +11,7 @@
 #include "core/model/mediatypelists.h"
 #include "core/devmode/defdevmode.h"
 #include "checker/cstcheck.h"
+#include "presets/presets.h"
 
 static HINSTANCE LoadSibling(const WCHAR* pszName)
 {
@@ -40,10 +41,12 @@ void LibraryAttach(HINSTANCE hInst)
     LoadDriverVersion(hInst);
     LoadCmdVersion(hInst);
     SetCstVersion(&g_CstHeader);
+    RegisterEasySetPanel();
 }
 
 void LibraryDetach(void)
 {
+    SetPresetPanelProc(NULL);
     FreeMessageBlocks();
     FreeHintLists();
     DestroyAllToolWnds();
