@@ -90,19 +90,8 @@ int wmain()
     while (n > 0 && here[n - 1] != L'\\')
         n--;
     here[n] = 0;
-    std::wstring build = here;
-    WCHAR list[8192];
-    if (ListFolderFiles((build + L"driver\\").c_str(), list, ARRAYSIZE(list) - 512) <= 0) {
-        printf("driver folder not found: build the project first\n");
-        return 1;
-    }
-    const WCHAR* files[64];
-    int count = 0;
-    for (const WCHAR* p = list; *p && count < 63; p += lstrlenW(p) + 1)
-        files[count++] = p;
-    std::wstring hostDll = build + L"sim\\host\\ZQ8170UI.DLL";
-    if (!InstallDemoPrinter(kPrinter, kDriver, hostDll.c_str(), files, count)) {
-        printf("installing the bench printer failed (error %lu)\n", GetLastError());
+    if (!InstallBuiltPrinter(here, kPrinter, kDriver)) {
+        printf("installing the bench printer failed: build the project first (error %lu)\n", GetLastError());
         return 1;
     }
     HANDLE hPrinter = NULL;

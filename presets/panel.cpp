@@ -244,10 +244,12 @@ static void SaveEasySetPanelOnApply(HWND hDlg, PAGECTX* pCtx)
 
 /***********************************************************************
  *      EasySetPanelProc
+ *
+ * The prologue runs the common combo behaviour on every message of a
+ * document page, so the panel does not run it again.
  */
 void EasySetPanelProc(HWND hDlg, UINT uMsg, WPARAM wParam, LPARAM lParam)
 {
-    DoCmnComboMsg(hDlg, uMsg, wParam, lParam);
     if (uMsg == WM_INITDIALOG) {
         InitEasySetPanel(hDlg, (PAGECTX*)lParam);
         return;

@@ -179,6 +179,14 @@ static void AddSummaryBlankRow(SUMMARYOUT* o)
         o->nRow++;
 }
 
+static BOOL IsSeparatorRow(HWND hList, int i)
+{
+    LVITEMW it = {};
+    it.mask = LVIF_PARAM;
+    it.iItem = i;
+    return SendMessageW(hList, LVM_GETITEMW, 0, (LPARAM)&it) && it.lParam == 1;
+}
+
 // Separator rows get a line in every column that holds text somewhere.
 static void FillSummarySeparators(HWND hList)
 {
@@ -186,11 +194,7 @@ static void FillSummarySeparators(HWND hList)
     for (int col = 0; col < 3; col++) {
         BOOL bText = FALSE, bSeparator = FALSE;
         for (int i = 0; i < n; i++) {
-            LVITEMW it = {};
-            it.mask = LVIF_PARAM;
-            it.iItem = i;
-            SendMessageW(hList, LVM_GETITEMW, 0, (LPARAM)&it);
-            if (it.lParam == 1) {
+            if (IsSeparatorRow(hList, i)) {
                 bSeparator = TRUE;
                 continue;
             }
@@ -209,11 +213,7 @@ static void FillSummarySeparators(HWND hList)
             szLine[k] = L'-';
         szLine[60] = 0;
         for (int i = 0; i < n; i++) {
-            LVITEMW it = {};
-            it.mask = LVIF_PARAM;
-            it.iItem = i;
-            SendMessageW(hList, LVM_GETITEMW, 0, (LPARAM)&it);
-            if (it.lParam == 1) {
+            if (IsSeparatorRow(hList, i)) {
                 LVITEMW t = {};
                 t.iSubItem = col;
                 t.pszText = szLine;

@@ -92,6 +92,19 @@ BOOL InstallDemoPrinter(const WCHAR* pszPrinter, const WCHAR* pszDriver, const W
     return TRUE;
 }
 
+BOOL InstallBuiltPrinter(const WCHAR* pszBuild, const WCHAR* pszPrinter, const WCHAR* pszDriver)
+{
+    std::wstring build = pszBuild;
+    std::vector<WCHAR> list(8192);
+    if (ListFolderFiles((build + L"driver\\").c_str(), list.data(), (DWORD)list.size() - 512) <= 0)
+        return FALSE;
+    std::vector<const WCHAR*> files;
+    for (const WCHAR* p = list.data(); *p && files.size() < 63; p += lstrlenW(p) + 1)
+        files.push_back(p);
+    return InstallDemoPrinter(pszPrinter, pszDriver, (build + L"sim\\host\\ZQ8170UI.DLL").c_str(), files.data(),
+                              (int)files.size());
+}
+
 BOOL InstallFactoryPresets(const WCHAR* pszPrinter)
 {
     HANDLE h = NULL;
