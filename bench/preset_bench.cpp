@@ -144,6 +144,15 @@ int wmain()
         tRecall += Now() - t0;
         nRecalls++;
     }
+    // The page's own re-read of its controls, which every recall ends with.
+    double tReread = 0;
+    for (int r = 0; page && r < kRounds; r++) {
+        NMHDR nm = {NULL, 0, (UINT)PSN_SETACTIVE};
+        double t0 = Now();
+        SendMessageW(page, WM_NOTIFY, 0, (LPARAM)&nm);
+        Pump();
+        tReread += Now() - t0;
+    }
     if (h)
         DestroyWindow(h);
     Pump();
@@ -153,7 +162,8 @@ int wmain()
     double recallMs = nRecalls ? tRecall * 1000 / nRecalls : 0;
     printf("sheet open and close: %.2f ms with 30 shared and 20 private presets, %.2f ms without; ratio %.2f (goal under 1.25)\n",
            tOpen[1] * 1000 / kRounds, tOpen[0] * 1000 / kRounds, ratio);
-    printf("one recall: %.2f ms (goal under 20 ms)\n", recallMs);
+    printf("one recall: %.2f ms (goal under 20 ms), of which the page's own re-read of its controls %.2f ms\n",
+           recallMs, tReread * 1000 / kRounds);
     ClosePrinter(hPrinter);
     RemoveDemoPrinter(kPrinter);
     return ratio > 0 && ratio < 1.25 && recallMs < 20 ? 0 : 1;

@@ -21,6 +21,7 @@ static BOOL g_EasySetKeyAbsent;
 // The panel's own state inside the sheet's preset and overlay block.
 struct EASYSETPANELSTATE {
     HWND hApplyOwner;     // the first page that handled an Apply
+    DWORD dwAdmin;        // 0 not asked yet, 1 no administer access, 2 administer access
 };
 static_assert(sizeof(EASYSETPANELSTATE) <= sizeof(((PAGEDATA*)0)->byPresetOvlState), "fits the block");
 
@@ -36,12 +37,20 @@ EASYSETLIST* GetSheetEasySetList(const PAGECTX* pCtx)
     return pData ? (EASYSETLIST*)pData->hEasySetList : NULL;
 }
 
+// Asked of the spooler once per sheet: a user's rights do not change while
+// the sheet is open, and every refresh of the panel needs the answer.
 BOOL IsSheetPrinterAdmin(const PAGECTX* pCtx)
 {
+    EASYSETPANELSTATE* pState = PanelState(pCtx);
+    if (pState && pState->dwAdmin)
+        return pState->dwAdmin == 2;
     HANDLE hPrinter = GetCtxPrinterHandle(pCtx);
     WCHAR szPrinter[MAX_PATH];
-    return hPrinter && hPrinter != INVALID_HANDLE_VALUE && GetPrnName(hPrinter, szPrinter, MAX_PATH) &&
-           IsPrinterAdminAccess(szPrinter);
+    BOOL bAdmin = hPrinter && hPrinter != INVALID_HANDLE_VALUE && GetPrnName(hPrinter, szPrinter, MAX_PATH) &&
+                  IsPrinterAdminAccess(szPrinter);
+    if (pState)
+        pState->dwAdmin = bAdmin ? 2 : 1;
+    return bAdmin;
 }
 
 static void InitEasySetPanel(HWND hDlg, PAGECTX* pCtx)

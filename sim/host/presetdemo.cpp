@@ -98,6 +98,25 @@ static LRESULT CALLBACK SaveDialogHook(int nCode, WPARAM wParam, LPARAM lParam)
     return CallNextHookEx(s_hSaveHook, nCode, wParam, lParam);
 }
 
+// The printer was installed anew: what an earlier run left in the user's
+// keys of this driver and printer (under any maker's key) goes, as for a
+// new printer.
+static void ForgetUserKeys(HANDLE hPrinter, const WCHAR* pszPrinter)
+{
+    BYTE buf[4096];
+    DWORD cb = 0;
+    if (!GetPrinterDriverW(hPrinter, NULL, 1, buf, sizeof(buf), &cb))
+        return;
+    std::wstring tail = std::wstring(L"\\") + ((DRIVER_INFO_1W*)buf)->pName + L"\\" + pszPrinter;
+    HKEY hSoftware = NULL;
+    if (RegOpenKeyExW(HKEY_CURRENT_USER, L"Software", 0, KEY_ALL_ACCESS, &hSoftware) != ERROR_SUCCESS)
+        return;
+    WCHAR szMaker[256];
+    for (DWORD i = 0; RegEnumKeyW(hSoftware, i, szMaker, 256) == ERROR_SUCCESS; i++)
+        RegDeleteTreeW(hSoftware, (szMaker + tail).c_str());
+    RegCloseKey(hSoftware);
+}
+
 /***********************************************************************
  *  HostPresetDemo (exported)
  */
@@ -106,6 +125,7 @@ extern "C" BOOL WINAPI HostPresetDemo(const WCHAR* pszPrinter)
     HANDLE hPrinter = NULL;
     if (!OpenPrinterW((LPWSTR)pszPrinter, &hPrinter, NULL))
         return FALSE;
+    ForgetUserKeys(hPrinter, pszPrinter);
     BOOL bOk = FALSE;
     BYTE out[16384] = {};
     {
