@@ -145,10 +145,15 @@ void UpdateEasySetButtons(HWND hDlg, PAGECTX* pCtx)
     }
 }
 
+// The combo box is filled without drawing; it is drawn once afterwards.
 void RefreshEasySetPanel(HWND hDlg, PAGECTX* pCtx)
 {
+    HWND hCombo = GetDlgItem(hDlg, IDC_PRESET_COMBO);
+    SendMessageW(hCombo, WM_SETREDRAW, FALSE, 0);
     FillEasySetCombo(hDlg, pCtx);
     SelectEasySetComboItem(hDlg, pCtx);
+    SendMessageW(hCombo, WM_SETREDRAW, TRUE, 0);
+    InvalidateRect(hCombo, NULL, TRUE);
     UpdateEasySetButtons(hDlg, pCtx);
 }
 

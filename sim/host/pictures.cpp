@@ -25,7 +25,15 @@ struct BUTTONDIALOG {
     WORD wDialog;
     void (*setup)(OEMDEV& d);
     void (*show)(HWND hDlg);   // what a user does in the dialog before the picture, or NULL
+    void (*prepare)(HWND hPage);   // what a user does on the page before the button, or NULL
 };
+// A setting changed and changed back: the preset panel shows "Untitled" and
+// offers saving.
+static void ToggleCollate(HWND hPage)
+{
+    SendDlgItemMessageW(hPage, IDC_COLLATE, BM_CLICK, 0, 0);
+    SendDlgItemMessageW(hPage, IDC_COLLATE, BM_CLICK, 0, 0);
+}
 // The edit dialog with its settings summary shown.
 static void ShowPresetSummary(HWND hDlg)
 {
@@ -50,6 +58,7 @@ static const BUTTONDIALOG s_ButtonDialogs[] = {
     {IDD_FINISHING, IDC_PERFECTBIND_BUTTON, IDD_PERFECTBINDING, PerfectBindingOn},
     {IDD_FINISHING, IDC_TABSHIFT_BUTTON, IDD_TABIMAGESHIFT, TabImageShiftOn},
     {IDD_PAPER, IDC_PRESET_EDIT, IDD_EDITEASYSET, NULL, ShowPresetSummary},
+    {IDD_PAPER, IDC_PRESET_SAVE, IDD_SAVEEASYSET, NULL, NULL, ToggleCollate},
 };
 
 static WCHAR s_szPictureDir[MAX_PATH];
@@ -369,6 +378,8 @@ static BOOL CaptureButtonDialog(HOSTSHEET* pSheet, HWND hSheet, const BUTTONDIAL
             pRow->setup(*pDev);
             ReactivatePage(hSheet, hPage);
         }
+        if (pRow->prepare)
+            pRow->prepare(hPage);
         if (IsWindowEnabled(hButton) && IsWindowVisible(hButton)) {
             s_pButtonRow = pRow;
             s_hDialogHook = SetWindowsHookExW(WH_CBT, DialogOpenHook, NULL, GetCurrentThreadId());
