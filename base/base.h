@@ -84,6 +84,7 @@ void DrawItemIconText(const DRAWITEMSTRUCT* pItem, int nIconId, const WCHAR* psz
 int DrawItemIconTextEx(const DRAWITEMSTRUCT* pItem, int nIconId, const WCHAR* pszText);
 void DrawItemBitmapText(const DRAWITEMSTRUCT* pItem, int nImageId, int nMaskId, int nRow, const WCHAR* pszText,
                         int nSize, int nSrcWidth);
+void DrawStripPicture(HDC hDC, int nImageId, int nMaskId, int x, int y, int nSize, int nRow);
 void DrawItemBitmap32Text(const DRAWITEMSTRUCT* pItem, int nImageId, int nMaskId, int nRow, const WCHAR* pszText);
 void DrawItemIcon32Text(const DRAWITEMSTRUCT* pItem, int nImageId, int nMaskId, int nRow, const WCHAR* pszText,
                         int nOverImageId, int nOverMaskId);

@@ -447,6 +447,27 @@ static void BlitStripPicture(HDC hDC, HDC hMemDC, HBITMAP hImage, HBITMAP hMask,
     SetTextColor(hDC, crText);
 }
 
+/***********************************************************************
+ *  DrawStripPicture
+ *
+ * The size x size picture at row nRow of a vertical strip pair of the
+ * image library, drawn at (x, y); nothing when both bitmaps are missing.
+ */
+void DrawStripPicture(HDC hDC, int nImageId, int nMaskId, int x, int y, int nSize, int nRow)
+{
+    HBITMAP hImage = LoadImgBitmap(nImageId);
+    HBITMAP hMask = LoadImgBitmap(nMaskId);
+    HDC hMemDC = (hImage || hMask) ? CreateCompatibleDC(hDC) : NULL;
+    if (hMemDC) {
+        BlitStripPicture(hDC, hMemDC, hImage, hMask, x, y, nSize, nRow * nSize, nSize, nSize);
+        DeleteDC(hMemDC);
+    }
+    if (hImage)
+        DeleteObject(hImage);
+    if (hMask)
+        DeleteObject(hMask);
+}
+
 static int ItemTextY(const DRAWITEMSTRUCT* pItem, const WCHAR* pszText)
 {
     SIZE siz = {0, 0};

@@ -11,6 +11,7 @@
 #include "core/model/mediatypelists.h"
 #include "core/devmode/defdevmode.h"
 #include "checker/cstcheck.h"
+#include "presets/presets.h"
 
 // The two resource libraries beside this one, as data files.
 static HINSTANCE LoadSibling(const WCHAR* pszName)
@@ -46,10 +47,12 @@ void LibraryAttach(HINSTANCE hInst)
     LoadDriverVersion(hInst);
     LoadCmdVersion(hInst);
     SetCstVersion(&g_CstHeader);
+    RegisterEasySetPanel();
 }
 
 void LibraryDetach(void)
 {
+    SetPresetPanelProc(NULL);
     FreeMessageBlocks();
     FreeHintLists();
     DestroyAllToolWnds();

@@ -16,9 +16,20 @@ void GetPrinterOnPageInit(HWND hDlg, UINT uMsg, WPARAM wParam, const PAGECTX* pC
         GetCtxPrinterHandle(pCtx);
 }
 
-// The preset panel is not in this library yet: its step keeps its place
-// in the order.
-static void RunPresetPanel(HWND, UINT, WPARAM, LPARAM) {}
+// The preset panel lies on a floor above the framework: start-up registers
+// it, and until then its step does nothing.
+static PRESETPANELPROC s_pfnPresetPanel;
+
+void SetPresetPanelProc(PRESETPANELPROC pfn)
+{
+    s_pfnPresetPanel = pfn;
+}
+
+static void RunPresetPanel(HWND hDlg, UINT uMsg, WPARAM wParam, LPARAM lParam)
+{
+    if (s_pfnPresetPanel)
+        s_pfnPresetPanel(hDlg, uMsg, wParam, lParam);
+}
 static void RunPreviewPane(DWORD dwPageId, HWND hDlg, UINT uMsg, WPARAM wParam, LPARAM lParam)
 {
     PreviewPaneProc(dwPageId, hDlg, uMsg, wParam, lParam);

@@ -15,6 +15,10 @@ const WCHAR* FindTabTipText(HWND hTab, int nTab);
 // The page prologue. Each page procedure calls its kind's prologue first and
 // returns *pResult at once when it gives TRUE (the device-data library's
 // hook handled the message).
+// The preset panel's step of the document pages' prologue (every message,
+// result ignored); NULL leaves the step empty.
+typedef void (*PRESETPANELPROC)(HWND hDlg, UINT uMsg, WPARAM wParam, LPARAM lParam);
+void SetPresetPanelProc(PRESETPANELPROC pfn);
 void GetPrinterOnPageInit(HWND hDlg, UINT uMsg, WPARAM wParam, const PAGECTX* pCtx);
 BOOL RunPagePrologue(DWORD dwPageId, HWND hDlg, UINT uMsg, WPARAM wParam, LPARAM lParam, INT_PTR* pResult);
 // Sub-dialogs: the hook with their template id, then the combo behaviour

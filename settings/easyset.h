@@ -85,10 +85,20 @@ struct EASYSETREC {
     EASYSETREC* pNext;
 };
 
-// The hover texts of the preset panel's combo box, kept with the list.
+// The hover texts of the preset panel's combo box, kept with the list: one
+// node per item with a text, and the hover state while the list is dropped.
+struct EASYSETTIPNODE {
+    int nItem;
+    EASYSETTIPNODE* pNext;
+    WCHAR szText[1];      // the allocation holds the whole text
+};
 struct EASYSETTIPS {
-    HWND hTip;
-    DWORD nItem;
+    EASYSETTIPNODE* pFirst;
+    HWND hCombo;
+    HWND hOwner;
+    UINT_PTR idTimer;     // 0: no hover timer runs
+    HWND hTip;            // the tooltip window, NULL when none
+    int nLastItem;        // -1: none hovered yet
 };
 
 struct EASYSETLIST {
@@ -124,10 +134,13 @@ int SelectEasySet(EASYSETLIST* pList, EASYSETREC* pRec);
 EASYSETREC* GetFirstEasySet(const EASYSETLIST* pList);
 EASYSETREC* GetNextEasySet(const EASYSETREC* pRec);
 EASYSETREC* CopyEasySetRec(const EASYSETREC* pRec);
-// After a user's change that stays: the page's devmode and preset panel
-// show the untitled preset.
-void MarkEasySetUntitled(HWND hDlg, OEMDEV* pDev);
 void FreeEasySetRecs(EASYSETLIST* pList);
+// The item tooltips: a text of at most 256 characters under an item, the
+// text of an item (NULL when none), and all released with the hover timer
+// and the tooltip window.
+void AddEasySetTip(EASYSETLIST* pList, int nItem, const WCHAR* pszText);
+const WCHAR* FindEasySetTip(const EASYSETLIST* pList, int nItem);
+void ClearEasySetTips(EASYSETLIST* pList);
 void FreeEasySetList(EASYSETLIST* pList);
 
 // The list-position correction of a private devmode against the lists it

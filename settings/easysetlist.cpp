@@ -49,7 +49,53 @@ EASYSETREC* CopyEasySetRec(const EASYSETREC* pRec)
 
 EASYSETLIST* NewEasySetList(void)
 {
-    return (EASYSETLIST*)LocalAlloc(LPTR, sizeof(EASYSETLIST));
+    EASYSETLIST* pList = (EASYSETLIST*)LocalAlloc(LPTR, sizeof(EASYSETLIST));
+    if (pList)
+        pList->Tips.nLastItem = -1;
+    return pList;
+}
+
+void AddEasySetTip(EASYSETLIST* pList, int nItem, const WCHAR* pszText)
+{
+    if (!pList || !pszText || !pszText[0])
+        return;
+    int cch = lstrlenW(pszText);
+    if (cch > EASYSET_COMMENT_LEN)
+        cch = EASYSET_COMMENT_LEN;
+    EASYSETTIPNODE* pNode = (EASYSETTIPNODE*)LocalAlloc(LPTR, sizeof(EASYSETTIPNODE) + cch * sizeof(WCHAR));
+    if (!pNode)
+        return;
+    pNode->nItem = nItem;
+    lstrcpynW(pNode->szText, pszText, cch + 1);
+    pNode->pNext = pList->Tips.pFirst;
+    pList->Tips.pFirst = pNode;
+}
+
+const WCHAR* FindEasySetTip(const EASYSETLIST* pList, int nItem)
+{
+    for (const EASYSETTIPNODE* p = pList ? pList->Tips.pFirst : NULL; p; p = p->pNext)
+        if (p->nItem == nItem)
+            return p->szText;
+    return NULL;
+}
+
+void ClearEasySetTips(EASYSETLIST* pList)
+{
+    if (!pList)
+        return;
+    for (EASYSETTIPNODE* p = pList->Tips.pFirst; p;) {
+        EASYSETTIPNODE* pNext = p->pNext;
+        LocalFree(p);
+        p = pNext;
+    }
+    pList->Tips.pFirst = NULL;
+    if (pList->Tips.idTimer && pList->Tips.hOwner)
+        KillTimer(pList->Tips.hOwner, pList->Tips.idTimer);
+    if (pList->Tips.hTip && IsWindow(pList->Tips.hTip))
+        DestroyWindow(pList->Tips.hTip);
+    pList->Tips.idTimer = 0;
+    pList->Tips.hTip = NULL;
+    pList->Tips.nLastItem = -1;
 }
 
 /***********************************************************************
@@ -156,7 +202,7 @@ void FreeEasySetList(EASYSETLIST* pList)
     if (!pList)
         return;
     FreeEasySetRecs(pList);
-    ZeroMemory(&pList->Tips, sizeof(pList->Tips));
+    ClearEasySetTips(pList);
     LocalFree(pList);
 }
 

@@ -27,16 +27,47 @@ DISPSTRREC g_DispProperty0[] = {
 
 DISPSTRREC g_DispSaveEasySet[] = {
     {{167}, {}, "Dlg_SaveEasySet"},
+    {{1900}, {}, "SaveEasy_Name"},
+    {{1905}, {}, "SaveEasy_Comment"},
+    {{1902}, {}, "SaveEasy_Icon"},
+    {{1904}, {}, "SaveEasy_Sharing"},
     {},
 };
 
 DISPSTRREC g_DispEditEasySet[] = {
     {{168}, {}, "Dlg_EditEasySet"},
+    {{1917}, {}, "EditEasy_List"},
+    {{DISPSTR_NOCTL}, {}, "EditEasy_Num"},
+    {{1908}, {}, "EditEasy_Up"},
+    {{1909}, {}, "EditEasy_Down"},
+    {{1910}, {}, "EditEasy_Del"},
+    {{1911}, {}, "EditEasy_Import"},
+    {{1912}, {}, "EditEasy_Export"},
+    {{1900}, {}, "EditEasy_Name"},
+    {{1902}, {}, "EditEasy_Icon"},
+    {{1904}, {}, "EditEasy_Sharing"},
+    {{1905}, {}, "EditEasy_Comment"},
+    {{1913}, {}, "EditEasy_Option"},
+    {{DISPSTR_NOCTL}, {}, "EditEasy_ShowSetting"},
+    {{DISPSTR_NOCTL}, {}, "EditEasy_HideSetting"},
+    {{DISPSTR_NOCTL}, {}, "EditEasy_Control"},
+    {{DISPSTR_NOCTL}, {}, "EditEasy_Value1"},
+    {{DISPSTR_NOCTL}, {}, "EditEasy_Value2"},
     {},
 };
 
 DISPSTRREC g_DispEasySetOpt[] = {
     {{170}, {}, "Dlg_EasySetOpt"},
+    {{1919}, {}, "EasyOpt_CallItem"},
+    {{1920}, {}, "EasyOpt_Paper"},
+    {{1921}, {}, "EasyOpt_Copies"},
+    {{1922}, {}, "EasyOpt_PaperTypeList"},
+    {{1923}, {}, "EasyOpt_OverlayList"},
+    {{1924}, {}, "EasyOpt_PerPageList"},
+    {{1925}, {}, "EasyOpt_WMList"},
+    {{1926}, {}, "EasyOpt_WMPub"},
+    {{1928}, {}, "EasyOpt_ColorProfile"},
+    {{1034}, {}, "EasyOpt_SelectAll"},
     {},
 };
 

@@ -13,6 +13,7 @@
 #include "core/ciphers/encinfo.h"
 #include "core/rules/editrules.h"
 #include "framework/framework.h"
+#include "presets/presets.h"
 #include "framework/hints.h"
 #include "framework/launcher.h"
 #include "framework/pageutils.h"
@@ -259,8 +260,10 @@ static LRESULT OnUserTypeRadio(HWND hDlg, int nCtlId)
     }
     if (pCtx && pDev->nUserAuthType != nOld) {
         HWND hPage = GetParent(hDlg);
-        if (hPage && GetParent(hPage))
+        if (hPage && GetParent(hPage)) {
             PropSheet_Changed(GetParent(hPage), hPage);
+            MarkEasySetUntitled(hPage, pDev);
+        }
     }
     UpdateAuthEnables(hDlg);
     return 1;
@@ -329,8 +332,10 @@ static LRESULT OnAuthCommand(HWND hDlg, WPARAM wParam)
         StoreAuthFields(hDlg, pDev);
         if (Popup_AuthenticationSVSettingDlg(hDlg, (LPARAM)&s_Auth.target) == IDOK && pCtx) {
             HWND hPage = GetParent(hDlg);
-            if (hPage && GetParent(hPage))
+            if (hPage && GetParent(hPage)) {
                 PropSheet_Changed(GetParent(hPage), hPage);
+                MarkEasySetUntitled(hPage, pDev);
+            }
         }
         UpdateAuthEnables(hDlg);
         return 1;

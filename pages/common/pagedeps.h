@@ -14,6 +14,7 @@
 #include "framework/hints.h"
 #include "framework/preview/preview.h"
 #include "checker/cstcheck.h"
+#include "presets/presets.h"
 #include "core/rules/uiitem.h"
 
 // The sides value in force before the user chose booklet on the Layout

@@ -283,6 +283,7 @@ static LRESULT OnDetailButton(HWND hDlg, PAGECTX* pCtx, int nCtlId)
                                                  : Popup_TABImageShiftDlg(hDlg, (LPARAM)pCtx);
     if (r == IDOK) {
         PropSheet_Changed(GetParent(hDlg), hDlg);
+        MarkEasySetUntitled(hDlg, GetCtxOEMDev(pCtx));
         UpdateFinishingEnables(hDlg, pCtx);
         InvalidateWnd(hDlg);
     }

@@ -103,8 +103,10 @@ static LRESULT OnCoverChange(HWND hDlg, PAGECTX* pCtx, int nCtlId, BOOL bCheck)
         ShowCoverFields(hDlg, pCtx);
     }
     DispHintControl(hDlg, pCtx, PERFECTBIND_DLG_ID);
-    if (bCheck && *pField != byOld)
+    if (bCheck && *pField != byOld) {
         SendMessageW(GetParent(hDlg), PSM_CHANGED, (WPARAM)hDlg, 0);
+        MarkEasySetUntitled(hDlg, GetCtxOEMDev(pCtx));
+    }
     UpdatePerfectBindEnables(hDlg, pCtx);
     return 1;
 }

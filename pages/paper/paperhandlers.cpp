@@ -525,6 +525,7 @@ static LRESULT OnAuthenticationSettingButton(HWND hDlg, PAGECTX* pCtx)
                                 : (int)Popup_AuthenticationSettingDlg(hDlg, (LPARAM)pCtx);
     if (nResult == 1) {
         PropSheet_Changed(GetParent(hDlg), hDlg);
+        MarkEasySetUntitled(hDlg, GetCtxOEMDev(pCtx));
         UpdatePaperEnables(hDlg, pCtx);
     }
     if (!bMiddleServer || nResult == 1)
@@ -634,6 +635,7 @@ LRESULT OnPaperPageCommand(HWND hDlg, WPARAM wParam)
         case IDC_FULLBLEED:
             ReadFullBleedCheck(hDlg, pCtx);
             PropSheet_Changed(GetParent(hDlg), hDlg);
+            MarkEasySetUntitled(hDlg, GetCtxOEMDev(pCtx));
             return 1;
         }
         return 0;

@@ -830,6 +830,33 @@ std::vector<Pic> BuildCatalogue(void)
             }
         };
     };
+    // Preset icons, a strip of 16 x 16: a sheet, stapled, two-up, booklet,
+    // transparency, envelope, heavy paper, a star.
+    pair(480, 481, 16, 16 * 8, [](HDC d, int, int) {
+        auto sheet = [&](int y) { Fill(d, 3, y + 1, 13, y + 15, PAPER); Frame(d, 3, y + 1, 13, y + 15, EDGE); };
+        sheet(0);
+        for (int k = 0; k < 3; k++) Line(d, 5, 4 + k * 3, 11, 4 + k * 3, TEXTLINE);
+        sheet(16);
+        Line(d, 4, 19, 8, 19, METAL, 2);
+        sheet(32);
+        Frame(d, 5, 35, 11, 39, ACCENT);
+        Frame(d, 5, 41, 11, 45, ACCENT);
+        Fill(d, 1, 50, 8, 62, PAPER); Frame(d, 1, 50, 8, 62, EDGE);
+        Fill(d, 8, 50, 15, 62, PAPER); Frame(d, 8, 50, 15, 62, EDGE);
+        Line(d, 8, 50, 8, 62, ACCENT, 2);
+        Fill(d, 3, 65, 13, 79, ACCENT_LIGHT); Frame(d, 3, 65, 13, 79, ACCENT);
+        Fill(d, 1, 84, 15, 94, PAPER); Frame(d, 1, 84, 15, 94, EDGE);
+        Line(d, 1, 84, 8, 90, EDGE); Line(d, 8, 90, 15, 84, EDGE);
+        for (int k = 0; k < 3; k++) { Fill(d, 3 + k, 98 + k * 2, 13 + k, 110 + k, PAPER); Frame(d, 3 + k, 98 + k * 2, 13 + k, 110 + k, SHADOW); }
+        POINT star[] = {{8, 113}, {10, 118}, {15, 118}, {11, 121}, {13, 126}, {8, 123}, {3, 126}, {5, 121}, {1, 118}, {6, 118}};
+        Poly(d, star, 10, ACCENT);
+    });
+    // Scope icons: row 0 a shared preset (two people), row 1 a private one.
+    pair(482, 483, 16, 32, [](HDC d, int, int) {
+        Disc(d, 2, 2, 7, 7, ACCENT); Fill(d, 1, 8, 8, 14, ACCENT);
+        Disc(d, 9, 3, 14, 8, SHADOW); Fill(d, 8, 9, 15, 15, SHADOW);
+        Disc(d, 5, 18, 11, 24, NUMBER); Fill(d, 4, 25, 12, 31, NUMBER);
+    });
     pair(6073, 6074, 48, 32, offset(true));
     pair(6075, 6076, 48, 32, offset(false));
     // Colour-adjustment samples (brightness 485, saturation 487, contrast

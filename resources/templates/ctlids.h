@@ -24,6 +24,10 @@
 #define IDD_OVLFORMFILE           108
 #define IDD_AUTHSETTING           2171
 #define IDD_AUTHSVSETTING         2178
+#define IDD_SAVEEASYSET           167
+#define IDD_EDITEASYSET           168
+#define IDD_EASYSETFILE           169
+#define IDD_EASYSETOPT            170
 
 // Buttons every dialog shares (the system's own ids for OK and Cancel).
 #define IDC_HELPBUTTON            9
@@ -503,5 +507,38 @@
 #define IDC_MP_LOC_LABEL          1621
 #define IDC_MP_LOC_COMBO          1624
 #define IDC_STOP_MP_LOC           1640
+// Preset dialogs: save, edit, preset file and recall options.
+#define IDC_EASY_NAME_LABEL       1900
+#define IDC_EASY_NAME             1901
+#define IDC_EASY_ICON_CHECK       1902
+#define IDC_EASY_ICON_COMBO       1903
+#define IDC_EASY_SHARING          1904
+#define IDC_EASY_COMMENT_LABEL    1905
+#define IDC_EASY_COMMENT          1906
+#define IDC_EASY_LIST             1907
+#define IDC_EASY_UP               1908
+#define IDC_EASY_DOWN             1909
+#define IDC_EASY_DELETE           1910
+#define IDC_EASY_IMPORT           1911
+#define IDC_EASY_EXPORT           1912
+#define IDC_EASY_OPTION           1913
+#define IDC_EASY_SHOWSETTING      1914
+#define IDC_EASY_TABS             1915
+#define IDC_EASY_SUMMARY          1916
+#define IDC_EASY_LIST_LABEL       1917
+#define IDC_EASY_COUNT            1918
+#define IDC_EASYOPT_GROUP         1919
+#define IDC_EASYOPT_PAPER         1920
+#define IDC_EASYOPT_COPIES        1921
+#define IDC_EASYOPT_PAPERTYPE     1922
+#define IDC_EASYOPT_OVERLAY       1923
+#define IDC_EASYOPT_PERPAGE       1924
+#define IDC_EASYOPT_WMLIST        1925
+#define IDC_EASYOPT_WMPUB         1926
+#define IDC_STOP_EASY_SHARING     1927
+#define IDC_EASYOPT_PROFILE       1928
+#define IDC_STOP_EASY_IMPORT      1929
+#define IDC_STOP_SAVE_SHARING     1995
+#define IDC_SELECTALL             1034
 
 #endif

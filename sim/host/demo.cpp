@@ -4,6 +4,7 @@
 #include <windows.h>
 #include <cstdio>
 #include <string>
+#include <initializer_list>
 #include <vector>
 
 #include "sim/host/host.h"
@@ -232,6 +233,13 @@ int wmain(int argc, wchar_t** argv)
         return 1;
     }
     printf("Installed printer \"ZQ8170 Demo Copy\" with the same driver\n");
+    // As an installer does: each new printer gets the factory presets once.
+    for (const WCHAR* pszPrinter : {kPrinter, kCopyPrinter})
+        if (!InstallFactoryPresets(pszPrinter)) {
+            printf("installing the factory presets failed\n");
+            return 1;
+        }
+    printf("Installed the factory presets of both printers\n");
 
     HANDLE hPrinter = NULL;
     if (!OpenPrinterW((LPWSTR)kPrinter, &hPrinter, NULL)) {
@@ -259,6 +267,12 @@ int wmain(int argc, wchar_t** argv)
         if (rc == 0 && !(printChanges && PrintMergedDevmode(hPrinter, printChanges)))
             rc = 1;
         if (rc == 0 && !WriteDefaultSettingsText(hPrinter, di->pConfigFile, build))
+            rc = 1;
+        fflush(stdout);
+        PFN_HostPresetDemo presetDemo =
+            hHost ? (PFN_HostPresetDemo)(void*)GetProcAddress(hHost, "HostPresetDemo") : NULL;
+        fflush(stdout);
+        if (rc == 0 && !(presetDemo && presetDemo(kPrinter)))
             rc = 1;
         fflush(stdout);
         if (rc == 0 && pszPictures && !WritePictures(hPrinter, hHost, pszPictures))

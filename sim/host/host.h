@@ -12,3 +12,6 @@ typedef BOOL (WINAPI *PFN_HostPrintStartupSummary)(void);
 typedef BOOL (WINAPI *PFN_HostPrintDevmodeChanges)(const DEVMODEW* pBefore, const DEVMODEW* pAfter);
 // Prints one refused and one accepted constraint run of the library.
 typedef BOOL (WINAPI *PFN_HostPrintConstraintDemo)(void);
+// Lists a printer's presets, saves one from a sheet and shows it in effect
+// in a newly opened sheet; TRUE when it was.
+typedef BOOL (WINAPI *PFN_HostPresetDemo)(const WCHAR* pszPrinter);

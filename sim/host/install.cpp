@@ -91,3 +91,42 @@ BOOL InstallDemoPrinter(const WCHAR* pszPrinter, const WCHAR* pszDriver, const W
     ClosePrinter(h);
     return TRUE;
 }
+
+BOOL InstallBuiltPrinter(const WCHAR* pszBuild, const WCHAR* pszPrinter, const WCHAR* pszDriver)
+{
+    std::wstring build = pszBuild;
+    std::vector<WCHAR> list(8192);
+    if (ListFolderFiles((build + L"driver\\").c_str(), list.data(), (DWORD)list.size() - 512) <= 0)
+        return FALSE;
+    std::vector<const WCHAR*> files;
+    for (const WCHAR* p = list.data(); *p && files.size() < 63; p += lstrlenW(p) + 1)
+        files.push_back(p);
+    return InstallDemoPrinter(pszPrinter, pszDriver, (build + L"sim\\host\\ZQ8170UI.DLL").c_str(), files.data(),
+                              (int)files.size());
+}
+
+BOOL InstallFactoryPresets(const WCHAR* pszPrinter)
+{
+    HANDLE h = NULL;
+    PRINTER_DEFAULTSW pd = {NULL, NULL, PRINTER_ACCESS_USE};
+    if (!OpenPrinterW((LPWSTR)pszPrinter, &h, &pd))
+        return FALSE;
+    std::vector<BYTE> buf(8192);
+    DWORD cb = 0;
+    BOOL ok = GetPrinterDriverW(h, NULL, 2, buf.data(), (DWORD)buf.size(), &cb);
+    ClosePrinter(h);
+    if (!ok)
+        return FALSE;
+    // The library lies beside the configuration module, as the installer
+    // copied them.
+    std::wstring config = ((DRIVER_INFO_2W*)buf.data())->pConfigFile;
+    size_t slash = config.find_last_of(L"\\/");
+    std::wstring lib = (slash == std::wstring::npos ? std::wstring() : config.substr(0, slash + 1)) + L"WUDX4QEU.DLL";
+    HMODULE hLib = LoadLibraryW(lib.c_str());
+    typedef int(WINAPI * PFN_SetEasySetPreset)(const WCHAR*);
+    PFN_SetEasySetPreset pfn = hLib ? (PFN_SetEasySetPreset)(void*)GetProcAddress(hLib, "SetEasySetPreset") : NULL;
+    ok = pfn && pfn(pszPrinter);
+    if (hLib)
+        FreeLibrary(hLib);
+    return ok;
+}

@@ -24,7 +24,21 @@ struct BUTTONDIALOG {
     WORD wButton;
     WORD wDialog;
     void (*setup)(OEMDEV& d);
+    void (*show)(HWND hDlg);   // what a user does in the dialog before the picture, or NULL
+    void (*prepare)(HWND hPage);   // what a user does on the page before the button, or NULL
 };
+// A setting changed and changed back: the preset panel shows "Untitled" and
+// offers saving.
+static void ToggleCollate(HWND hPage)
+{
+    SendDlgItemMessageW(hPage, IDC_COLLATE, BM_CLICK, 0, 0);
+    SendDlgItemMessageW(hPage, IDC_COLLATE, BM_CLICK, 0, 0);
+}
+// The edit dialog with its settings summary shown.
+static void ShowPresetSummary(HWND hDlg)
+{
+    SendMessageW(hDlg, WM_COMMAND, MAKEWPARAM(IDC_EASY_SHOWSETTING, BN_CLICKED), 0);
+}
 static void NupOn(OEMDEV& d) { d.bNup = 1; }
 static void BookletOn(OEMDEV& d) { d.nDuplex = 3; }
 static void BindingMarginOn(OEMDEV& d) { d.bBinding = 1; }
@@ -43,6 +57,8 @@ static const BUTTONDIALOG s_ButtonDialogs[] = {
     {IDD_LAYOUT, IDC_PRINTPOSITION_BUTTON, IDD_PRINTPOSITION, NULL},
     {IDD_FINISHING, IDC_PERFECTBIND_BUTTON, IDD_PERFECTBINDING, PerfectBindingOn},
     {IDD_FINISHING, IDC_TABSHIFT_BUTTON, IDD_TABIMAGESHIFT, TabImageShiftOn},
+    {IDD_PAPER, IDC_PRESET_EDIT, IDD_EDITEASYSET, NULL, ShowPresetSummary},
+    {IDD_PAPER, IDC_PRESET_SAVE, IDD_SAVEEASYSET, NULL, NULL, ToggleCollate},
 };
 
 static WCHAR s_szPictureDir[MAX_PATH];
@@ -305,6 +321,8 @@ static void CALLBACK CaptureDialogTimer(HWND hDlg, UINT, UINT_PTR idTimer, DWORD
     const BUTTONDIALOG* pRow = s_pButtonRow;
     if (pRow && s_pPictureSheet && !s_bButtonCaptured &&
         DialogHasTemplateControls(hDlg, GetHostSheetTemplates(s_pPictureSheet), pRow->wDialog)) {
+        if (pRow->show)
+            pRow->show(hDlg);
         SetWindowPos(hDlg, HWND_TOP, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
         UpdateWindow(hDlg);
         WCHAR szName[32];
@@ -364,6 +382,8 @@ static BOOL CaptureButtonDialog(HOSTSHEET* pSheet, HWND hSheet, const BUTTONDIAL
             pRow->setup(*pDev);
             ReactivatePage(hSheet, hPage);
         }
+        if (pRow->prepare)
+            pRow->prepare(hPage);
         if (IsWindowEnabled(hButton) && IsWindowVisible(hButton)) {
             s_pButtonRow = pRow;
             s_pfnCaptureTimer = CaptureDialogTimer;
@@ -520,6 +540,20 @@ static void CapturePreviewBoxes(HOSTSHEET* pSheet, HWND hSheet)
     RedrawWindow(hPreview, NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
 }
 
+// The first page's preset list dropped down, with its icons.
+static void CapturePresetList(HWND hSheet)
+{
+    HWND hPage = (HWND)SendMessageW(hSheet, PSM_INDEXTOHWND, 0, 0);
+    HWND hCombo = hPage ? GetDlgItem(hPage, IDC_PRESET_COMBO) : NULL;
+    COMBOBOXINFO cbi = {sizeof(cbi)};
+    if (!hCombo || !GetComboBoxInfo(hCombo, &cbi) || !cbi.hwndList)
+        return;
+    SendMessageW(hCombo, CB_SHOWDROPDOWN, TRUE, 0);
+    UpdateWindow(cbi.hwndList);
+    WriteWindowPicture(cbi.hwndList, FALSE, L"preset-list.png");
+    SendMessageW(hCombo, CB_SHOWDROPDOWN, FALSE, 0);
+}
+
 // Runs once the sheet is up: every page, the preview box of each devmode
 // of the demo set, the dialogs the pages' buttons open, then every other
 // dialog template, then the sheet closes with Cancel.
@@ -546,6 +580,7 @@ static void CALLBACK PictureTimerProc(HWND, UINT, UINT_PTR idTimer, DWORD)
     }
     CapturePreviewBoxes(pSheet, hSheet);
     SendMessageW(hSheet, PSM_SETCURSEL, 0, 0);
+    CapturePresetList(hSheet);
     WriteWindowPicture(hSheet, FALSE, L"sheet.png");
     std::vector<WORD> captured;
     for (const BUTTONDIALOG& row : s_ButtonDialogs)

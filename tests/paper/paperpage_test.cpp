@@ -712,8 +712,19 @@ TEST(Authentication, TheSheetWarnsOnceWhenTheJobCarriesNoUser) {
         {"named user without a name", 1, L"", 1},
         {"named user", 1, L"bob", 0},
     };
+    // The first page of a sheet takes the user's stored authentication
+    // record into the devmode, so the case's user is stored there.
+    std::wstring authKey = L"Software\\TESSIN DELVARO\\" + p.printer.name + L" Driver\\" + p.printer.name +
+                           L"\\Authentication";
     for (auto& c : cases) {
         SCOPED_TRACE(c.name);
+        HKEY key = NULL;
+        ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, authKey.c_str(), 0, NULL, 0, KEY_ALL_ACCESS, NULL, &key, NULL),
+                  ERROR_SUCCESS);
+        DWORD type = c.type;
+        RegSetValueExW(key, L"UserType", 0, REG_DWORD, (const BYTE*)&type, sizeof(type));
+        RegSetValueExW(key, L"UserName", 0, REG_SZ, (const BYTE*)c.user, (DWORD)(wcslen(c.user) + 1) * 2);
+        RegCloseKey(key);
         BoxAnswerer boxes;
         PaperSheet s;
         s.initial = [&c](OEMDEV& d) {

@@ -1,6 +1,7 @@
 #include "tests/support/rig.h"
 
 #include <cstdio>
+#include <initializer_list>
 
 namespace rig {
 
@@ -102,6 +103,9 @@ StagedFolder::StagedFolder(unsigned siblings) {
     CopyFileW(DriverFile(L"WUDX4QEU.DLL").c_str(), Path(L"WUDX4QEU.DLL").c_str(), FALSE);
     for (auto& o : ours)
         if (siblings & o.bit) CopyFileW(DriverFile(o.name).c_str(), Path(o.name).c_str(), FALSE);
+    if (siblings & kPresets)
+        for (const wchar_t* name : {L"ZQEASY01.JQZ", L"ZQEASY02.JQZ", L"ZQEASY03.JQZ", L"ZQEASY04.JQZ", L"ZQEASY05.JQZ"})
+            CopyFileW(DriverFile(name).c_str(), Path(name).c_str(), FALSE);
     if (siblings & kImagesIds)
         CopyFileW(BuiltFile(TESTIMAGES_DIR, L"WUDX4QER.DLL").c_str(), Path(L"WUDX4QER.DLL").c_str(), FALSE);
     if (siblings & kDevDataFull)

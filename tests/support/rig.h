@@ -23,7 +23,8 @@ enum Sibling : unsigned {
     kDevDataFull = 64, kDevDataHookOnly = 128,
     kFontsFull = 256, kFontsNoData = 512, kFontsInitFail = 1024,
     kImagesIds = 2048,   // the image library whose pictures are solid colours encoding their ids
-    kAllOurs = kImages | kTemplates | kModelDesc | kConstraints | kDriverVersion | kCmdVersion,
+    kPresets = 4096,     // the factory preset files
+    kAllOurs = kImages | kTemplates | kModelDesc | kConstraints | kDriverVersion | kCmdVersion | kPresets,
 };
 
 // A driver folder in the temporary directory, removed when the object dies.

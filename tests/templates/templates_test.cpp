@@ -82,6 +82,11 @@ bool IsGroupBox(const Child& c) {
     return c.cls == L"Button" && (c.style & BS_TYPEMASK) == BS_GROUPBOX;
 }
 
+// A group box or a tab control frames the controls that lie wholly inside it.
+bool IsFrame(const Child& c) {
+    return IsGroupBox(c) || c.cls == L"SysTabControl32";
+}
+
 bool Inside(const RECT& inner, const RECT& outer) {
     return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
            inner.bottom <= outer.bottom;
@@ -213,8 +218,8 @@ TEST_F(TemplateLibrary, EveryTemplateIsLaidOutCleanly) {
             for (size_t j = i + 1; j < kids.size(); j++) {
                 RECT both;
                 if (!IntersectRect(&both, &kids[i].rc, &kids[j].rc)) continue;
-                if (IsGroupBox(kids[i]) && Inside(kids[j].rc, kids[i].rc)) continue;
-                if (IsGroupBox(kids[j]) && Inside(kids[i].rc, kids[j].rc)) continue;
+                if (IsFrame(kids[i]) && Inside(kids[j].rc, kids[i].rc)) continue;
+                if (IsFrame(kids[j]) && Inside(kids[i].rc, kids[j].rc)) continue;
                 ADD_FAILURE() << Narrow(Describe(kids[i])) << " overlaps " << Narrow(Describe(kids[j]));
             }
         DestroyWindow(dlg);

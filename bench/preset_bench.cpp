@@ -1,0 +1,170 @@
+// Preset benchmark: the host's document sheet opened (its first page
+// created, which builds the preset list) and closed with 30 shared and 20
+// private stored presets, each with full lists, against the same sheet with
+// no stored presets; and one recall, from the selection of a preset to the
+// page's controls read again. Goals: the ratio under 1.25, a recall under
+// 20 ms.
+#include <windows.h>
+#include <commctrl.h>
+#include <prsht.h>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "core/model/modeldesc.h"
+#include "core/sheet/sheetctx.h"
+#include "resources/templates/ctlids.h"
+#include "settings/easysetapply.h"
+#include "settings/easysetstore.h"
+#include "sim/host/install.h"
+
+typedef void* (WINAPI* PFN_OpenSheet)(int, const WCHAR*, const DEVMODEW*, BOOL);
+typedef const PROPSHEETPAGEW* (WINAPI* PFN_GetSheetPages)(void*, int*);
+typedef void (WINAPI* PFN_CloseSheet)(void*);
+
+static const WCHAR kPrinter[] = L"ZQ8170 Preset Bench";
+static const WCHAR kDriver[] = L"ZQ8170 Preset Bench Driver";
+
+static void Pump()
+{
+    MSG msg;
+    while (PeekMessageW(&msg, NULL, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
+    }
+}
+
+static double Now()
+{
+    LARGE_INTEGER f, t;
+    QueryPerformanceFrequency(&f);
+    QueryPerformanceCounter(&t);
+    return (double)t.QuadPart / (double)f.QuadPart;
+}
+
+static HWND ShowSheet(const PROPSHEETPAGEW* pPages, int nPages, std::vector<HPROPSHEETPAGE>* pHandles)
+{
+    for (int i = 0; i < nPages; i++)
+        pHandles->push_back(CreatePropertySheetPageW(&pPages[i]));
+    PROPSHEETHEADERW hdr = {};
+    hdr.dwSize = sizeof(hdr);
+    hdr.dwFlags = PSH_MODELESS;
+    hdr.pszCaption = L"Bench";
+    hdr.nPages = (UINT)pHandles->size();
+    hdr.phpage = pHandles->data();
+    HWND h = (HWND)PropertySheetW(&hdr);
+    Pump();
+    return h;
+}
+
+// Full lists: every watermark and per-page list the sheet keeps travels in
+// the text; here a devmode text with a comment of full length stands for
+// them, written 50 times.
+static void FillStores(int nShared, int nPrivate)
+{
+    PRINTER_DEFAULTSW pd = {NULL, NULL, PRINTER_ALL_ACCESS};
+    HANDLE h = NULL;
+    OpenPrinterW((LPWSTR)kPrinter, &h, &pd);
+    EASYSETLIST* shared = NewEasySetList();
+    EASYSETLIST* mine = NewEasySetList();
+    OEMDEV dev = {};
+    std::wstring comment(255, L'c');
+    for (int i = 0; i < nShared + nPrivate; i++) {
+        EASYSETREC* rec = CreateEasySetRec((L"Preset " + std::to_wstring(i)).c_str(), comment.c_str(),
+                                           &g_EasySetRecallFlags, 0, 0, 0, h, kPrinter, &dev, NULL);
+        if (rec)
+            AppendEasySet(i < nShared ? shared : mine, rec, i >= nShared);
+    }
+    SaveSharedEasySets(shared, h);
+    SavePrivateEasySets(mine, g_VendorName, kPrinter, kDriver);
+    FreeEasySetList(shared);
+    FreeEasySetList(mine);
+    ClosePrinter(h);
+}
+
+int wmain()
+{
+    InitCommonControls();
+    WCHAR here[MAX_PATH];
+    DWORD n = GetModuleFileNameW(NULL, here, MAX_PATH);
+    while (n > 0 && here[n - 1] != L'\\')
+        n--;
+    here[n] = 0;
+    if (!InstallBuiltPrinter(here, kPrinter, kDriver)) {
+        printf("installing the bench printer failed: build the project first (error %lu)\n", GetLastError());
+        return 1;
+    }
+    HANDLE hPrinter = NULL;
+    BYTE buf[4096];
+    DWORD cb = 0;
+    HMODULE hHost = NULL;
+    if (OpenPrinterW((LPWSTR)kPrinter, &hPrinter, NULL) && GetPrinterDriverW(hPrinter, NULL, 2, buf, sizeof(buf), &cb))
+        hHost = LoadLibraryW(((DRIVER_INFO_2W*)buf)->pConfigFile);
+    auto openSheet = hHost ? (PFN_OpenSheet)(void*)GetProcAddress(hHost, "HostOpenSheet") : NULL;
+    auto getPages = hHost ? (PFN_GetSheetPages)(void*)GetProcAddress(hHost, "HostGetSheetPages") : NULL;
+    auto closeSheet = hHost ? (PFN_CloseSheet)(void*)GetProcAddress(hHost, "HostCloseSheet") : NULL;
+    if (!openSheet || !getPages || !closeSheet) {
+        printf("the host stand-in could not be loaded\n");
+        return 1;
+    }
+    const int kRounds = 20;
+    double tOpen[2] = {0, 0};
+    for (int withPresets = 0; withPresets < 2; withPresets++) {
+        FillStores(withPresets ? 29 : 0, withPresets ? 20 : 0);
+        for (int r = 0; r < kRounds + 1; r++) {
+            double t0 = Now();
+            void* sheet = openSheet(1, kPrinter, NULL, FALSE);
+            int nPages = 0;
+            const PROPSHEETPAGEW* pPages = getPages(sheet, &nPages);
+            std::vector<HPROPSHEETPAGE> handles;
+            HWND h = ShowSheet(pPages, nPages, &handles);
+            if (h)
+                DestroyWindow(h);
+            Pump();
+            closeSheet(sheet);
+            if (r > 0)
+                tOpen[withPresets] += Now() - t0;
+        }
+    }
+    // One recall on the open sheet with the stored presets.
+    void* sheet = openSheet(1, kPrinter, NULL, FALSE);
+    int nPages = 0;
+    const PROPSHEETPAGEW* pPages = getPages(sheet, &nPages);
+    std::vector<HPROPSHEETPAGE> handles;
+    HWND h = ShowSheet(pPages, nPages, &handles);
+    HWND page = h ? (HWND)SendMessageW(h, PSM_INDEXTOHWND, 0, 0) : NULL;
+    HWND combo = page ? GetDlgItem(page, IDC_PRESET_COMBO) : NULL;
+    double tRecall = 0;
+    int nRecalls = 0;
+    for (int r = 0; combo && r < kRounds; r++) {
+        SendMessageW(combo, CB_SETCURSEL, 1 + r % 40, 0);
+        double t0 = Now();
+        SendMessageW(page, WM_COMMAND, MAKEWPARAM(IDC_PRESET_COMBO, CBN_SELENDOK), (LPARAM)combo);
+        Pump();
+        tRecall += Now() - t0;
+        nRecalls++;
+    }
+    // The page's own re-read of its controls, which every recall ends with.
+    double tReread = 0;
+    for (int r = 0; page && r < kRounds; r++) {
+        NMHDR nm = {NULL, 0, (UINT)PSN_SETACTIVE};
+        double t0 = Now();
+        SendMessageW(page, WM_NOTIFY, 0, (LPARAM)&nm);
+        Pump();
+        tReread += Now() - t0;
+    }
+    if (h)
+        DestroyWindow(h);
+    Pump();
+    closeSheet(sheet);
+    FillStores(0, 0);
+    double ratio = tOpen[0] > 0 ? tOpen[1] / tOpen[0] : 0;
+    double recallMs = nRecalls ? tRecall * 1000 / nRecalls : 0;
+    printf("sheet open and close: %.2f ms with 30 shared and 20 private presets, %.2f ms without; ratio %.2f (goal under 1.25)\n",
+           tOpen[1] * 1000 / kRounds, tOpen[0] * 1000 / kRounds, ratio);
+    printf("one recall: %.2f ms (goal under 20 ms), of which the page's own re-read of its controls %.2f ms\n",
+           recallMs, tReread * 1000 / kRounds);
+    ClosePrinter(hPrinter);
+    RemoveDemoPrinter(kPrinter);
+    return ratio > 0 && ratio < 1.25 && recallMs < 20 ? 0 : 1;
+}
