@@ -38,3 +38,6 @@ DWORD StaplePunchEdgeFlag(const void* pRow288, BYTE byEdge);
 // Cuts an ANSI text of code page uCodePage so that it holds at most cbMax
 // bytes and ends on a character boundary; returns the new length in bytes.
 int CutAnsiTextToBytes(char* pszText, int cbMax, UINT uCodePage);
+// An e-mail address of the ANSI code page that notifications may go to:
+// empty, or exactly one at sign that is neither first nor last.
+BOOL IsValidEmailAddress(const char* pszAddress);
