@@ -108,6 +108,7 @@ static void SetupRow(HWND hDlg, int nRow)
     LONG nMin, nMax, nStep;
     GetRowRange(nRow, &nMin, &nMax, &nStep);
     EditLimitText(hDlg, ids[RC_EDIT], GetRangeTextLimit(nMin, nMax));
+    UpDownSetBuddy(hDlg, ids[RC_SPIN], ids[RC_EDIT]);
     UpDownSetRange32(hDlg, ids[RC_SPIN], nMax, nMin);
     UDACCEL accel = {0, (UINT)nStep};
     SendDlgItemMessageW(hDlg, ids[RC_SPIN], UDM_SETACCEL, 1, (LPARAM)&accel);

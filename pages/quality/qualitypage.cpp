@@ -62,6 +62,38 @@ static void MoveToPlaceOf(HWND hDlg, int nId, int nPlaceId)
     SetWindowPos(h, NULL, rc.left, rc.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
 }
 
+// Both columns close up over the rows this model or sheet does not offer;
+// the colour-setting list grows into the room its column gained.
+static void CloseUpQualityColumns(HWND hDlg)
+{
+    static const int kLeftColumn[] = {
+        IDC_COLORMODE_GROUP, IDC_FULLCOLOR, IDC_GRAYSCALE, 0,
+        IDC_SELECTCOLOR_LABEL, IDC_SELECTCOLOR_COMBO, IDC_STOP_SELECTCOLOR, 0,
+        IDC_TWOCOLORS_LABEL, IDC_TWOCOLORS_COMBO, IDC_STOP_TWOCOLORS, 0,
+        IDC_COLORSETTING_LABEL, IDC_STOP_COLORSETTING, 0,
+        IDC_COLORSETTING_LIST, 0,
+    };
+    static const int kRightColumn[] = {
+        IDC_RESOLUTION_LABEL, IDC_RESOLUTION_COMBO, IDC_STOP_RESOLUTION, 0,
+        IDC_PATTERN_LABEL, IDC_PATTERN_COMBO, 0,
+        IDC_COMPRESS_LABEL, IDC_COMPRESS_COMBO, 0,
+        IDC_GLOSSY, IDC_STOP_GLOSSY, 0,
+        IDC_EDGETYPE, IDC_STOP_EDGETYPE, IDC_EDGETYPE_COMBO, 0,
+        IDC_POINT4CHAR, IDC_STOP_POINT4CHAR, IDC_TONERSAVE, IDC_STOP_TONERSAVE, 0,
+        IDC_COLORSEPARATION, IDC_STOP_COLORSEP, 0,
+        IDC_DIMINBARCODE, IDC_STOP_DIMINBARCODE, 0,
+    };
+    RECT rcBefore = {0}, rcAfter = {0};
+    GetDlgItemRectInDlg(hDlg, IDC_COLORSETTING_LIST, &rcBefore);
+    CloseUpHiddenRows(hDlg, kLeftColumn, ARRAYSIZE(kLeftColumn));
+    CloseUpHiddenRows(hDlg, kRightColumn, ARRAYSIZE(kRightColumn));
+    GetDlgItemRectInDlg(hDlg, IDC_COLORSETTING_LIST, &rcAfter);
+    HWND hList = GetDlgItem(hDlg, IDC_COLORSETTING_LIST);
+    if (hList && rcAfter.top < rcBefore.top)
+        SetWindowPos(hList, NULL, 0, 0, rcAfter.right - rcAfter.left, rcBefore.bottom - rcAfter.top,
+                     SWP_NOMOVE | SWP_NOZORDER);
+}
+
 /***********************************************************************
  *  InitQualityPage
  */
@@ -73,11 +105,6 @@ static void InitQualityPage(HWND hDlg, PAGECTX* pCtx)
     // Toner save stands where the hidden small-text switch would be.
     MoveToPlaceOf(hDlg, IDC_STOP_TONERSAVE, IDC_STOP_POINT4CHAR);
     MoveToPlaceOf(hDlg, IDC_TONERSAVE, IDC_POINT4CHAR);
-    // Each page keeps its own tooltip window: a second sheet must never use
-    // a window that the first one's page destroyed.
-    AttachPageToolWnd(hDlg);
-    StoreStopIconRectExp(hDlg);
-    DispHintControl(hDlg, pCtx, QUALITY_PAGE_ID);
 
     WCHAR szPrinter[260] = {0};
     HANDLE hPrinter = GetCtxPrinterHandle(pCtx);
@@ -122,17 +149,13 @@ static void InitQualityPage(HWND hDlg, PAGECTX* pCtx)
     ShowGroup(hDlg, kNeverShown, ARRAYSIZE(kNeverShown), FALSE);
     if (!QualityCapOn(&CAPSBLOCK::QualityOption))
         ShowDlgItem(hDlg, IDC_QUALITYOPTION_BUTTON, FALSE);
-    // The right column closes up over the rows this sheet does not offer.
-    static const int kRightColumn[] = {
-        IDC_RESOLUTION_LABEL, IDC_RESOLUTION_COMBO, IDC_STOP_RESOLUTION, 0,
-        IDC_PATTERN_LABEL, IDC_PATTERN_COMBO, 0,
-        IDC_COMPRESS_LABEL, IDC_COMPRESS_COMBO, 0,
-        IDC_GLOSSY, IDC_STOP_GLOSSY, 0,
-        IDC_EDGETYPE, IDC_STOP_EDGETYPE, IDC_EDGETYPE_COMBO, 0,
-        IDC_POINT4CHAR, IDC_STOP_POINT4CHAR, IDC_TONERSAVE, IDC_STOP_TONERSAVE, 0,
-        IDC_DIMINBARCODE, IDC_STOP_DIMINBARCODE, IDC_COLORSEPARATION, IDC_STOP_COLORSEP, 0,
-    };
-    CloseUpHiddenRows(hDlg, kRightColumn, ARRAYSIZE(kRightColumn));
+    CloseUpQualityColumns(hDlg);
+    // Each page keeps its own tooltip window: a second sheet must never use
+    // a window that the first one's page destroyed. The icons' places are
+    // taken once the columns are laid out.
+    AttachPageToolWnd(hDlg);
+    StoreStopIconRectExp(hDlg);
+    DispHintControl(hDlg, pCtx, QUALITY_PAGE_ID);
 }
 
 /***********************************************************************
@@ -298,7 +321,7 @@ static void StoreResolution(HWND hDlg, OEMDEV* pDev)
         if (p->hdr.dwValue == v) {
             pDev->nResoH = (SHORT)p->wValues[0];
             pDev->nResoV = (SHORT)p->wValues[1];
-            pDev->nResoBit = (SHORT)p->wValues[2];
+            pDev->nResoBit = (SHORT)p->wKeywordNumber;
             return;
         }
 }
