@@ -57,8 +57,11 @@ int BuildVersionList(const DISPSTRREC* pTable, WCHAR* pszOut, int cch)
     return 4 * nLongest + 4;
 }
 
-void FillVersionTexts(HWND hDlg, const DISPSTRREC* pTable, const PAGECTX* pCtx)
+void InitVersionWindow(HWND hDlg, const DISPSTRREC* pTable, LPARAM lParam)
 {
+    const PAGECTX* pCtx = (const PAGECTX*)lParam;
+    SetWindowLongPtrW(hDlg, DWLP_USER, lParam);
+    ReplaceDlgDispString(hDlg, pTable);
     WCHAR szName[261] = {0};
     GetPrnDriverName(GetCtxPrinterHandle(pCtx), szName, ARRAYSIZE(szName));
     SetDlgItemTextW(hDlg, IDC_VER_DRIVERNAME, szName);
@@ -115,9 +118,7 @@ INT_PTR CALLBACK VersionInfoDlgProc(HWND hDlg, UINT uMsg, WPARAM wParam, LPARAM 
         return lHook;
     switch (uMsg) {
     case WM_INITDIALOG:
-        SetWindowLongPtrW(hDlg, DWLP_USER, lParam);
-        ReplaceDlgDispString(hDlg, g_DispVersionInfo);
-        FillVersionTexts(hDlg, g_DispVersionInfo, (const PAGECTX*)lParam);
+        InitVersionWindow(hDlg, g_DispVersionInfo, lParam);
         return 0;
     case WM_PAINT:
         return PaintVersionWindow(hDlg);

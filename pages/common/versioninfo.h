@@ -11,8 +11,9 @@
 constexpr WCHAR VERSION_CORE[] = L"2.03.20";
 constexpr WCHAR VERSION_SUB[] = L"1.0.0";
 
-// The window's texts from its display table and the sheet's printer.
-void FillVersionTexts(HWND hDlg, const DISPSTRREC* pTable, const PAGECTX* pCtx);
+// WM_INITDIALOG of both: the context kept, the display strings of the
+// window's table, the texts from it and the sheet's printer.
+void InitVersionWindow(HWND hDlg, const DISPSTRREC* pTable, LPARAM lParam);
 // The version list of a display table: a line for each of its rows
 // "Version_Core", "Version_Sub" and "Version_QNV", at most cch - 1
 // characters; the tab stop in dialog units that lines them up.

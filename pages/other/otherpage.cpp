@@ -346,15 +346,7 @@ static LRESULT OnOtherDrawItem(HWND hDlg, DRAWITEMSTRUCT* pItem)
  */
 BOOL DrawOtherPageLogo(HWND hwnd)
 {
-    PAINTSTRUCT ps;
-    HDC hdc = BeginPaint(hwnd, &ps);
-    if (g_DDProcFuncs.DrawLogoImage) {
-        RECT rc;
-        GetClientRect(hwnd, &rc);
-        g_DDProcFuncs.DrawLogoImage(hdc, hwnd, &rc, 1);
-    }
-    EndPaint(hwnd, &ps);
-    return TRUE;
+    return DrawPageLogo(hwnd, 1);
 }
 
 /***********************************************************************

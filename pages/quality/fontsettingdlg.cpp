@@ -288,11 +288,9 @@ static void InitFontSettingDlg(HWND hDlg, PAGECTX* pCtx)
     DoConstraints(0, hDlg, NULL, 0, -1, 0);
     DispHintControl(hDlg, pCtx, FONT_DLG_ID);
     OEMDEV* pDev = GetCtxOEMDev(pCtx);
-    OEMDEV* pSaved = GetCtxSavedOEMDev(pCtx);
     if (!pDev)
         return;
-    if (pSaved)
-        CopyMemory(pSaved, pDev, sizeof(OEMDEV));
+    KeepDialogUndoPoint(pCtx);
     BOOL bFull = IsFullUISheet(pCtx);
     if (!bFull)
         RemoveSubstitutionPart(hDlg);
@@ -440,13 +438,9 @@ static LRESULT OnFontCommand(HWND hDlg, WPARAM wParam)
             StoreSubstitutionTable(hDlg, pDev);
         EndDialog(hDlg, IDOK);
         return 1;
-    case IDCANCEL: {
-        OEMDEV* pSaved = GetCtxSavedOEMDev(pCtx);
-        if (pSaved)
-            CopyMemory(pDev, pSaved, sizeof(OEMDEV));
-        EndDialog(hDlg, IDCANCEL);
+    case IDCANCEL:
+        EndDialogAtUndoPoint(hDlg, pCtx);
         return 1;
-    }
     case IDC_HELPBUTTON:
         ShowHelp(hDlg, HELP_CONTEXT, FONT_HELP_TOPIC);
         return 0;

@@ -67,11 +67,9 @@ static void InitICMDlg(HWND hDlg, PAGECTX* pCtx)
     DoConstraints(0, hDlg, GetPageToolWnd(hDlg), 0, -1, 0);
     DispHintControl(hDlg, pCtx, ICM_DLG_ID);
     OEMDEV* pDev = GetCtxOEMDev(pCtx);
-    OEMDEV* pSaved = GetCtxSavedOEMDev(pCtx);
     if (!pDev)
         return;
-    if (pSaved)
-        CopyMemory(pSaved, pDev, sizeof(OEMDEV));
+    KeepDialogUndoPoint(pCtx);
     SetICMRadios(hDlg, pDev);
     if (!CanChangeDocSettings(pCtx))
         for (int id : kICMLockList)
@@ -126,13 +124,9 @@ static LRESULT OnICMCommand(HWND hDlg, WPARAM wParam)
         SetHostOptItemSel(pCtx, 11, (LONG)pDev->ColorICM.nIntent - 1);
         EndDialog(hDlg, IDOK);
         return 1;
-    case IDCANCEL: {
-        OEMDEV* pSaved = GetCtxSavedOEMDev(pCtx);
-        if (pSaved)
-            CopyMemory(pDev, pSaved, sizeof(OEMDEV));
-        EndDialog(hDlg, IDCANCEL);
+    case IDCANCEL:
+        EndDialogAtUndoPoint(hDlg, pCtx);
         return 1;
-    }
     case IDC_HELPBUTTON:
         ShowHelp(hDlg, HELP_CONTEXT, ICM_HELP_TOPIC);
         return 0;

@@ -185,9 +185,7 @@ static void InitMonoAdjustDlg(HWND hDlg, PAGECTX* pCtx)
 {
     SetWindowLongPtrW(hDlg, DWLP_USER, (LONG_PTR)pCtx);
     OEMDEV* pDev = GetCtxOEMDev(pCtx);
-    OEMDEV* pSaved = GetCtxSavedOEMDev(pCtx);
-    if (pDev && pSaved)
-        CopyMemory(pSaved, pDev, sizeof(OEMDEV));
+    KeepDialogUndoPoint(pCtx);
     ReplaceDlgDispStringCmnItem(hDlg, g_DispProperty0, MONO_DLG_ID, pCtx);
     ReplaceDlgDispString(hDlg, g_DispColorAdjustT1);
     DispHintControl(hDlg, pCtx, MONO_DLG_ID);
@@ -254,13 +252,9 @@ static LRESULT OnMonoCommand(HWND hDlg, WPARAM wParam)
         EndDialog(hDlg, IDOK);
         return 1;
     }
-    case IDCANCEL: {
-        OEMDEV* pSaved = GetCtxSavedOEMDev(pCtx);
-        if (pSaved)
-            CopyMemory(pDev, pSaved, sizeof(OEMDEV));
-        EndDialog(hDlg, IDCANCEL);
+    case IDCANCEL:
+        EndDialogAtUndoPoint(hDlg, pCtx);
         return 1;
-    }
     case IDC_DEFAULT: {
         DlgEnsureFocusCtrl(hDlg, IDC_DEFAULT);
         const OEMDEV* pDef = GetCtxDefOEMDev(pCtx);

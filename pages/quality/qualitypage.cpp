@@ -590,15 +590,7 @@ static LRESULT OnQualityCommand(HWND hDlg, WPARAM wParam)
  */
 BOOL DrawQualityPageLogo(HWND hwnd)
 {
-    PAINTSTRUCT ps;
-    HDC hdc = BeginPaint(hwnd, &ps);
-    if (g_DDProcFuncs.DrawLogoImage) {
-        RECT rc;
-        GetClientRect(hwnd, &rc);
-        g_DDProcFuncs.DrawLogoImage(hdc, hwnd, &rc, 6);
-    }
-    EndPaint(hwnd, &ps);
-    return TRUE;
+    return DrawPageLogo(hwnd, 6);
 }
 
 /***********************************************************************

@@ -24,9 +24,7 @@ extern "C" INT_PTR WINAPI Prc_DocVersionProc(HWND hDlg, UINT uMsg, WPARAM wParam
 
     switch (uMsg) {
     case WM_INITDIALOG:
-        SetWindowLongPtrW(hDlg, DWLP_USER, lParam);
-        ReplaceDlgDispString(hDlg, g_DispPropVersion);
-        FillVersionTexts(hDlg, g_DispPropVersion, (const PAGECTX*)lParam);
+        InitVersionWindow(hDlg, g_DispPropVersion, lParam);
         return 0;
     case WM_PAINT:
         return PaintVersionWindow(hDlg);
