@@ -91,6 +91,7 @@ TEST_F(QualityPage, ShowsTheModelsTextsAndChoices) {
         EXPECT_EQ(Values(page, IDC_EDGETYPE_COMBO), (std::vector<DWORD>{0, 1, 2}));
         EXPECT_EQ(Selected(page, IDC_COLORSETTING_LIST, true), 0u);
         EXPECT_EQ(Selected(page, IDC_RESOLUTION_COMBO), 0u);
+        EXPECT_TRUE(Enabled(page, IDC_SELECTCOLOR_COMBO));
         // Full colour: no colour pair to choose, and its icon says why.
         EXPECT_FALSE(Enabled(page, IDC_TWOCOLORS_COMBO));
         EXPECT_TRUE(Visible(page, IDC_STOP_TWOCOLORS));
@@ -410,6 +411,30 @@ TEST_F(QualityPage, TheFontTableOffersThePrinterFontsAndStoresWholeEntries) {
     LONG sum = 0;
     for (int i = 0; i < 32; i++) sum += (BYTE)d.SubTTFontName[row][i];
     EXPECT_EQ(d.SubTTFontNameNumber[row], sum);
+}
+
+// A monochrome driver: the colour mode cannot be changed, whatever the
+// devmode holds.
+class MonoQualityPage : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { p = new Printer(L"ZQ Quality Mono", 0, L"ZQ8170 Test Mono"); }
+    static void TearDownTestSuite() { delete p; }
+    static Printer* p;
+};
+Printer* MonoQualityPage::p;
+
+TEST_F(MonoQualityPage, TheColourModeControlsStayDisabled) {
+    ASSERT_NE(p->printer.hPrinter, nullptr);
+    rig::WholeDevmode in = p->Default();
+    in.oem.nColorMode = 2;
+    rig::Sheet s(p->host, p->printer, rig::kDocPlugin, &in.dm);
+    HWND page = s.Page(kQuality);
+    ASSERT_NE(page, nullptr);
+    for (int id : {IDC_SELECTCOLOR_LABEL, IDC_SELECTCOLOR_COMBO, IDC_TWOCOLORS_LABEL, IDC_TWOCOLORS_COMBO})
+        EXPECT_FALSE(Enabled(page, id)) << id;
+    EXPECT_FALSE(Visible(page, IDC_STOP_TWOCOLORS));
+    Click(page, IDC_GLOSSY);
+    EXPECT_FALSE(Enabled(page, IDC_SELECTCOLOR_COMBO)) << "and after every change";
 }
 
 }  // namespace

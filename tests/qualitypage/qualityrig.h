@@ -22,8 +22,8 @@ struct Printer {
     rig::StagedFolder folder;
     rig::TestPrinter printer;
     rig::HostModule host;
-    Printer(const wchar_t* name, unsigned siblings)
-        : folder(rig::kAllOurs | rig::kDevDataHookOnly | siblings), printer(name, folder), host(printer) {}
+    Printer(const wchar_t* name, unsigned siblings, const wchar_t* driver = nullptr)
+        : folder(rig::kAllOurs | rig::kDevDataHookOnly | siblings), printer(name, folder, driver), host(printer) {}
     // The printer's default devmode, for a test to change before a sheet opens.
     rig::WholeDevmode Default() const;
 };
