@@ -342,23 +342,27 @@ TEST_F(QualityPage, EachButtonsDialogSetsTheDevmodeOnOkAndCancelChangesNothing) 
     }
 }
 
-// An entry out of range keeps the dialog open with the range named.
+// An entry out of range keeps the dialog open with the range named: the
+// OK that follows is refused, so only Cancel ends the dialog and nothing
+// reaches the devmode.
 TEST_F(QualityPage, BrightnessOutOfRangeKeepsTheDialogOpen) {
     rig::Sheet s(p->host, p->printer, rig::kDocPlugin);
     HWND page = s.Page(kQuality);
     ASSERT_NE(page, nullptr);
+    const signed char before = s.Devmode().oem.nMonoBrightness;
+    ChangeCounter changes(s.hwnd);
     rig::MessageBoxAnswer ok(IDOK);
-    bool stayed = false;
     NextDialog next([&](HWND dlg) {
         Type(dlg, IDC_BRIGHT_EDIT, L"70");
         Click(dlg, IDOK);
-        stayed = IsWindow(dlg) && IsWindowVisible(dlg);
         EXPECT_EQ(GetFocus(), GetDlgItem(dlg, IDC_BRIGHT_EDIT));
     });
     Click(page, IDC_COLORADJUST_BUTTON);
-    EXPECT_TRUE(stayed);
+    ASSERT_TRUE(next.ran);
     ASSERT_EQ(ok.texts.size(), 1u);
     EXPECT_NE(ok.texts[0].find(L"Brightness: -50 to 50"), std::wstring::npos) << ok.texts[0].c_str();
+    EXPECT_EQ(changes.count, 0) << "the dialog did not end with OK";
+    EXPECT_EQ(s.Devmode().oem.nMonoBrightness, before);
 }
 
 // The substitution table names a printer font of the font library for a
