@@ -458,6 +458,24 @@ DISPSTRREC g_DispDistributionNumEdit[] = {
 
 DISPSTRREC g_DispPropQuality[] = {
     {{105}, {}, "Prop_Quality"},
+    {{1292}, {}, "SelectColor_RB"},
+    {{1060}, {}, "FullColor"},
+    {{1061}, {}, "Grayscale"},
+    {{1832}, {}, "SelectColor"},
+    {{1834}, {}, "TwoColors"},
+    {{1019}, {}, "ColorSetting"},
+    {{1007}, {}, "Color_Detail"},
+    {{1295}, {}, "ColorAdjustment"},
+    {{1165}, {}, "Resolution"},
+    {{1304}, {}, "Pattern"},
+    {{1299}, {}, "ImageCompression"},
+    {{1298}, {}, "GlossyMode"},
+    {{2347}, {}, "EdgeType"},
+    {{1009}, {}, "TonerSave"},
+    {{2256}, {}, "Point4Character"},
+    {{2258}, {}, "DiminBarcode"},
+    {{1310}, {}, "ColorSeparation"},
+    {{1301}, {}, "FontSetting"},
     {},
 };
 
@@ -511,11 +529,23 @@ DISPSTRREC g_DispColAdjDummy[] = {
 
 DISPSTRREC g_DispColorAdjustT1[] = {
     {{197}, {}, "Dlg_ColorAdjust_T1"},
+    {{2357}, {}, "Dnst_Density"},
+    {{1452}, {}, "ColAdj_Brightness"},
+    {{1458}, {}, "ColAdj_Contrast"},
     {},
 };
 
 DISPSTRREC g_DispICM[] = {
     {{129}, {}, "Dlg_ICM"},
+    {{1381}, {}, "ICM_Method"},
+    {{1355}, {}, "ICM_Host"},
+    {{1356}, {}, "ICM_Printer"},
+    {{1357}, {}, "ICM_PrinterCalib"},
+    {{1382}, {}, "ICM_Intent"},
+    {{1358}, {}, "ICM_Pictures"},
+    {{1359}, {}, "ICM_Graphics"},
+    {{1360}, {}, "ICM_Proof"},
+    {{1361}, {}, "ICM_Match"},
     {},
 };
 
@@ -551,17 +581,43 @@ DISPSTRREC g_DispManageProfile[] = {
 
 DISPSTRREC g_DispFontSetting[] = {
     {{121}, {}, "Dlg_FontSetting"},
+    {{1490}, {}, "FontDownload"},
+    {{1492}, {}, "FontSubstitute"},
+    {{1493}, {}, "FontSubTable"},
+    {{1494}, {}, "TrueTypeFontList"},
+    {{1495}, {}, "PrinterFontList"},
+    {{1497}, {}, "EditFontSubTable"},
+    {{1498}, {}, "TrueTypeFont"},
+    {{1500}, {}, "PrinterFont"},
     {{DISPSTR_NOCTL}, {}, "PrinterFontNotUse"},
     {},
 };
 
 DISPSTRREC g_DispPropOther[] = {
     {{187}, {}, "Prop_Other"},
+    {{2263}, {}, "ExcelJobCtrl"},
+    {{2261}, {}, "OverlayForPPT"},
+    {{1218}, {}, "EmailNotify"},
+    {{1865}, {}, "VersionInfo"},
+    {},
+};
+
+DISPSTRREC g_DispPropVersion[] = {
+    {{106}, {}, "Prop_Version"},
+    {{1176}, {}, "DriverInfo"},
+    {{DISPSTR_NOCTL}, {}, "Version_Core"},
+    {{DISPSTR_NOCTL}, {}, "Version_Sub"},
+    {{DISPSTR_NOCTL}, {}, "Version_QNV"},
     {},
 };
 
 DISPSTRREC g_DispVersionInfo[] = {
     {{186}, {}, "Dlg_VersionInfo"},
+    {{1176}, {}, "DriverInfo"},
+    {{2265}, {}, "VersionInfo_Close"},
+    {{DISPSTR_NOCTL}, {}, "Version_Core"},
+    {{DISPSTR_NOCTL}, {}, "Version_Sub"},
+    {{DISPSTR_NOCTL}, {}, "Version_QNV"},
     {{DISPSTR_NOCTL}, {}, "Version_Driver"},
     {{DISPSTR_NOCTL}, {}, "Copyright1"},
     {{DISPSTR_NOCTL}, {}, "Copyright2"},

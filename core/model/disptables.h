@@ -64,6 +64,7 @@ extern DISPSTRREC g_DispColorSetting[];
 extern DISPSTRREC g_DispManageProfile[];
 extern DISPSTRREC g_DispFontSetting[];
 extern DISPSTRREC g_DispPropOther[];
+extern DISPSTRREC g_DispPropVersion[];
 extern DISPSTRREC g_DispVersionInfo[];
 extern DISPSTRREC g_DispPropInitialize[];
 extern DISPSTRREC g_DispUserAuthenticationSetting[];

@@ -19,7 +19,7 @@
 
 WCHAR g_DefaultPresetName[32] = L"Default";
 WCHAR g_UntitledPresetName[32] = L"Untitled";
-WCHAR g_VersionDriverText[48];
+WCHAR g_VersionDriverText[48] = L"Version";
 WCHAR g_VersionNotes[3][48];
 WCHAR g_PrinterFontNotUseText[48];
 WCHAR g_CreateOvlFormTitle[48];
@@ -258,6 +258,8 @@ static void LoadQualityTables(QNVCTX* ctx)
     TakeNamedText(g_DispFontSetting, "PrinterFontNotUse", g_PrinterFontNotUseText, ARRAYSIZE(g_PrinterFontNotUseText));
 
     LoadColorSettingList(ctx);
+    // The Quality page's list shows the model's names of the colour settings.
+    CopyOptTextsByKeyword(g_ColorSettingTable, sizeof(OPTTBLREC), g_OptColorSetting, sizeof(OPTTBLREC));
     static const struct { const char* pszSection; OPTTBLREC* pTable; } s_ColorTables[] = {
         {"ColAdj_EachObject", g_OptColAdj_EachObject_op},
         {"ColAdj_ColorMatchType", g_OptColAdj_ColorMatchType},
@@ -283,6 +285,7 @@ static void LoadQualityTables(QNVCTX* ctx)
 static void LoadPrinterPageTables(QNVCTX* ctx)
 {
     LoadDispStrTable(ctx, "Property_Other", g_DispPropOther);
+    LoadDispStrTable(ctx, "Property_Version", g_DispPropVersion);
     LoadDispStrTable(ctx, "Dlg_VersionInfo", g_DispVersionInfo);
     TakeNamedText(g_DispVersionInfo, "Version_Driver", g_VersionDriverText, ARRAYSIZE(g_VersionDriverText));
     TakeNamedText(g_DispVersionInfo, "Copyright1", g_VersionNotes[0], ARRAYSIZE(g_VersionNotes[0]));

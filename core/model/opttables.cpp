@@ -593,18 +593,32 @@ OPTTBLREC g_OptColAdj_ScreenSmooth[] = {
 };
 
 OPTTBLREC g_OptSelectColor[] = {
+    {{144, "FullColor", 0, 0, OPTROW_ICON_WARNING, 0}, L"Full colour"},
+    {{144, "Grayscale", 1, 0, OPTROW_ICON_WARNING, 0}, L"Greyscale"},
+    {{144, "2Color", 2, 0, OPTROW_ICON_WARNING, 0}, L"Two colours"},
     {{144}},
 };
 
 OPTTBLREC g_OptTwoColors[] = {
+    {{144, "BlackRed", 0, 0, OPTROW_ICON_WARNING, 0}, L"Black and red"},
+    {{144, "BlackGreen", 1, 0, OPTROW_ICON_WARNING, 0}, L"Black and green"},
+    {{144, "BlackBlue", 2, 0, OPTROW_ICON_WARNING, 0}, L"Black and blue"},
+    {{144, "BlackCyan", 3, 0, OPTROW_ICON_WARNING, 0}, L"Black and cyan"},
+    {{144, "BlackMagenta", 4, 0, OPTROW_ICON_WARNING, 0}, L"Black and magenta"},
+    {{144, "BlackYellow", 5, 0, OPTROW_ICON_WARNING, 0}, L"Black and yellow"},
     {{144}},
 };
 
 OPTTBLREC g_OptPattern[] = {
+    {{144, "Pattern_Fine", 0, 0, OPTROW_ICON_WARNING, 0}, L"Fine"},
+    {{144, "Pattern_Coarse", 1, 0, OPTROW_ICON_WARNING, 0}, L"Coarse"},
     {{144}},
 };
 
 OPTTBLREC g_OptEdgeType_op[] = {
+    {{144, "EdgeB", 0, 0, OPTROW_ICON_WARNING, 0}, L"Low"},
+    {{144, "EdgeC", 1, 0, OPTROW_ICON_WARNING, 0}, L"Medium"},
+    {{144, "EdgeD", 2, 0, OPTROW_ICON_WARNING, 0}, L"High"},
     {{144}},
 };
 
@@ -613,10 +627,16 @@ OPTTBLREC g_OptPrintWithBlack_op[] = {
 };
 
 OPTTBLREC g_OptImageCompression[] = {
+    {{144, "Comp_DeltaRow", 3, 0, OPTROW_ICON_WARNING, 0}, L"Delta row"},
+    {{144, "Comp_JPEG", 4, 0, OPTROW_ICON_WARNING, 0}, L"JPEG"},
     {{144}},
 };
 
 OPTTBLREC g_OptFontDownload[] = {
+    {{144, "FontDownloadAuto", 0, 0, OPTROW_ICON_WARNING, 0}, L"Automatic"},
+    {{144, "OutlineDownload", 1, 0, OPTROW_ICON_WARNING, 0}, L"Outline"},
+    {{144, "BitmapDownload", 2, 0, OPTROW_ICON_WARNING, 0}, L"Bitmap"},
+    {{144, "NativeTTDownload", 3, 0, OPTROW_ICON_WARNING, 0}, L"Native TrueType"},
     {{144}},
 };
 
@@ -720,19 +740,73 @@ OPTTBLREC g_OptCP_SerialNumber[] = {{{144}}};
 OPTTBLREC g_OptCPE_DistributionNumber[] = {{{144}}};
 OPTTBLREC g_OptDPE_DateTime[] = {{{144}}};
 OPTTBLREC g_OptDPE_PageNumber[] = {{{144}}};
-OPTTBLREC g_OptSelectColor_RB[] = {{{144}}};
-OPTTBLREC g_OptColorSetting[] = {{{144}}};
-OPTTBLREC g_OptEdgeType[] = {{{144}}};
-OPTTBLREC g_OptTonerSave[] = {{{144}}};
-OPTTBLREC g_OptPoint4Character[] = {{{144}}};
-OPTTBLREC g_OptDiminBarcode[] = {{{144}}};
-OPTTBLREC g_OptColorSeparation[] = {{{144}}};
-OPTTBLREC g_OptGlossyMode[] = {{{144}}};
+OPTTBLREC g_OptSelectColor_RB[] = {
+    {{144, "FullColor", 0, 0, OPTROW_ICON_WARNING, 0}, L"Full colour"},
+    {{144, "Grayscale", 1, 0, OPTROW_ICON_WARNING, 0}, L"Greyscale"},
+    {{144}},
+};
+OPTTBLREC g_OptColorSetting[] = {
+    {{144, "Color_Auto", 0, 0, OPTROW_ICON_WARNING, 0}, L"Automatic"},
+    {{144, "Color_Doc", 1, 0, OPTROW_ICON_WARNING, 0}, L"General Office"},
+    {{144, "Color_Photo", 2, 0, OPTROW_ICON_WARNING, 0}, L"Photos"},
+    {{144, "Color_Presen", 3, 0, OPTROW_ICON_WARNING, 0}, L"Presentation"},
+    {{144, "Color_DTP", 4, 0, OPTROW_ICON_WARNING, 0}, L"DTP"},
+    {{144, "Color_Web", 5, 0, OPTROW_ICON_WARNING, 0}, L"Web Pages"},
+    {{144, "Color_CAD", 6, 0, OPTROW_ICON_WARNING, 0}, L"CAD"},
+    {{144, "Color_ICM", 7, 0, OPTROW_ICON_WARNING, 0}, L"Image Colour Management"},
+    {{144, "Color_Custom", 8, 0, OPTROW_ICON_WARNING, 0}, L"Custom"},
+    {{144}},
+};
+OPTTBLREC g_OptEdgeType[] = {
+    {{144, "EdgeTypeOFF", 0, 0, OPTROW_ICON_WARNING, 0}, {}},
+    {{144, "EdgeTypeON", 1, 0, OPTROW_ICON_WARNING, 0}, {}},
+    {{144}},
+};
+OPTTBLREC g_OptTonerSave[] = {
+    {{144, "TonerSaveOFF", 0, 0, OPTROW_ICON_WARNING, 0}, {}},
+    {{144, "TonerSaveON", 1, 0, OPTROW_ICON_WARNING, 0}, {}},
+    {{144}},
+};
+OPTTBLREC g_OptPoint4Character[] = {
+    {{144, "Point4CharacterOFF", 0, 0, OPTROW_ICON_WARNING, 0}, {}},
+    {{144, "Point4CharacterON", 1, 0, OPTROW_ICON_WARNING, 0}, {}},
+    {{144}},
+};
+OPTTBLREC g_OptDiminBarcode[] = {
+    {{144, "DiminBarcodeOFF", 0, 0, OPTROW_ICON_WARNING, 0}, {}},
+    {{144, "DiminBarcodeON", 1, 0, OPTROW_ICON_WARNING, 0}, {}},
+    {{144}},
+};
+OPTTBLREC g_OptColorSeparation[] = {
+    {{144, "ColorSeparationOFF", 0, 0, OPTROW_ICON_WARNING, 0}, {}},
+    {{144, "ColorSeparationON", 1, 0, OPTROW_ICON_WARNING, 0}, {}},
+    {{144}},
+};
+OPTTBLREC g_OptGlossyMode[] = {
+    {{144, "GlossyModeOFF", 0, 0, OPTROW_ICON_WARNING, 0}, {}},
+    {{144, "GlossyModeON", 1, 0, OPTROW_ICON_WARNING, 0}, {}},
+    {{144}},
+};
 OPTTBLREC g_OptColAdj_Object[] = {{{144}}};
 OPTTBLREC g_OptColAdj_MatchPaperColor[] = {{{144}}};
-OPTTBLREC g_OptFontSubstitute[] = {{{144}}};
-OPTTBLREC g_OptICM_Method[] = {{{144}}};
-OPTTBLREC g_OptICM_Intent[] = {{{144}}};
+OPTTBLREC g_OptFontSubstitute[] = {
+    {{144, "FontSubstituteON", 0, 0, OPTROW_ICON_WARNING, 0}, {}},
+    {{144, "FontSubstituteOFF", 1, 0, OPTROW_ICON_WARNING, 0}, {}},
+    {{144}},
+};
+OPTTBLREC g_OptICM_Method[] = {
+    {{144, "ICM_Host", 2, 0, OPTROW_ICON_WARNING, 0}, {}},
+    {{144, "ICM_Printer", 3, 0, OPTROW_ICON_WARNING, 0}, {}},
+    {{144, "ICM_PrinterCalib", 4, 0, OPTROW_ICON_WARNING, 0}, {}},
+    {{144}},
+};
+OPTTBLREC g_OptICM_Intent[] = {
+    {{144, "ICM_Pictures", 2, 0, OPTROW_ICON_WARNING, 0}, {}},
+    {{144, "ICM_Graphics", 1, 0, OPTROW_ICON_WARNING, 0}, {}},
+    {{144, "ICM_Proof", 3, 0, OPTROW_ICON_WARNING, 0}, {}},
+    {{144, "ICM_Match", 4, 0, OPTROW_ICON_WARNING, 0}, {}},
+    {{144}},
+};
 OPTTBLREC g_OptImg_RGBProf[] = {{{144}}};
 OPTTBLREC g_OptImg_RGBColorMatch[] = {{{144}}};
 OPTTBLREC g_OptImg_RGBGray[] = {{{144}}};
@@ -761,8 +835,16 @@ OPTTBLREC g_OptUserAuthentication[] = {{{144}}};
 OPTTBLREC g_OptAccountTrack[] = {{{144}}};
 OPTTBLREC g_OptDepartmentPassword[] = {{{144}}};
 OPTTBLREC g_OptUserAuthentication_RB[] = {{{144}}};
-OPTTBLREC g_OptExcelJobCtrl[] = {{{144}}};
-OPTTBLREC g_OptOverlayForPPT[] = {{{144}}};
+OPTTBLREC g_OptExcelJobCtrl[] = {
+    {{144, "ExcelJobCtrlOFF", 0, 0, OPTROW_ICON_WARNING, 0}, {}},
+    {{144, "ExcelJobCtrlON", 1, 0, OPTROW_ICON_WARNING, 0}, {}},
+    {{144}},
+};
+OPTTBLREC g_OptOverlayForPPT[] = {
+    {{144, "OverlayForPPTOFF", 0, 0, OPTROW_ICON_WARNING, 0}, {}},
+    {{144, "OverlayForPPTON", 1, 0, OPTROW_ICON_WARNING, 0}, {}},
+    {{144}},
+};
 OPTTBLREC g_OptEMFSpool[] = {{{144}}};
 OPTTBLREC g_OptDisplayConstMsg[] = {{{144}}};
 OPTTBLREC g_OptUseServerForm[] = {{{144}}};

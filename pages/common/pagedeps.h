@@ -39,3 +39,14 @@ DWORD StaplePunchEdgeFlag(const void* pRow288, BYTE byEdge);
 // Cuts an ANSI text of code page uCodePage so that it holds at most cbMax
 // bytes and ends on a character boundary; returns the new length in bytes.
 int CutAnsiTextToBytes(char* pszText, int cbMax, UINT uCodePage);
+// An e-mail address of the ANSI code page that notifications may go to:
+// empty, or exactly one at sign that is neither first nor last.
+BOOL IsValidEmailAddress(const char* pszAddress);
+// WM_PAINT of a page whose logo the device-data library draws: the logo
+// of that kind in the client area when the library offers it; TRUE.
+BOOL DrawPageLogo(HWND hwnd, DWORD dwKind);
+// A sub-dialog's undo point: the whole private devmode kept in the sheet's
+// spare copy at initialisation, and put back over it when the dialog ends
+// with Cancel.
+void KeepDialogUndoPoint(const PAGECTX* pCtx);
+void EndDialogAtUndoPoint(HWND hDlg, const PAGECTX* pCtx);

@@ -540,5 +540,123 @@
 #define IDC_STOP_EASY_IMPORT      1929
 #define IDC_STOP_SAVE_SHARING     1995
 #define IDC_SELECTALL             1034
+// Quality page.
+#define IDD_QUALITY               105
+#define IDC_COLORMODE_GROUP       1292
+#define IDC_FULLCOLOR             1060
+#define IDC_GRAYSCALE             1061
+#define IDC_SELECTCOLOR_LABEL     1832
+#define IDC_SELECTCOLOR_COMBO     1833
+#define IDC_TWOCOLORS_LABEL       1834
+#define IDC_TWOCOLORS_COMBO       1835
+#define IDC_COLORSETTING_LABEL    1019
+#define IDC_COLORSETTING_LIST     1028
+#define IDC_COLOR_DETAIL          1007
+#define IDC_COLORADJUST_BUTTON    1295
+#define IDC_RESOLUTION_LABEL      1165
+#define IDC_RESOLUTION_COMBO      1013
+#define IDC_PATTERN_LABEL         1304
+#define IDC_PATTERN_COMBO         1307
+#define IDC_COMPRESS_LABEL        1299
+#define IDC_COMPRESS_COMBO        1300
+#define IDC_GLOSSY                1298
+#define IDC_EDGETYPE              2347
+#define IDC_EDGETYPE_COMBO        2348
+#define IDC_TONERSAVE             1009
+#define IDC_POINT4CHAR            2256
+#define IDC_DIMINBARCODE          2258
+#define IDC_COLORSEPARATION       1310
+#define IDC_FONTSETTING_BUTTON    1301
+#define IDC_QUALITYOPTION_BUTTON  1129
+#define IDC_STOP_COLORSETTING     1117
+#define IDC_STOP_COLORDETAIL      1119
+#define IDC_STOP_TONERSAVE        1167
+#define IDC_STOP_COLORSEP         1168
+#define IDC_STOP_RESOLUTION       1297
+#define IDC_STOP_GLOSSY           2213
+#define IDC_STOP_TWOCOLORS        2220
+#define IDC_STOP_POINT4CHAR       2257
+#define IDC_STOP_DIMINBARCODE     2259
+#define IDC_STOP_SELECTCOLOR      2280
+#define IDC_STOP_EDGETYPE         2346
+
+// ICM dialog.
+#define IDD_ICM                   129
+#define IDC_ICM_METHOD_GROUP      1381
+#define IDC_ICM_HOST              1355
+#define IDC_ICM_PRINTER           1356
+#define IDC_ICM_PRINTERCALIB      1357
+#define IDC_ICM_INTENT_GROUP      1382
+#define IDC_ICM_PICTURES          1358
+#define IDC_ICM_GRAPHICS          1359
+#define IDC_ICM_PROOF             1360
+#define IDC_ICM_MATCH             1361
+#define IDC_STOP_ICM              1464
+
+// Font settings dialog.
+#define IDD_FONTSETTING           121
+#define IDC_FONTDL_LABEL          1490
+#define IDC_FONTDL_COMBO          1491
+#define IDC_FONTSUBSTITUTE        1492
+#define IDC_FONTSUB_GROUP         1493
+#define IDC_FONTSUB_TTHEAD        1494
+#define IDC_FONTSUB_PRNHEAD       1495
+#define IDC_FONTSUB_LIST          1496
+#define IDC_FONTEDIT_GROUP        1497
+#define IDC_FONTEDIT_TTLABEL      1498
+#define IDC_FONTEDIT_TTNAME       1499
+#define IDC_FONTEDIT_PRNLABEL     1500
+#define IDC_FONTEDIT_PRNCOMBO     1283
+
+// Mono adjustment dialog: density, brightness and contrast rows, each
+// group label, slider, minimum, maximum, frame, edit, spin, unit.
+#define IDD_COLORADJUST_T1        197
+#define IDC_DNST_GROUP            2357
+#define IDC_DNST_SLIDER           2363
+#define IDC_DNST_MIN              2358
+#define IDC_DNST_MAX              2359
+#define IDC_DNST_FRAME            2362
+#define IDC_DNST_EDIT             2360
+#define IDC_DNST_SPIN             2361
+#define IDC_DNST_UNIT             2366
+#define IDC_BRIGHT_GROUP          1452
+#define IDC_BRIGHT_SLIDER         1733
+#define IDC_BRIGHT_MIN            1456
+#define IDC_BRIGHT_MAX            1457
+#define IDC_BRIGHT_FRAME          2364
+#define IDC_BRIGHT_EDIT           1453
+#define IDC_BRIGHT_SPIN           1454
+#define IDC_BRIGHT_UNIT           1455
+#define IDC_CONTRAST_GROUP        1458
+#define IDC_CONTRAST_SLIDER       1734
+#define IDC_CONTRAST_MIN          1462
+#define IDC_CONTRAST_MAX          1463
+#define IDC_CONTRAST_FRAME        2365
+#define IDC_CONTRAST_EDIT         1459
+#define IDC_CONTRAST_SPIN         1460
+#define IDC_CONTRAST_UNIT         1461
+
+// Version page and version dialog.
+#define IDD_VERSION               106
+#define IDD_VERSIONINFO           186
+#define IDC_VER_DRIVERNAME        1225
+#define IDC_VER_VERSIONLINE       1170
+#define IDC_VER_LIST              2227
+#define IDC_VER_NOTE1             1171
+#define IDC_VER_NOTE2             1172
+#define IDC_VER_NOTE3             1174
+#define IDC_VER_DRIVERINFO        1176
+#define IDC_VER_LOGOPLACE         1224
+#define IDC_VER_CLOSE             2265
+
+// Other page.
+#define IDD_OTHER                 187
+#define IDC_EXCELJOBCTRL          2263
+#define IDC_STOP_EXCELJOBCTRL     2264
+#define IDC_OVERLAYFORPPT         2261
+#define IDC_STOP_OVERLAYFORPPT    2262
+#define IDC_EMAILNOTIFY           1218
+#define IDC_EMAILADDRESS          1880
+#define IDC_VERSIONINFO_BUTTON    1865
 
 #endif

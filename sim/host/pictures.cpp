@@ -45,6 +45,7 @@ static void BindingMarginOn(OEMDEV& d) { d.bBinding = 1; }
 static void ImageShiftOn(OEMDEV& d) { d.bImgShift = 1; }
 static void PerfectBindingOn(OEMDEV& d) { d.bPerfectBinding = 1; }
 static void TabImageShiftOn(OEMDEV& d) { d.bTABImageShift = 1; }
+static void ICMOn(OEMDEV& d) { d.nColorMatch = 7; }
 static const BUTTONDIALOG s_ButtonDialogs[] = {
     {IDD_PAPER, IDC_MEDIA_AUTO_BUTTON, IDD_MEDIATYPEAUTO, NULL},
     {IDD_PAPER, IDC_MEDIA_TRAY_BUTTON, IDD_MEDIATYPE, NULL},
@@ -59,6 +60,10 @@ static const BUTTONDIALOG s_ButtonDialogs[] = {
     {IDD_FINISHING, IDC_TABSHIFT_BUTTON, IDD_TABIMAGESHIFT, TabImageShiftOn},
     {IDD_PAPER, IDC_PRESET_EDIT, IDD_EDITEASYSET, NULL, ShowPresetSummary},
     {IDD_PAPER, IDC_PRESET_SAVE, IDD_SAVEEASYSET, NULL, NULL, ToggleCollate},
+    {IDD_QUALITY, IDC_COLOR_DETAIL, IDD_ICM, ICMOn},
+    {IDD_QUALITY, IDC_COLORADJUST_BUTTON, IDD_COLORADJUST_T1, NULL},
+    {IDD_QUALITY, IDC_FONTSETTING_BUTTON, IDD_FONTSETTING, NULL},
+    {IDD_OTHER, IDC_VERSIONINFO_BUTTON, IDD_VERSIONINFO, NULL},
 };
 
 static WCHAR s_szPictureDir[MAX_PATH];

@@ -344,7 +344,7 @@ TEST(CstModel, ZQ8170Rules) {
     CSTHEADER hdr = LoadAndCheck(bytes);
     EXPECT_STREQ(hdr.szVerKey, "Ver_Cst");
     EXPECT_STREQ(hdr.szVerText, "5.20");
-    ASSERT_EQ(hdr.dwRecCount, 54u);
+    ASSERT_EQ(hdr.dwRecCount, 56u);
     // Groups follow each other in order, and every program ends.
     for (DWORD i = 0; i < hdr.dwRecCount; i++) {
         const CSTREC& r = g_CstRecords[i];

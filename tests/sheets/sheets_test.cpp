@@ -66,7 +66,7 @@ struct PageFit {
 
 // Shows each page of the sheet in turn: the page lies inside the sheet,
 // and every control of the page lies inside the page's client area, the
-// hint text and the Default button among them.
+// hint text and the Default button among them where the page has settings.
 void CheckPagesFit(HWND sheet, PageFit* fit) {
     RECT sheetClient;
     GetClientRect(sheet, &sheetClient);
@@ -82,8 +82,11 @@ void CheckPagesFit(HWND sheet, PageFit* fit) {
         MapWindowPoints(NULL, sheet, (POINT*)&pageRect, 2);
         if (!Inside(pageRect, sheetClient))
             fit->faults.push_back(name + " " + Describe(pageRect) + " leaves the sheet " + Describe(sheetClient));
+        // Pages with settings (the preset panel) have the hint area and the
+        // Default button; the Version page has nothing to set.
         for (int id : {IDC_HINT_TEXT, IDC_DEFAULT})
-            if (!GetDlgItem(page, id)) fit->faults.push_back(name + " has no control " + std::to_string(id));
+            if (GetDlgItem(page, IDC_PRESET_COMBO) && !GetDlgItem(page, id))
+                fit->faults.push_back(name + " has no control " + std::to_string(id));
         for (HWND c = GetWindow(page, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
             RECT rc;
             GetWindowRect(c, &rc);
