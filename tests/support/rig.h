@@ -23,6 +23,7 @@ enum Sibling : unsigned {
     kDevDataFull = 64, kDevDataHookOnly = 128,
     kFontsFull = 256, kFontsNoData = 512, kFontsInitFail = 1024,
     kImagesIds = 2048,   // the image library whose pictures are solid colours encoding their ids
+    kWebClientFull = 4096, kWebClientShort = 8192,   // the web-service client, whole or lacking a function
     kAllOurs = kImages | kTemplates | kModelDesc | kConstraints | kDriverVersion | kCmdVersion,
 };
 
