@@ -207,10 +207,10 @@ static void InitAuthSettingDlg(HWND hDlg, LPARAM lParam)
 
     char szAddress[63] = {0};
     GetDeviceAddressA(hDlg, t.hPrinter, t.pDevOption, szAddress, sizeof(szAddress));
-    if (CRVXCONN* pConn = CRVX_StartupAndGetAuth(t.hPrinter, szAddress)) {
+    if (CRVXSESSION* pConn = CRVX_StartupAndGetAuth(t.hPrinter, szAddress)) {
         s_Auth.bDeviceAnswered = TRUE;
         s_Auth.wAuthType = CRVX_GetAuthType(pConn);
-        s_Auth.wAccountTrackType = CRVX_GetAccountTrackType(pConn);
+        s_Auth.wAccountTrackType = GetAccountTrackType(pConn);
         CRVX_Cleanup(pConn);
     }
 
@@ -295,7 +295,7 @@ static LRESULT OnVerifyButton(HWND hDlg, OEMDEV* pDev)
     char szAddress[63] = {0};
     GetDeviceAddressA(hDlg, t.hPrinter, t.pDevOption, szAddress, sizeof(szAddress));
     char szDetail[260] = {0};
-    DWORD dwCode = CRVX_TestLogin(t.hPrinter, pDev, szAddress, szDetail, sizeof(szDetail));
+    DWORD dwCode = CRVX_TestLogin(t.hPrinter, pDev, t.pDevOption, szAddress, szDetail, sizeof(szDetail));
     ShowAuthResult(dwCode, szDetail);
     UpdateAuthEnables(hDlg);
     return 1;

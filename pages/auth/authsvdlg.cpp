@@ -107,7 +107,7 @@ static void InitServerDlg(HWND hDlg, const AUTHTARGET* pTarget)
         SetWindowLongPtrW(hDlg, DWLP_USER, (LONG_PTR)pCtx);
     SetDlgTemplateId(hDlg, AUTHSVSETTING_DLG_ID);
     // The names the device gives its servers would replace the table's
-    // texts here; no device answers in this build (CRVX_StartupAndGetAuth).
+    // texts here (CRVX_StartupAndGetAuth).
     ReplaceDlgDispStringCmnItem(hDlg, g_DispProperty0, AUTHSVSETTING_DLG_ID, pCtx);
     ReplaceDlgDispString(hDlg, g_DispAuthenticationSVSetting);
     s_hServerToolWnd = CreateToolWnd(hDlg);
