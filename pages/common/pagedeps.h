@@ -38,3 +38,18 @@ DWORD StaplePunchEdgeFlag(const void* pRow288, BYTE byEdge);
 // Cuts an ANSI text of code page uCodePage so that it holds at most cbMax
 // bytes and ends on a character boundary; returns the new length in bytes.
 int CutAnsiTextToBytes(char* pszText, int cbMax, UINT uCodePage);
+
+// The media the device reports per input tray (traystatus.cpp): the list
+// view's columns, its rows from the device options (the block's tray rows
+// take the model's tray keywords and ids), and the model's trays.
+struct MEDIACOLUMN {
+    const WCHAR* pszHeader;
+    const char* pszKey;
+};
+extern const MEDIACOLUMN kMediaColumns[7];
+struct INTRAYROW;
+// The i-th tray of the model without the automatic one, or NULL; at most ten.
+const INTRAYROW* MediaTrayAt(int i);
+void SetupTrayStatusColumns(HWND hDlg, int nListId, BOOL bColumns);
+// The number of columns filled, 0 when the model has no trays.
+int FillMediaTypeTrayList(HWND hDlg, PAGECTX* pCtx, int nListId);
