@@ -8,7 +8,8 @@
 // AccountTrack, AccountOnly, Revision, Servers ("1:name,2:name"),
 // Encryption (key state text), EncryptionKeyText, RefuseDetail (detail text
 // of a refused login, default "AuthIllegalPassword"), MiddleServerName and
-// MiddleServerFields ("key:label,..."). "[Accounts]" holds "user=password"
+// MiddleServerFields ("key:label,..."), AllowPublic (a login with neither
+// user nor department is accepted). "[Accounts]" holds "user=password"
 // (UTF-8) and "[Departments]" "department=password"; "*" in "[Accounts]"
 // takes any user. "[Damage]": ServerCount, FieldCount (counts beyond
 // what the answer holds), Unterminated (texts fill their whole fields).
@@ -150,8 +151,12 @@ DWORD CRVXAPI CRVXLogin(void* hAccess, const CRVXLOGININFO* pLogin, const char* 
             return Fail(szRefuse);
         return CRVX_OK;
     }
-    // An account-only login: the department and its password.
+    // An account-only login: the department and its password; with
+    // "AllowPublic" a login naming neither user nor department is the
+    // device's public user.
     const char* pszDept = pLogin ? pLogin->pszDept : NULL;
+    if ((!pszDept || !pszDept[0]) && SimScenarioInt(&a->Scn, "Web", "AllowPublic", 0))
+        return CRVX_OK;
     if (!pszDept || !pszDept[0] || SimScenarioGet(&a->Scn, "Departments", pszDept, szWant, sizeof(szWant)) < 0 ||
         !pLogin->pszDeptPassword || lstrcmpA(szWant, pLogin->pszDeptPassword) != 0)
         return Fail("AuthNotFoundTrack");

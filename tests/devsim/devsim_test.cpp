@@ -36,11 +36,11 @@ TEST(DeviceDataSim, OptionsAndTraysComeFromTheAddressesScenario) {
     EXPECT_STREQ((char*)opt[1] + 32, "DevHardDisk_On");
     EXPECT_STREQ((char*)opt[2] + 32, "");
     BYTE tray[1][228] = {};
-    strcpy((char*)tray[0], "Tray3");
+    strcpy((char*)tray[0], "InTray3");
     ASSERT_TRUE(trays("answering.test", 1, tray));
     EXPECT_STREQ((char*)tray[0] + 32, "Letter");
     EXPECT_STREQ((char*)tray[0] + 96, "Thick1");
-    EXPECT_STREQ((char*)tray[0] + 192, "On");
+    EXPECT_STREQ((char*)tray[0] + 192, "PrePunched_On");
     DWORD supported = 0;
     EXPECT_TRUE(comm("answering.test", &supported));
     EXPECT_EQ(supported, 1u);
