@@ -242,19 +242,25 @@ static BOOL FullLogin(CRVXSESSION* s, HANDLE hPrinter, const OEMDEV* pDev, const
     return bOk;
 }
 
+// A started connection and the devmode's credentials for its login, or NULL.
+static CRVXSESSION* StartForLogin(HANDLE hPrinter, const OEMDEV* pDev, const char* pszAddress, LOGINCREDS* pCreds)
+{
+    CRVXSESSION* s = pDev ? CRVX_StartupAndGetAuth(hPrinter, pszAddress) : NULL;
+    if (s)
+        PrepareCredentials(hPrinter, pDev, pCreds);
+    return s;
+}
+
 /***********************************************************************
  *  CRVX_StartupAndConnect (exported)
  */
 extern "C" CRVXSESSION* WINAPI CRVX_StartupAndConnect(HWND hOwner, HANDLE hPrinter, OEMDEV* pDev,
                                                       const char* pszAddress, BOOL bMiddleServer)
 {
-    if (!pDev)
-        return NULL;
-    CRVXSESSION* s = CRVX_StartupAndGetAuth(hPrinter, pszAddress);
+    LOGINCREDS c;
+    CRVXSESSION* s = StartForLogin(hPrinter, pDev, pszAddress, &c);
     if (!s)
         return NULL;
-    LOGINCREDS c;
-    PrepareCredentials(hPrinter, pDev, &c);
     if (LoginCrvxAccountOnly(s, c.szDept, c.szDeptPassword, (WORD)pDev->nServerSetting))
         return s;
     if (FullLogin(s, hPrinter, pDev, c, pDev->nUserAuthType, bMiddleServer))
@@ -272,13 +278,10 @@ extern "C" CRVXSESSION* WINAPI CRVX_StartupAndConnect(HWND hOwner, HANDLE hPrint
 extern "C" CRVXSESSION* WINAPI CRVX_Hidden_StartupAndConnect(HANDLE hPrinter, OEMDEV* pDev, const char* pszAddress,
                                                              BOOL bMiddleServer)
 {
-    if (!pDev)
-        return NULL;
-    CRVXSESSION* s = CRVX_StartupAndGetAuth(hPrinter, pszAddress);
+    LOGINCREDS c;
+    CRVXSESSION* s = StartForLogin(hPrinter, pDev, pszAddress, &c);
     if (!s)
         return NULL;
-    LOGINCREDS c;
-    PrepareCredentials(hPrinter, pDev, &c);
     WORD wType = GetAuthTypeCode(s->Cap.szAuthType);
     BYTE nUserType = wType == DEVAUTH_SERVER || wType == DEVAUTH_DEVICE ? pDev->nUserAuthType : 1;
     FullLogin(s, hPrinter, pDev, c, nUserType, bMiddleServer);

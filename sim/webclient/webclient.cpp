@@ -40,6 +40,19 @@ static BOOL Answers(SIMACCESS* a)
     return SimScenarioInt(&a->Scn, "Web", "Reachable", SimScenarioInt(&a->Scn, "Device", "Reachable", 1)) != 0;
 }
 
+// "first:second" cut at its colon: the second part, or the whole text when
+// it has no colon.
+static const char* SplitPair(char* psz)
+{
+    char* colon = psz;
+    while (*colon && *colon != ':')
+        colon++;
+    if (!*colon)
+        return psz;
+    *colon = 0;
+    return colon + 1;
+}
+
 extern "C" {
 
 DWORD CRVXAPI CRVXConfigurationCheck(double dZero, double dVersion, const char* pszAddress, CRVXCONFIGINFO* pInfo)
@@ -101,11 +114,9 @@ DWORD CRVXAPI CRVXGetAuthCapability(void* hAccess, CRVXAUTHCAPABILITY* pCap)
         SimPart(sz, n, szPart, sizeof(szPart));
         if (!szPart[0])
             break;
-        char* colon = szPart;
-        while (*colon && *colon != ':')
-            colon++;
+        const char* pszName = SplitPair(szPart);
         pCap->Servers[n].nNumber = (SHORT)atoi(szPart);
-        SimPutText(&a->Scn, pCap->Servers[n].szName, 32, *colon ? colon + 1 : szPart);
+        SimPutText(&a->Scn, pCap->Servers[n].szName, 32, pszName);
     }
     pCap->nServerCount = (SHORT)SimScenarioInt(&a->Scn, "Damage", "ServerCount", n);
     return CRVX_OK;
@@ -227,14 +238,10 @@ DWORD CRVXAPI CRVXGetMiddleServerSetting(void* hAccess, const char* pszLang, voi
         SimPart(sz, n, szPart, sizeof(szPart));
         if (!szPart[0])
             break;
-        char* colon = szPart;
-        while (*colon && *colon != ':')
-            colon++;
-        if (*colon)
-            *colon++ = 0;
+        const char* pszLabel = SplitPair(szPart);
         MSFIELDDEF& d = m->Defs[n];
         lstrcpynA(d.szKey, szPart, sizeof(d.szKey));
-        lstrcpynA(d.szLabel, *colon ? colon : szPart, sizeof(d.szLabel));
+        lstrcpynA(d.szLabel, pszLabel, sizeof(d.szLabel));
         d.nFieldType = 1;
         d.nInputState = 1;
         d.Text.nInputKind = 1;

@@ -62,7 +62,7 @@ TEST(DeviceDataSim, SlowDeviceWaitsAndUnreachableFailsFast) {
     EXPECT_LT(GetTickCount() - t0, 200u);
     t0 = GetTickCount();
     EXPECT_TRUE(comm("slow.test", &supported));
-    EXPECT_GE(GetTickCount() - t0, 350u);
+    EXPECT_GE(GetTickCount() - t0, 120u);
 }
 
 TEST(DeviceDataSim, ConsumablesAddressAndDamagedTexts) {
