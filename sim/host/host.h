@@ -12,3 +12,5 @@ typedef BOOL (WINAPI *PFN_HostPrintStartupSummary)(void);
 typedef BOOL (WINAPI *PFN_HostPrintDevmodeChanges)(const DEVMODEW* pBefore, const DEVMODEW* pAfter);
 // Prints one refused and one accepted constraint run of the library.
 typedef BOOL (WINAPI *PFN_HostPrintConstraintDemo)(void);
+typedef BOOL (WINAPI *PFN_HostPrintDeviceAcquisition)(HANDLE hPrinter, const WCHAR* pszPrinter);
+typedef BOOL (WINAPI *PFN_HostWritePrinterSheetPictures)(HANDLE hPrinter, const WCHAR* pszPrinter);
