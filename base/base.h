@@ -117,8 +117,13 @@ BOOL IsPrinterKeyAbsent(HANDLE hPrinter);
 // The spooler's registry key of a printer, backslashes of the name as commas.
 BOOL MakePrinterKeyPath(const WCHAR* pszPrinterName, WCHAR* pszOut, DWORD cchOut);
 // The network address of a printer, from its port: 1 when an address was
-// found and copied (terminated, cut to cbOut), else 0.
+// found and copied whole (terminated); 0 when none was, or when it needs
+// more than cbOut bytes (then *pcchLen holds the bytes it needs, terminator
+// included, and the buffer is untouched).
 BOOL GetPrnIPAddress(const WCHAR* pszPrinterName, char* pszOut, DWORD cbOut, DWORD* pcchLen);
+// The host of a network printer's port name ("http://host[:port]/ipp...",
+// "\\server\share"); FALSE for any other.
+BOOL GetPortNameHost(const WCHAR* pszPort, WCHAR* pszOut, DWORD cchOut);
 
 // Per-user stores. OpenUserRegKey opens a key below the calling user's root
 // (the impersonated client's hive in HKEY_USERS, else HKEY_CURRENT_USER)

@@ -35,10 +35,12 @@ static const HELPIDMAP kAuthHelpMap[] = {
 
 static const int kAuthLockList[] = {2172, 1871, 1872, 1873, 1874, 2173, 2028, 2175, 1876, 1870, 2176, 2029, 2177};
 
-// What the dialog edits and what the device said when it opened; one
-// dialog is open at a time. bOutside: opened by a host's own call, for the
-// dialog's life.
+// What the dialog edits and what the device said when it opened. bOutside:
+// opened by a host's own call. Each open dialog has its own, kept in a
+// window property, so dialogs of two sheets never write into each other's
+// devmode or saved copy.
 struct AUTHDLGSTATE {
+    BOOL bOutside;
     HWND hToolWnd;
     BOOL bDeviceAnswered;
     WORD wAuthType;
@@ -46,8 +48,15 @@ struct AUTHDLGSTATE {
     AUTHTARGET target;
     OEMDEV* pSaved;
 };
-static AUTHDLGSTATE s_Auth;
-static BOOL s_bOutside;
+static const WCHAR kAuthStateProp[] = L"ZQ8170.AuthDlgState";
+static AUTHDLGSTATE* AuthOf(HWND hDlg) { return (AUTHDLGSTATE*)GetPropW(hDlg, kAuthStateProp); }
+
+// How the dialog was opened: from a page (lParam its context) or by a host
+// (lParam its POPUPAUTHPARAM).
+struct AUTHOPEN {
+    BOOL bOutside;
+    LPARAM lParam;
+};
 
 BOOL CanChangeAuthTarget(const AUTHTARGET* pTarget)
 {
@@ -57,10 +66,10 @@ BOOL CanChangeAuthTarget(const AUTHTARGET* pTarget)
 static BOOL CapOn(DWORD CAPSBLOCK::*pSwitch) { return g_CapsBlock && g_CapsBlock->*pSwitch; }
 
 // 1 device, 2 server, 3 middle server, 0 none.
-static int GetAuthChoice(const DEVOPTION* pDevOption)
+static int GetAuthChoice(const AUTHDLGSTATE& st, const DEVOPTION* pDevOption)
 {
-    if (pDevOption && pDevOption->AutoAcquisition && s_Auth.bDeviceAnswered)
-        return s_Auth.wAuthType == DEVAUTH_SERVER ? 2 : s_Auth.wAuthType == DEVAUTH_DEVICE ? 1 : 0;
+    if (pDevOption && pDevOption->AutoAcquisition && st.bDeviceAnswered)
+        return st.wAuthType == DEVAUTH_SERVER ? 2 : st.wAuthType == DEVAUTH_DEVICE ? 1 : 0;
     if (IsDevOptionSelected(pDevOption, "DevUserAuthentication", "DevUserAuthentic_Engin"))
         return 1;
     if (IsDevOptionSelected(pDevOption, "DevUserAuthentication", "DevUserAuthentic_GeneralSV"))
@@ -72,10 +81,10 @@ static int GetAuthChoice(const DEVOPTION* pDevOption)
 
 // 1 on (from the options), 2 account password, 3 password, 4 with the user's
 // authentication, 0 off.
-static int GetAccountTrackChoice(const DEVOPTION* pDevOption)
+static int GetAccountTrackChoice(const AUTHDLGSTATE& st, const DEVOPTION* pDevOption)
 {
-    if (pDevOption && pDevOption->AutoAcquisition && s_Auth.bDeviceAnswered) {
-        switch (s_Auth.wAccountTrackType) {
+    if (pDevOption && pDevOption->AutoAcquisition && st.bDeviceAnswered) {
+        switch (st.wAccountTrackType) {
         case DEVACCT_ACCOUNTPASSWORD: return 2;
         case DEVACCT_PASSWORD: return 3;
         case DEVACCT_WITHUSERAUTH: return 4;
@@ -96,10 +105,11 @@ static BOOL DepartmentApplies(int nAuth, int nAccount)
 
 static void UpdateAuthEnables(HWND hDlg)
 {
-    OEMDEV* pDev = s_Auth.target.pDev;
-    const DEVOPTION* pDevOption = s_Auth.target.pDevOption;
-    int nAuth = GetAuthChoice(pDevOption);
-    int nAccount = GetAccountTrackChoice(pDevOption);
+    AUTHDLGSTATE& st = *AuthOf(hDlg);
+    OEMDEV* pDev = st.target.pDev;
+    const DEVOPTION* pDevOption = st.target.pDevOption;
+    int nAuth = GetAuthChoice(st, pDevOption);
+    int nAccount = GetAccountTrackChoice(st, pDevOption);
     BOOL bOn = IsUserAuthOn(nAuth);
     BOOL bNamed = bOn && pDev && pDev->nUserAuthType == 1;
     EnableDlgItem(hDlg, IDC_AU_PUBLICUSER, bOn);
@@ -114,10 +124,10 @@ static void UpdateAuthEnables(HWND hDlg)
     for (int id : {IDC_AU_DEPT_LABEL, IDC_AU_DEPT_EDIT, IDC_AU_DEPTPASS_LABEL, IDC_AU_DEPTPASS_EDIT})
         EnableDlgItem(hDlg, id, bDept);
     if (CapOn(&CAPSBLOCK::AuthenticationVerify))
-        EnableDlgItem(hDlg, IDC_AU_VERIFY, s_Auth.bDeviceAnswered && (nAuth != 0 || nAccount != 0));
+        EnableDlgItem(hDlg, IDC_AU_VERIFY, st.bDeviceAnswered && (nAuth != 0 || nAccount != 0));
     else
         ShowDlgItem(hDlg, IDC_AU_VERIFY, FALSE);
-    if (!CanChangeAuthTarget(&s_Auth.target))
+    if (!CanChangeAuthTarget(&st.target))
         for (int id : kAuthLockList)
             EnableDlgItem(hDlg, id, FALSE);
 }
@@ -125,7 +135,8 @@ static void UpdateAuthEnables(HWND hDlg)
 // A host's own call starts with empty password fields.
 static void ShowAuthFields(HWND hDlg, OEMDEV* pDev)
 {
-    HANDLE hPrinter = s_Auth.target.hPrinter;
+    AUTHDLGSTATE& st = *AuthOf(hDlg);
+    HANDLE hPrinter = st.target.hPrinter;
     if (pDev->nUserAuthType == 0 || pDev->nUserAuthType == 1) {
         ButtonSetCheck(hDlg, IDC_AU_PUBLICUSER, pDev->nUserAuthType == 0 ? BST_CHECKED : BST_UNCHECKED);
         ButtonSetCheck(hDlg, IDC_AU_RECIPIENTUSER, pDev->nUserAuthType == 1 ? BST_CHECKED : BST_UNCHECKED);
@@ -133,29 +144,40 @@ static void ShowAuthFields(HWND hDlg, OEMDEV* pDev)
     WCHAR szName[USERNAME_MAX + 1];
     lstrcpynW(szName, pDev->szRecipientUserName, USERNAME_MAX + 1);
     SetDlgItemTextW(hDlg, IDC_AU_USERNAME_EDIT, szName);
-    if (!s_bOutside)
+    if (!st.bOutside)
         ShowStoredPassword(hDlg, IDC_AU_PASSWORD_EDIT, hPrinter, pDev->byRecipientPassword,
                            pDev->nRecipientPasswordLen, sizeof(pDev->byRecipientPassword));
     char szDept[DEPT_MAX + 1];
     lstrcpynA(szDept, pDev->szDepartmentName, DEPT_MAX + 1);
     SetDlgItemTextA(hDlg, IDC_AU_DEPT_EDIT, szDept);
-    if (!s_bOutside)
+    if (!st.bOutside)
         ShowStoredPassword(hDlg, IDC_AU_DEPTPASS_EDIT, hPrinter, pDev->byDepartmentPassword,
                            pDev->nDepartmentPasswordLen, sizeof(pDev->byDepartmentPassword));
 }
 
+// A host's own call shows no stored password: an edit left empty and
+// untouched keeps the stored one instead of storing an empty text over it.
+static BOOL IsPasswordTouched(HWND hDlg, const AUTHDLGSTATE& st, int nEditId)
+{
+    return !st.bOutside || GetWindowTextLengthW(GetDlgItem(hDlg, nEditId)) > 0 ||
+           SendDlgItemMessageW(hDlg, nEditId, EM_GETMODIFY, 0, 0);
+}
+
 static void StoreAuthFields(HWND hDlg, OEMDEV* pDev)
 {
-    HANDLE hPrinter = s_Auth.target.hPrinter;
+    AUTHDLGSTATE& st = *AuthOf(hDlg);
+    HANDLE hPrinter = st.target.hPrinter;
     pDev->nUserAuthType = ButtonGetCheck(hDlg, IDC_AU_PUBLICUSER) == BST_CHECKED ? 0 : 1;
     ZeroMemory(pDev->szRecipientUserName, sizeof(pDev->szRecipientUserName));
     GetDlgItemTextW(hDlg, IDC_AU_USERNAME_EDIT, pDev->szRecipientUserName, USERNAME_MAX + 1);
-    StoreTypedPassword(hDlg, IDC_AU_PASSWORD_EDIT, hPrinter, pDev->byRecipientPassword, &pDev->nRecipientPasswordLen,
-                       sizeof(pDev->byRecipientPassword), USERNAME_MAX);
+    if (IsPasswordTouched(hDlg, st, IDC_AU_PASSWORD_EDIT))
+        StoreTypedPassword(hDlg, IDC_AU_PASSWORD_EDIT, hPrinter, pDev->byRecipientPassword,
+                           &pDev->nRecipientPasswordLen, sizeof(pDev->byRecipientPassword), USERNAME_MAX);
     ZeroMemory(pDev->szDepartmentName, sizeof(pDev->szDepartmentName));
     GetDlgItemTextA(hDlg, IDC_AU_DEPT_EDIT, pDev->szDepartmentName, DEPT_MAX + 1);
-    StoreTypedPassword(hDlg, IDC_AU_DEPTPASS_EDIT, hPrinter, pDev->byDepartmentPassword,
-                       &pDev->nDepartmentPasswordLen, sizeof(pDev->byDepartmentPassword), DEPT_MAX);
+    if (IsPasswordTouched(hDlg, st, IDC_AU_DEPTPASS_EDIT))
+        StoreTypedPassword(hDlg, IDC_AU_DEPTPASS_EDIT, hPrinter, pDev->byDepartmentPassword,
+                           &pDev->nDepartmentPasswordLen, sizeof(pDev->byDepartmentPassword), DEPT_MAX);
 }
 
 // The caption a host's own call shows: the printer's driver name and the
@@ -188,11 +210,12 @@ static void CentreOnDesktop(HWND hDlg)
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-static void InitAuthSettingDlg(HWND hDlg, LPARAM lParam)
+static void InitAuthSettingDlg(HWND hDlg, AUTHDLGSTATE& st, const AUTHOPEN* pOpen)
 {
-    s_Auth = AUTHDLGSTATE();
-    AUTHTARGET& t = s_Auth.target;
-    if (s_bOutside) {
+    st.bOutside = pOpen->bOutside;
+    LPARAM lParam = pOpen->lParam;
+    AUTHTARGET& t = st.target;
+    if (st.bOutside) {
         const POPUPAUTHPARAM* pParam = (const POPUPAUTHPARAM*)lParam;
         t.pDev = pParam->pOEMDev;
         t.pDevOption = pParam->pDevOption;
@@ -208,21 +231,21 @@ static void InitAuthSettingDlg(HWND hDlg, LPARAM lParam)
 
     char szAddress[63] = {0};
     GetDeviceAddressA(hDlg, t.hPrinter, t.pDevOption, szAddress, sizeof(szAddress));
-    if (CRVXCONN* pConn = CRVX_StartupAndGetAuth(t.hPrinter, szAddress)) {
-        s_Auth.bDeviceAnswered = TRUE;
-        s_Auth.wAuthType = CRVX_GetAuthType(pConn);
-        s_Auth.wAccountTrackType = CRVX_GetAccountTrackType(pConn);
+    if (CRVXSESSION* pConn = CRVX_StartupAndGetAuth(t.hPrinter, szAddress)) {
+        st.bDeviceAnswered = TRUE;
+        st.wAuthType = CRVX_GetAuthType(pConn);
+        st.wAccountTrackType = GetAccountTrackType(pConn);
         CRVX_Cleanup(pConn);
     }
 
     ReplaceDlgDispStringCmnItem(hDlg, g_DispProperty0, AUTHSETTING_DLG_ID, t.pCtx);
     ReplaceDlgDispString(hDlg, g_DispAuthenticationSetting);
-    if (s_bOutside)
+    if (st.bOutside)
         SetOutsideCaption(hDlg, t.hPrinter);
-    s_Auth.hToolWnd = CreateToolWnd(hDlg);
+    st.hToolWnd = CreateToolWnd(hDlg);
     StoreStopIconRectExp(hDlg);
     if (t.pCtx) {
-        DoConstraints(0, hDlg, s_Auth.hToolWnd, 0, -1, 0);
+        DoConstraints(0, hDlg, st.hToolWnd, 0, -1, 0);
         DispHintControl(hDlg, t.pCtx, AUTHSETTING_DLG_ID);
     }
 
@@ -233,12 +256,12 @@ static void InitAuthSettingDlg(HWND hDlg, LPARAM lParam)
     if (!t.pDev)
         return;
     // The whole devmode as it was, for Cancel.
-    s_Auth.pSaved = (OEMDEV*)HeapAlloc(GetProcessHeap(), 0, sizeof(OEMDEV));
-    if (s_Auth.pSaved)
-        CopyMemory(s_Auth.pSaved, t.pDev, sizeof(OEMDEV));
+    st.pSaved = (OEMDEV*)HeapAlloc(GetProcessHeap(), 0, sizeof(OEMDEV));
+    if (st.pSaved)
+        CopyMemory(st.pSaved, t.pDev, sizeof(OEMDEV));
     ShowAuthFields(hDlg, t.pDev);
     UpdateAuthEnables(hDlg);
-    if (s_bOutside)
+    if (st.bOutside)
         CentreOnDesktop(hDlg);
 }
 
@@ -246,12 +269,13 @@ static BOOL Refused(DWORD r) { return r == 100 || r == 101; }
 
 static LRESULT OnUserTypeRadio(HWND hDlg, int nCtlId)
 {
-    OEMDEV* pDev = s_Auth.target.pDev;
-    PAGECTX* pCtx = s_Auth.target.pCtx;
+    AUTHDLGSTATE& st = *AuthOf(hDlg);
+    OEMDEV* pDev = st.target.pDev;
+    PAGECTX* pCtx = st.target.pCtx;
     BYTE nOld = pDev->nUserAuthType;
     pDev->nUserAuthType = ButtonGetCheck(hDlg, IDC_AU_PUBLICUSER) == BST_CHECKED ? 0 : 1;
     if (pCtx) {
-        if (Refused(DoConstraints(0, hDlg, s_Auth.hToolWnd, nCtlId, -1, 0))) {
+        if (Refused(DoConstraints(0, hDlg, st.hToolWnd, nCtlId, -1, 0))) {
             pDev->nUserAuthType = nOld;
             ButtonSetCheck(hDlg, IDC_AU_PUBLICUSER, nOld == 0 ? BST_CHECKED : BST_UNCHECKED);
             ButtonSetCheck(hDlg, IDC_AU_RECIPIENTUSER, nOld == 1 ? BST_CHECKED : BST_UNCHECKED);
@@ -273,15 +297,16 @@ static LRESULT OnUserTypeRadio(HWND hDlg, int nCtlId)
 // message and keeps the dialog open.
 static BOOL CheckAuthEdits(HWND hDlg)
 {
-    PAGECTX* pCtx = s_Auth.target.pCtx;
-    const DEVOPTION* pDevOption = s_Auth.target.pDevOption;
-    int nAuth = GetAuthChoice(pDevOption);
+    AUTHDLGSTATE& st = *AuthOf(hDlg);
+    PAGECTX* pCtx = st.target.pCtx;
+    const DEVOPTION* pDevOption = st.target.pDevOption;
+    int nAuth = GetAuthChoice(st, pDevOption);
     BOOL bNamed = ButtonGetCheck(hDlg, IDC_AU_PUBLICUSER) != BST_CHECKED;
     if (bNamed && IsUserAuthOn(nAuth) &&
         (!CheckEditRuleText(hDlg, pCtx, IDC_AU_USERNAME_EDIT, 0, 0, 0, USERNAME_MAX) ||
          !CheckEditRuleText(hDlg, pCtx, IDC_AU_PASSWORD_EDIT, 0, 0, 0, USERPASS_MAX)))
         return FALSE;
-    if (DepartmentApplies(nAuth, GetAccountTrackChoice(pDevOption)) &&
+    if (DepartmentApplies(nAuth, GetAccountTrackChoice(st, pDevOption)) &&
         (!CheckEditRuleText(hDlg, pCtx, IDC_AU_DEPT_EDIT, 0, 0, 0, DEPT_MAX) ||
          !CheckEditRuleText(hDlg, pCtx, IDC_AU_DEPTPASS_EDIT, 0, 0, 0, DEPT_MAX)))
         return FALSE;
@@ -291,14 +316,15 @@ static BOOL CheckAuthEdits(HWND hDlg)
 // A login with the typed fields, and the device's answer as a message.
 static LRESULT OnVerifyButton(HWND hDlg, OEMDEV* pDev)
 {
+    AUTHDLGSTATE& st = *AuthOf(hDlg);
     if (!CheckAuthEdits(hDlg))
         return 0;
     StoreAuthFields(hDlg, pDev);
-    const AUTHTARGET& t = s_Auth.target;
+    const AUTHTARGET& t = st.target;
     char szAddress[63] = {0};
     GetDeviceAddressA(hDlg, t.hPrinter, t.pDevOption, szAddress, sizeof(szAddress));
     char szDetail[260] = {0};
-    DWORD dwCode = CRVX_TestLogin(t.hPrinter, pDev, szAddress, szDetail, sizeof(szDetail));
+    DWORD dwCode = CRVX_TestLogin(t.hPrinter, pDev, t.pDevOption, szAddress, szDetail, sizeof(szDetail));
     ShowAuthResult(dwCode, szDetail);
     UpdateAuthEnables(hDlg);
     return 1;
@@ -306,8 +332,9 @@ static LRESULT OnVerifyButton(HWND hDlg, OEMDEV* pDev)
 
 static LRESULT OnAuthCommand(HWND hDlg, WPARAM wParam)
 {
-    OEMDEV* pDev = s_Auth.target.pDev;
-    PAGECTX* pCtx = s_Auth.target.pCtx;
+    AUTHDLGSTATE& st = *AuthOf(hDlg);
+    OEMDEV* pDev = st.target.pDev;
+    PAGECTX* pCtx = st.target.pCtx;
     if (!pDev)
         return 0;
     switch (wParam) {
@@ -318,8 +345,8 @@ static LRESULT OnAuthCommand(HWND hDlg, WPARAM wParam)
         EndDialog(hDlg, IDOK);
         return 1;
     case IDCANCEL:
-        if (s_Auth.pSaved)
-            CopyMemory(pDev, s_Auth.pSaved, sizeof(OEMDEV));
+        if (st.pSaved)
+            CopyMemory(pDev, st.pSaved, sizeof(OEMDEV));
         EndDialog(hDlg, IDCANCEL);
         return 1;
     case IDC_HELPBUTTON:
@@ -330,7 +357,7 @@ static LRESULT OnAuthCommand(HWND hDlg, WPARAM wParam)
         return OnUserTypeRadio(hDlg, (int)wParam);
     case IDC_AU_SERVER_BUTTON:
         StoreAuthFields(hDlg, pDev);
-        if (Popup_AuthenticationSVSettingDlg(hDlg, (LPARAM)&s_Auth.target) == IDOK && pCtx) {
+        if (Popup_AuthenticationSVSettingDlg(hDlg, (LPARAM)&st.target) == IDOK && pCtx) {
             HWND hPage = GetParent(hDlg);
             if (hPage && GetParent(hPage)) {
                 PropSheet_Changed(GetParent(hPage), hPage);
@@ -362,11 +389,19 @@ INT_PTR CALLBACK AuthenticationSettingDlgProc(HWND hDlg, UINT uMsg, WPARAM wPara
     if (RunSubDlgPrologue(AUTHSETTING_DLG_ID, FALSE, hDlg, uMsg, wParam, lParam, &lHook))
         return lHook;
     switch (uMsg) {
-    case WM_INITDIALOG:
-        InitAuthSettingDlg(hDlg, lParam);
+    case WM_INITDIALOG: {
+        AUTHDLGSTATE* pState = (AUTHDLGSTATE*)HeapAlloc(GetProcessHeap(), HEAP_ZERO_MEMORY, sizeof(AUTHDLGSTATE));
+        if (!pState || !lParam || !SetPropW(hDlg, kAuthStateProp, pState)) {
+            if (pState)
+                HeapFree(GetProcessHeap(), 0, pState);
+            EndDialog(hDlg, IDCANCEL);
+            return 1;
+        }
+        InitAuthSettingDlg(hDlg, *pState, (const AUTHOPEN*)lParam);
         return 1;
+    }
     case WM_COMMAND:
-        return OnAuthCommand(hDlg, wParam);
+        return AuthOf(hDlg) ? OnAuthCommand(hDlg, wParam) : 0;
     case WM_HELP:
         ShowHelp((HWND)((HELPINFO*)lParam)->hItemHandle, HELP_WM_HELP, (ULONG_PTR)kAuthHelpMap);
         return 0;
@@ -374,10 +409,13 @@ INT_PTR CALLBACK AuthenticationSettingDlgProc(HWND hDlg, UINT uMsg, WPARAM wPara
         ShowHelp((HWND)wParam, HELP_CONTEXTMENU, (ULONG_PTR)kAuthHelpMap);
         return 0;
     case WM_DESTROY:
-        if (s_Auth.pSaved)
-            HeapFree(GetProcessHeap(), 0, s_Auth.pSaved);
-        s_Auth = AUTHDLGSTATE();
-        s_bOutside = FALSE;
+        if (AUTHDLGSTATE* pState = (AUTHDLGSTATE*)RemovePropW(hDlg, kAuthStateProp)) {
+            if (pState->pSaved) {
+                SecureZeroMemory(pState->pSaved, sizeof(OEMDEV));
+                HeapFree(GetProcessHeap(), 0, pState->pSaved);
+            }
+            HeapFree(GetProcessHeap(), 0, pState);
+        }
         return 0;
     }
     return 0;
@@ -385,7 +423,8 @@ INT_PTR CALLBACK AuthenticationSettingDlgProc(HWND hDlg, UINT uMsg, WPARAM wPara
 
 INT_PTR Popup_AuthenticationSettingDlg(HWND hParent, LPARAM lParam)
 {
-    return LaunchLibraryDialog(hParent, IDD_AUTHSETTING, AuthenticationSettingDlgProc, lParam);
+    AUTHOPEN open = {FALSE, lParam};
+    return LaunchLibraryDialog(hParent, IDD_AUTHSETTING, AuthenticationSettingDlgProc, (LPARAM)&open);
 }
 
 /***********************************************************************
@@ -395,8 +434,7 @@ extern "C" INT_PTR WINAPI Popup_UserAuthenticDlg(POPUPAUTHPARAM* pParam)
 {
     if (!pParam || !pParam->pOEMDev)
         return IDCANCEL;
-    s_bOutside = TRUE;
-    INT_PTR r = LaunchLibraryDialog(NULL, IDD_AUTHSETTING, AuthenticationSettingDlgProc, (LPARAM)pParam);
-    s_bOutside = FALSE;
+    AUTHOPEN open = {TRUE, (LPARAM)pParam};
+    INT_PTR r = LaunchLibraryDialog(NULL, IDD_AUTHSETTING, AuthenticationSettingDlgProc, (LPARAM)&open);
     return r == IDOK ? IDOK : IDCANCEL;
 }

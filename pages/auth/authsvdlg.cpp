@@ -27,8 +27,8 @@ static const HELPIDMAP kServerHelpMap[] = {
     {1069, HELPID_NONE}, {0, 0},
 };
 
-static HWND s_hServerToolWnd;
-static const AUTHTARGET* s_pServerTarget;   // what the open dialog edits
+// What each open dialog edits, kept with the dialog itself.
+static const WCHAR kServerTargetProp[] = L"WudxServerTarget";
 
 static BOOL CapOn(DWORD CAPSBLOCK::*pSwitch) { return g_CapsBlock && g_CapsBlock->*pSwitch; }
 
@@ -107,13 +107,13 @@ static void InitServerDlg(HWND hDlg, const AUTHTARGET* pTarget)
         SetWindowLongPtrW(hDlg, DWLP_USER, (LONG_PTR)pCtx);
     SetDlgTemplateId(hDlg, AUTHSVSETTING_DLG_ID);
     // The names the device gives its servers would replace the table's
-    // texts here; no device answers in this build (CRVX_StartupAndGetAuth).
+    // texts here (CRVX_StartupAndGetAuth).
     ReplaceDlgDispStringCmnItem(hDlg, g_DispProperty0, AUTHSVSETTING_DLG_ID, pCtx);
     ReplaceDlgDispString(hDlg, g_DispAuthenticationSVSetting);
-    s_hServerToolWnd = CreateToolWnd(hDlg);
+    HWND hToolWnd = CreateToolWnd(hDlg);
     StoreStopIconRectExp(hDlg);
     if (pCtx)
-        DoConstraints(0, hDlg, s_hServerToolWnd, 0, -1, 0);
+        DoConstraints(0, hDlg, hToolWnd, 0, -1, 0);
     LimitEditByRule(hDlg, pCtx, IDC_SV_TREE_EDIT, TREE_MAX);
     LimitEditByRule(hDlg, pCtx, IDC_SV_EXPENSE_EDIT, EXPENSE_MAX);
     LimitEditByRule(hDlg, pCtx, IDC_SV_EXPENSEPASS_EDIT, EXPENSE_MAX);
@@ -164,7 +164,7 @@ INT_PTR CALLBACK AuthenticationSVSettingDlgProc(HWND hDlg, UINT uMsg, WPARAM wPa
     switch (uMsg) {
     case WM_INITDIALOG: {
         const AUTHTARGET* pTarget = (const AUTHTARGET*)lParam;
-        s_pServerTarget = pTarget;
+        SetPropW(hDlg, kServerTargetProp, (HANDLE)pTarget);
         // The whole devmode as it was, for Cancel: a copy of its own, since
         // the authentication dialog under it keeps the sheet's copy.
         OEMDEV* pSaved = (OEMDEV*)HeapAlloc(GetProcessHeap(), 0, sizeof(OEMDEV));
@@ -189,7 +189,7 @@ INT_PTR CALLBACK AuthenticationSVSettingDlgProc(HWND hDlg, UINT uMsg, WPARAM wPa
         }
         return 0;
     case WM_COMMAND: {
-        const AUTHTARGET* pTarget = s_pServerTarget;
+        const AUTHTARGET* pTarget = (const AUTHTARGET*)GetPropW(hDlg, kServerTargetProp);
         OEMDEV* pDev = pTarget ? pTarget->pDev : NULL;
         if (!pDev)
             return 0;
@@ -222,8 +222,7 @@ INT_PTR CALLBACK AuthenticationSVSettingDlgProc(HWND hDlg, UINT uMsg, WPARAM wPa
     case WM_DESTROY:
         if (OEMDEV* pSaved = (OEMDEV*)RemovePropW(hDlg, L"WudxServerSaved"))
             HeapFree(GetProcessHeap(), 0, pSaved);
-        s_hServerToolWnd = NULL;
-        s_pServerTarget = NULL;
+        RemovePropW(hDlg, kServerTargetProp);
         return 0;
     }
     return 0;

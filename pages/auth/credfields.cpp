@@ -31,10 +31,10 @@ void StoreTypedPassword(HWND hDlg, int nEditId, HANDLE hPrinter, BYTE* pField, S
     DWORD n = EncryptUIPassword(hPrinter, byBuffer, cb);
     if (n > cbField)
         n = 0;
-    if (n) {
-        ZeroMemory(pField, cbField);
+    // The old cipher text goes first: a cleared edit leaves nothing behind.
+    ZeroMemory(pField, cbField);
+    if (n)
         CopyMemory(pField, byBuffer, n);
-    }
     *pnLen = (SHORT)n;
     SecureZeroMemory(byBuffer, sizeof(byBuffer));
 }

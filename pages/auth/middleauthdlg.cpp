@@ -13,25 +13,12 @@
 #include "framework/framework.h"
 #include "base/messages.h"
 #include "framework/dispstrings.h"
+#include "device/msfieldareas.h"
 
 constexpr int ID_PUBLIC = 999;
 constexpr int FIRST_LABEL = 1000;
 constexpr int BASE_TEXT1 = 1500, BASE_NUMBER = 2000, BASE_YESNO = 2500, BASE_DATE = 3000, BASE_LIST = 3500,
               BASE_TEXT9 = 4500, BASE_TEXT10 = 5000;
-
-// Value areas of one devmode field (174 bytes): offset, size, length offset.
-struct MSAREA { WORD off, cb, lenOff; };
-static const MSAREA kDateAreas[7] = {{35, 17, 52}, {54, 17, 72}, {74, 17, 92}, {94, 17, 112},
-                                     {114, 17, 132}, {134, 17, 152}, {154, 17, 172}};
-static BOOL ValueArea(BYTE nType, MSAREA* p)
-{
-    switch (nType) {
-    case 1: case 9: case 10: *p = {34, 113, 148}; return TRUE;
-    case 2: case 3: *p = {34, 17, 52}; return TRUE;
-    case 5: case 6: *p = {34, 33, 68}; return TRUE;
-    default: return FALSE;
-    }
-}
 
 // Date parts: length and range, by part.
 struct MSLIMIT { int nMinLen, nMaxLen; long lMin, lMax; };
@@ -362,25 +349,6 @@ static void ApplyFieldStates(HWND hDlg, const MSDLGCTX* c)
             EnableWindow(hw, bEnable);
         }
     }
-}
-
-// A stored value decrypted into pszOut (UTF-8), or an empty text.
-static void StoredValue(HANDLE hPrinter, const MSFIELDREC* pRec, const MSAREA& a, char* pszOut, DWORD cbOut)
-{
-    ZeroMemory(pszOut, cbOut);
-    if (!pRec)
-        return;
-    const BYTE* f = (const BYTE*)pRec;
-    SHORT nLen;
-    CopyMemory(&nLen, f + a.lenOff, sizeof(nLen));
-    if (nLen <= 0 || nLen > a.cb || cbOut < a.cb + 1u)
-        return;
-    BYTE buf[120];
-    CopyMemory(buf, f + a.off, a.cb);
-    DWORD n = DecryptUIField(hPrinter, buf, (DWORD)nLen, a.cb);
-    n = n > a.cb ? 0 : (DWORD)strnlen((const char*)buf, n);
-    CopyMemory(pszOut, buf, n);
-    SecureZeroMemory(buf, sizeof(buf));
 }
 
 static void SetItemUtf8(HWND hDlg, int nId, const char* psz, size_t cb)

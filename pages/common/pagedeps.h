@@ -50,3 +50,18 @@ BOOL DrawPageLogo(HWND hwnd, DWORD dwKind);
 // with Cancel.
 void KeepDialogUndoPoint(const PAGECTX* pCtx);
 void EndDialogAtUndoPoint(HWND hDlg, const PAGECTX* pCtx);
+
+// The media the device reports per input tray (traystatus.cpp): the list
+// view's columns, its rows from the device options (the block's tray rows
+// take the model's tray keywords and ids), and the model's trays.
+struct MEDIACOLUMN {
+    const WCHAR* pszHeader;
+    const char* pszKey;
+};
+extern const MEDIACOLUMN kMediaColumns[7];
+struct INTRAYROW;
+// The i-th tray of the model without the automatic one, or NULL; at most ten.
+const INTRAYROW* MediaTrayAt(int i);
+void SetupTrayStatusColumns(HWND hDlg, int nListId, BOOL bColumns);
+// The number of columns filled, 0 when the model has no trays.
+int FillMediaTypeTrayList(HWND hDlg, PAGECTX* pCtx, int nListId);

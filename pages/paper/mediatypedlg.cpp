@@ -18,16 +18,6 @@
 static const DWORD MEDIATYPE_DLG_ID = 130;
 static const DWORD MEDIATYPEAUTO_DLG_ID = 164;
 
-// Columns of both lists: header text, key.
-struct MEDIACOLUMN {
-    const WCHAR* pszHeader;
-    const char* pszKey;
-};
-static const MEDIACOLUMN kMediaColumns[] = {
-    {L"Tray", "MediaTypeList_Tray"},     {L"Size", "MediaTypeList_Size"},     {L"Orientation", "MediaTypeList_Orient"},
-    {L"Type", "MediaTypeList_Type"},     {L"Weight", "MediaTypeList_Weight"}, {L"Color", "MediaTypeList_Color"},
-    {L"Hole", "MediaTypeList_Hole"},
-};
 static const int kColumnPercent[] = {20, 0, 0, 25, 20, 15, 10};
 
 static const HELPIDMAP kMediaTypeHelpMap[] = {
@@ -108,22 +98,6 @@ BOOL IsMediaColumnShown(const char* pszKey)
     }
 }
 
-// The i-th tray of the model without the automatic one, or NULL; at most ten.
-static const INTRAYROW* TrayAt(int i)
-{
-    SHORT nAuto = GetAutoTrayId();
-    int n = 0;
-    for (const INTRAYROW* p = g_CapsBlock ? g_CapsBlock->InTrayList : NULL; p && p->hdr.szKeyword[0]; p++) {
-        if ((SHORT)p->hdr.dwValue == nAuto)
-            continue;
-        if (n >= PTINFO_TRAYS)
-            return NULL;
-        if (n++ == i)
-            return p;
-    }
-    return NULL;
-}
-
 // Dialog state, one dialog at a time.
 static SHORT s_nPageMedia, s_nPageTray;
 static int s_nCurRow = -1;
@@ -131,10 +105,6 @@ static int s_nGuardCount;
 static BOOL s_bUpKey, s_bLocked;
 static WNDPROC s_pfnOldSettingsProc, s_pfnOldStatusProc;
 static int s_nStatusColumns;
-// The status rows of the last fill: a tray display row's head and name.
-static TRAYMEDIAROW s_StatusRows[PTINFO_TRAYS];
-static int s_nStatusRows;
-
 static LRESULT CALLBACK MediaListPaintProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
 {
     WNDPROC pfnOld = GetDlgCtrlID(hWnd) == IDC_MT_SETTINGS_LIST ? s_pfnOldSettingsProc : s_pfnOldStatusProc;
@@ -178,141 +148,6 @@ static void SelectComboValue(HWND hDlg, int nCombo, SHORT v)
 }
 
 /***********************************************************************
- *  SetupTrayStatusColumns / FillMediaTypeTrayList
- */
-void SetupTrayStatusColumns(HWND hDlg, int nListId, BOOL bColumns)
-{
-    HWND hList = GetDlgItem(hDlg, nListId);
-    if (!hList)
-        return;
-    SendMessageW(hList, WM_SETREDRAW, FALSE, 0);
-    HWND hHeader = (HWND)SendMessageW(hList, LVM_GETHEADER, 0, 0);
-    if (hHeader)
-        SetWindowLongW(hHeader, GWL_STYLE, GetWindowLongW(hHeader, GWL_STYLE) & ~HDS_BUTTONS);
-    if (bColumns) {
-        while (SendMessageW(hList, LVM_DELETECOLUMN, 0, 0))
-            ;
-        int nCol = 0;
-        for (int i = 0; i < 7; i++) {
-            BOOL bShow = TRUE;
-            if (i == 4) bShow = IsEnableMediaWeight(g_CapsBlock);
-            if (i == 5) bShow = IsEnableMediaColor(g_CapsBlock);
-            if (i == 6) bShow = IsEnableMediaPrePunched(g_CapsBlock);
-            if (!bShow)
-                continue;
-            LVCOLUMNW col = {};
-            col.mask = LVCF_FMT | LVCF_WIDTH | LVCF_TEXT | LVCF_SUBITEM;
-            col.fmt = LVCFMT_LEFT;
-            col.pszText = (LPWSTR)kMediaColumns[i].pszHeader;
-            col.cx = (int)SendMessageW(hList, LVM_GETSTRINGWIDTHW, 0, (LPARAM)col.pszText) + 2 * 6 + 36;
-            col.iSubItem = nCol;
-            SendMessageW(hList, LVM_INSERTCOLUMNW, nCol++, (LPARAM)&col);
-        }
-    }
-    SendMessageW(hList, LVM_DELETEALLITEMS, 0, 0);
-    SendMessageW(hList, WM_SETREDRAW, TRUE, 0);
-}
-
-static const WCHAR* StatusText(int nList, SHORT v)
-{
-    if (!g_MediaTypeLists || !g_MediaTypeLists[nList])
-        return L"";
-    for (const OPTTBLREC* p = g_MediaTypeLists[nList]; p->hdr.szKeyword[0]; p++)
-        if ((SHORT)p->hdr.dwValue == v)
-            return p->szText;
-    return L"";
-}
-
-// Widens a column whose texts are longer than its header: the row drawing
-// keeps 16 pixels for the icon of the first and third column and starts the
-// text a quarter of the base width unit in, so the cell needs that much more.
-static void FitStatusColumns(HWND hList, int nColumns)
-{
-    int nIndent = LOWORD(GetDialogBaseUnits()) / 4 + 6;
-    for (int c = 0; c < nColumns; c++) {
-        int cx = (int)SendMessageW(hList, LVM_GETCOLUMNWIDTH, c, 0);
-        int nNeed = 0;
-        for (int r = 0; r < s_nStatusRows; r++) {
-            WCHAR szText[260] = L"";
-            LVITEMW it = {};
-            it.iSubItem = c;
-            it.pszText = szText;
-            it.cchTextMax = ARRAYSIZE(szText);
-            SendMessageW(hList, LVM_GETITEMTEXTW, r, (LPARAM)&it);
-            if (!szText[0])
-                continue;
-            int n = (int)SendMessageW(hList, LVM_GETSTRINGWIDTHW, 0, (LPARAM)szText) + nIndent +
-                    (c == 0 || c == 2 ? 16 : 0);
-            if (n > nNeed)
-                nNeed = n;
-        }
-        if (nNeed > cx)
-            SendMessageW(hList, LVM_SETCOLUMNWIDTH, c, MAKELPARAM(nNeed, 0));
-    }
-}
-
-int FillMediaTypeTrayList(HWND hDlg, PAGECTX* pCtx, int nListId)
-{
-    HWND hList = GetDlgItem(hDlg, nListId);
-    DEVOPTION* pDevOpt = GetCtxDevOption(pCtx);
-    if (!hList)
-        return 0;
-    int nLast = (int)SendMessageW(hList, LVM_GETTOPINDEX, 0, 0) + (int)SendMessageW(hList, LVM_GETCOUNTPERPAGE, 0, 0) - 1;
-    SendMessageW(hList, LVM_DELETEALLITEMS, 0, 0);
-    s_nStatusRows = 0;
-    ZeroMemory(s_StatusRows, sizeof(s_StatusRows));
-    for (int n = 0; n < PTINFO_TRAYS; n++) {
-        const INTRAYROW* pTray = TrayAt(n);
-        if (!pTray)
-            break;
-        TRAYMEDIAROW& row = s_StatusRows[n];
-        row.hdr = pTray->hdr;
-        lstrcpynW(row.szText, pTray->szText, 32);
-        for (const TRAYMEDIAROW* p = g_CapsBlock ? g_CapsBlock->MediaTypeList_TrayList : NULL; p && p->hdr.szKeyword[0]; p++)
-            if (p->hdr.dwValue == pTray->hdr.dwValue) {
-                row = *p;
-                break;
-            }
-        if (pDevOpt) {
-            lstrcpynA(pDevOpt->TrayRows[n].szTrayKey, pTray->hdr.szKeyword, 32);
-            pDevOpt->TrayRows[n].dwTrayId = pTray->hdr.dwValue;
-        }
-        s_nStatusRows = n + 1;
-    }
-    int nColumns = 4 + (IsEnableMediaWeight(g_CapsBlock) ? 1 : 0) + (IsEnableMediaColor(g_CapsBlock) ? 1 : 0) +
-                   (IsEnableMediaPrePunched(g_CapsBlock) ? 1 : 0);
-    for (int n = 0; n < s_nStatusRows; n++) {
-        LVITEMW it = {};
-        it.mask = LVIF_TEXT | LVIF_PARAM;
-        it.iItem = n;
-        it.pszText = s_StatusRows[n].szText;
-        it.lParam = n;
-        int i = (int)SendMessageW(hList, LVM_INSERTITEMW, 0, (LPARAM)&it);
-        if (i < 0 || !pDevOpt)
-            continue;
-        const DEVTRAYROW& d = pDevOpt->TrayRows[n];
-        const WCHAR* texts[6] = {StatusText(0, d.PaperSize), StatusText(1, d.PaperDir), StatusText(2, d.PaperType),
-                                 StatusText(3, d.PaperWeight), StatusText(4, d.PaperColor),
-                                 StatusText(5, d.PaperPrePunched)};
-        BOOL shown[6] = {TRUE, TRUE, TRUE, IsEnableMediaWeight(g_CapsBlock), IsEnableMediaColor(g_CapsBlock),
-                         IsEnableMediaPrePunched(g_CapsBlock)};
-        int nCol = 1;
-        for (int c = 0; c < 6; c++) {
-            if (!shown[c])
-                continue;
-            LVITEMW sub = {};
-            sub.iSubItem = nCol++;
-            sub.pszText = (LPWSTR)texts[c];
-            SendMessageW(hList, LVM_SETITEMTEXTW, i, (LPARAM)&sub);
-        }
-    }
-    FitStatusColumns(hList, nColumns);
-    if (nLast >= 0)
-        SendMessageW(hList, LVM_ENSUREVISIBLE, nLast, FALSE);
-    return s_nStatusRows ? nColumns : 0;
-}
-
-/***********************************************************************
  *  Per-tray settings list
  */
 static void SetupMediaSettingsList(HWND hDlg)
@@ -345,7 +180,7 @@ static void SetupMediaSettingsList(HWND hDlg)
 
 static void FillMediaSettingsRow(HWND hDlg, PAGECTX* pCtx, int nRow, BOOL bInsert)
 {
-    const INTRAYROW* pTray = TrayAt(nRow);
+    const INTRAYROW* pTray = MediaTrayAt(nRow);
     OEMDEV* pDev = GetCtxOEMDev(pCtx);
     HWND hList = GetDlgItem(hDlg, IDC_MT_SETTINGS_LIST);
     if (!pTray || !pDev || !hList)
@@ -506,13 +341,13 @@ static void OnMediaTypeListChange(HWND hDlg, NMLISTVIEW* pNm, PAGECTX* pCtx)
         s_bLocked = FALSE;
         s_nCurRow = pNm->iItem;
         FillMediaSettingsRow(hDlg, pCtx, s_nCurRow, FALSE);
-        const INTRAYROW* pTray = TrayAt(s_nCurRow);
+        const INTRAYROW* pTray = MediaTrayAt(s_nCurRow);
         if (pTray)
             pDev->nDefaultSource = (SHORT)pTray->hdr.dwValue;
         DWORD r = DoConstraints(0, hDlg, NULL, IDC_INTRAY_COMBO, -1, 0);
         if (r == 100 && nPrev >= 0) {
             s_nCurRow = nPrev;
-            const INTRAYROW* pOld = TrayAt(nPrev);
+            const INTRAYROW* pOld = MediaTrayAt(nPrev);
             if (pOld)
                 pDev->nDefaultSource = (SHORT)pOld->hdr.dwValue;
             SelectSettingsRow(hDlg, nPrev);
@@ -572,7 +407,7 @@ static LRESULT OnDevStatusCopy(HWND hDlg, PAGECTX* pCtx)
     if (!pDevOpt)
         return 1;
     for (int n = 0; n < PTINFO_TRAYS; n++) {
-        const INTRAYROW* pTray = TrayAt(n);
+        const INTRAYROW* pTray = MediaTrayAt(n);
         if (!pTray)
             break;
         for (const DEVTRAYROW& d : pDevOpt->TrayRows) {

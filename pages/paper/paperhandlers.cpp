@@ -513,7 +513,7 @@ static LRESULT OnAuthenticationSettingButton(HWND hDlg, PAGECTX* pCtx)
         if ((pDevOption && pDevOption->AutoAcquisition) || ms == 1) {
             char szAddress[63] = {0};
             GetDeviceAddressA(hDlg, hPrinter, pDevOption, szAddress, sizeof(szAddress));
-            if (CRVXCONN* pConn = CRVX_StartupAndGetAuth(hPrinter, szAddress)) {
+            if (CRVXSESSION* pConn = CRVX_StartupAndGetAuth(hPrinter, szAddress)) {
                 bMiddleServer = CRVX_GetAuthType(pConn) == DEVAUTH_MIDDLESERVER;
                 CRVX_Cleanup(pConn);
             } else {

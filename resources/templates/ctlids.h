@@ -28,6 +28,7 @@
 #define IDD_EDITEASYSET           168
 #define IDD_EASYSETFILE           169
 #define IDD_EASYSETOPT            170
+#define IDD_DEVICEOPTION          102
 
 // Buttons every dialog shares (the system's own ids for OK and Cancel).
 #define IDC_HELPBUTTON            9
@@ -658,5 +659,32 @@
 #define IDC_EMAILNOTIFY           1218
 #define IDC_EMAILADDRESS          1880
 #define IDC_VERSIONINFO_BUTTON    1865
+// Device Option page.
+#define IDC_DO_OPTION_GROUP       1329
+#define IDC_DO_OPTION_LIST        1078
+#define IDC_DO_CHOICE_LABEL       1079
+#define IDC_DO_CHOICE_COMBO       1081
+#define IDC_DO_REFRESH            1062
+#define IDC_DO_ACQSETTING         1858
+#define IDC_DO_WEBCONN_LABEL      1840
+#define IDC_DO_WEBCONN_COMBO      1841
+#define IDC_DO_WEBCONN_OPEN       1842
+#define IDC_DO_WEBPAGE            1103
+#define IDC_DO_CONSUMABLES        1101
+#define IDC_DO_ENCKEY_CHECK       2187
+#define IDC_DO_ENCKEY_EDIT        2188
+#define IDC_DO_TRAY_GROUP         1845
+#define IDC_DO_TRAY_LIST          1844
+#define IDC_DO_TRAY_REFILL        1847
+#define IDC_DO_NOADDR_REFRESH     1187
+#define IDC_DO_NOADDR_CONSUM      1190
+#define IDC_DO_NOADDR_WEB         1191
+#define IDC_DO_PRINTER_VIEW       1104
+#define IDC_DO_PICTURE_FRAME      1200
+#define IDC_DO_STOP_OPTION        1120
+#define IDC_DO_STOP_CHOICE        1121
+#define IDC_DO_STOP_WEBCONN       1122
+#define IDC_DO_STOP_ENCKEY        2222
+#define IDC_DO_STOP_TRAY          2502
 
 #endif

@@ -1,7 +1,11 @@
 // Stand-in for the device-data library WUDX4QED.DLL. Each function records
 // that it was called; tests read the counts and set the hook's answer through
-// the SimDD_ exports.
+// the SimDD_ exports. The device requests answer from the scenario file of
+// the address asked (sim/scenario) and write each call to the journal.
 #include "core/model/ddproc.h"
+#include "sim/scenario/scenario.h"
+
+#include <stdlib.h>
 
 static LONG s_Calls[DDPROC_COUNT];
 static BOOL s_bHookHandles;
@@ -141,24 +145,113 @@ BOOL DDAPI DrawPrinterView(HDC hdc, const RECT* prc, void* pViewInfo)
     return TRUE;
 }
 BOOL DDAPI MIB_IsAccessOK(const char*) { Record(IDX_MIB_IsAccessOK); return FALSE; }
+
+// A device at an address: its scenario, after the wait it takes to answer.
+// FALSE when no device answers there.
+static BOOL Reach(const char* pszAddress, SIMSCENARIO* pScn)
+{
+    if (!SimScenarioOpen(pszAddress, pScn))
+        return FALSE;
+    SimDelay(pScn);
+    return SimScenarioInt(pScn, "Device", "Reachable", 1) != 0;
+}
+
+static SIMSCENARIO s_Scn;   // calls arrive on one thread at a time
+
+static BOOL Supported(const SIMSCENARIO* pScn)
+{
+    return SimScenarioInt(pScn, "Device", "Supported", 1) != 0;
+}
+
 BOOL DDAPI MIB_IsModelOK(const char* pszAddress)
 {
     Record(IDX_MIB_IsModelOK);
     KeepAddress(pszAddress);
+    SimJournal("MIB_IsModelOK address=%.63s", pszAddress ? pszAddress : "");
+    if (SimScenarioOpen(pszAddress, &s_Scn))
+        return Reach(pszAddress, &s_Scn) && Supported(&s_Scn);
     return s_bModelOK;
 }
 BOOL DDAPI MIB_OptionRequest(const char*, void*, void*) { Record(IDX_MIB_OptionRequest); return FALSE; }
-BOOL DDAPI MIB_MrkSupRequest(const char*, DWORD, void*) { Record(IDX_MIB_MrkSupRequest); return FALSE; }
+
+// Consumable levels: "ConsumableN = kind,value,RRGGBB" for entries of 44
+// bytes (key 0-31, kind 32, value 36, colour 40).
+BOOL DDAPI MIB_MrkSupRequest(const char* pszAddress, DWORD dwCount, void* pEntries)
+{
+    Record(IDX_MIB_MrkSupRequest);
+    SimJournal("MIB_MrkSupRequest address=%.63s count=%lu", pszAddress ? pszAddress : "", dwCount);
+    if (!pEntries || !Reach(pszAddress, &s_Scn) || !Supported(&s_Scn))
+        return FALSE;
+    BYTE* p = (BYTE*)pEntries;
+    for (DWORD i = 0; i < dwCount && i < 12; i++, p += 44) {
+        char szKey[33], szVal[96], szPart[32];
+        lstrcpynA(szKey, (const char*)p, 33);
+        if (SimScenarioGet(&s_Scn, "Consumables", szKey, szVal, sizeof(szVal)) < 0)
+            continue;
+        SimPart(szVal, 0, szPart, sizeof(szPart));
+        *(DWORD*)(p + 32) = (DWORD)strtoul(szPart, NULL, 0);
+        SimPart(szVal, 1, szPart, sizeof(szPart));
+        *(DWORD*)(p + 36) = (DWORD)strtoul(szPart, NULL, 0);
+        SimPart(szVal, 2, szPart, sizeof(szPart));
+        DWORD rgb = (DWORD)strtoul(szPart, NULL, 16);
+        *(DWORD*)(p + 40) = RGB((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
+    }
+    return TRUE;
+}
+
+// Forms the scenario lists under "[Overlays]": "form name = file,location".
+static struct {
+    DWORD dwCount;
+    const BYTE* pEntries;
+} s_ScnForms = {0, s_FormEntries};
+
 void* DDAPI MIB_OverlayRequest(const char* pszAddress, DWORD, DWORD*)
 {
     Record(IDX_MIB_OverlayRequest);
     KeepAddress(pszAddress);
-    return s_bModelOK && s_bHasForms ? &s_FormList : NULL;
+    SimJournal("MIB_OverlayRequest address=%.63s", pszAddress ? pszAddress : "");
+    if (!SimScenarioOpen(pszAddress, &s_Scn))
+        return s_bModelOK && s_bHasForms ? &s_FormList : NULL;
+    if (!Reach(pszAddress, &s_Scn) || !Supported(&s_Scn))
+        return NULL;
+    ZeroMemory(s_FormEntries, sizeof(s_FormEntries));
+    DWORD n = 0;
+    char szKey[128], szVal[160], szPart[128];
+    for (; n < SIM_FORMS_MAX && SimScenarioLine(&s_Scn, "Overlays", (int)n, szKey, sizeof(szKey), szVal, sizeof(szVal));
+         n++) {
+        BYTE* e = s_FormEntries + n * SIM_FORM_ENTRY;
+        lstrcpynA((char*)e, szKey, 128);
+        SimPart(szVal, 0, szPart, sizeof(szPart));
+        lstrcpynA((char*)e + 128, szPart, 128);
+        SimPart(szVal, 1, szPart, sizeof(szPart));
+        lstrcpynA((char*)e + 256, szPart, 32);
+    }
+    s_ScnForms.dwCount = (DWORD)SimScenarioInt(&s_Scn, "Damage", "OverlayCount", (int)n);
+    if (s_ScnForms.dwCount > SIM_FORMS_MAX)   // the list never claims more than it holds
+        s_ScnForms.dwCount = SIM_FORMS_MAX;
+    return n ? &s_ScnForms : NULL;
 }
 void DDAPI MIB_FreeOverlayInfo(void*) { Record(IDX_MIB_FreeOverlayInfo); }
 void* DDAPI MIB_ProfileRequest(const char*) { Record(IDX_MIB_ProfileRequest); return NULL; }
 void DDAPI MIB_FreeProfileInfo(void*) { Record(IDX_MIB_FreeProfileInfo); }
-void* DDAPI GET_MrkSupItemList(void) { Record(IDX_GET_MrkSupItemList); return NULL; }
+
+// The consumable items: entries of 80 bytes (key 0-31, kind 32, indent flag
+// 36); a kind above 3 ends the table. Toners first, the drums indented
+// under their heading, then the waste and fuser units.
+struct SIMMRKITEM {
+    char szKey[32];
+    DWORD dwKind;
+    DWORD dwIndent;
+    BYTE byRest[40];
+};
+static_assert(sizeof(SIMMRKITEM) == 80, "SIMMRKITEM");
+static const SIMMRKITEM s_MrkItems[] = {
+    {"Consumable1", 0, 0, {}}, {"Consumable2", 0, 0, {}}, {"Consumable3", 0, 0, {}}, {"Consumable4", 0, 0, {}},
+    {"Consumable5", 1, 0, {}}, {"Consumable6", 1, 1, {}}, {"Consumable7", 1, 1, {}}, {"Consumable8", 1, 1, {}},
+    {"Consumable9", 2, 0, {}}, {"Consumable10", 2, 0, {}}, {"Consumable11", 3, 0, {}}, {"Consumable12", 3, 0, {}},
+    {"", 0xFFFFFFFF, 0, {}},
+};
+void* DDAPI GET_MrkSupItemList(void) { Record(IDX_GET_MrkSupItemList); return (void*)s_MrkItems; }
 BOOL DDAPI DrawLogoImage(HDC, HWND, const RECT*, DWORD) { Record(IDX_DrawLogoImage); return FALSE; }
 BOOL DDAPI DrawLogoVersionTab(HDC, HWND, int, int) { Record(IDX_DrawLogoVersionTab); return FALSE; }
 BOOL DDAPI DDProc_DeviceCapabilities(CAPSBLOCK*, DEVOPTIONLIST*, OEMDEV*, DEVOPTION*, WORD, void*, LONG*)
@@ -179,19 +272,145 @@ void* DDAPI DDProc_FeatureNameValuePtr(const WCHAR*, OEMDEV*, DEVOPTION*, DWORD*
     Record(IDX_DDProc_FeatureNameValuePtr);
     return NULL;
 }
-BOOL DDAPI DDProc_GetPrinterIPAddress(const WCHAR*, DEVOPTION*, char*, DWORD, DWORD*)
+
+// The printer's address from "printers.ini", "[Addresses] printer name =
+// address" (the name in UTF-8).
+BOOL DDAPI DDProc_GetPrinterIPAddress(const WCHAR* pszPrinter, DEVOPTION*, char* pszBuffer, DWORD dwSize, DWORD* pdwLen)
 {
     Record(IDX_DDProc_GetPrinterIPAddress);
-    return FALSE;
+    char szName[520], szAddr[256];
+    if (!pszPrinter || !WideCharToMultiByte(CP_UTF8, 0, pszPrinter, -1, szName, sizeof(szName), NULL, NULL))
+        szName[0] = 0;
+    SimJournal("DDProc_GetPrinterIPAddress printer=%s", szName);
+    if (!pszBuffer || !dwSize || !szName[0] || !SimScenarioOpenFile("printers.ini", &s_Scn) ||
+        SimScenarioGet(&s_Scn, "Addresses", szName, szAddr, sizeof(szAddr)) <= 0)
+        return FALSE;
+    DWORD n = (DWORD)lstrlenA(szAddr);
+    if (n >= dwSize)
+        return FALSE;
+    lstrcpyA(pszBuffer, szAddr);
+    if (pdwLen)
+        *pdwLen = n;
+    return TRUE;
 }
-BOOL DDAPI DDProc_OptionRequest(const char*, DWORD, void*) { Record(IDX_DDProc_OptionRequest); return FALSE; }
-BOOL DDAPI DDProc_InputTrayStatus(const char*, DWORD, void*) { Record(IDX_DDProc_InputTrayStatus); return FALSE; }
-BOOL DDAPI DDProc_IsEnableBdcLib(void) { Record(IDX_DDProc_IsEnableBdcLib); return FALSE; }
-BOOL DDAPI DDProc_IsCommunicateDevice(const char*, DWORD*) { Record(IDX_DDProc_IsCommunicateDevice); return FALSE; }
-HANDLE DDAPI DDProc_GetPrinterStatus_USB(HANDLE) { Record(IDX_DDProc_GetPrinterStatus_USB); return NULL; }
-void DDAPI DDProc_DeletePrinterStatus_USB(HANDLE) { Record(IDX_DDProc_DeletePrinterStatus_USB); }
-BOOL DDAPI DDProc_IsSupportModel_USB(HANDLE, HANDLE) { Record(IDX_DDProc_IsSupportModel_USB); return FALSE; }
-BOOL DDAPI DDProc_OptionRequest_USB(HANDLE, HANDLE, DWORD, void*) { Record(IDX_DDProc_OptionRequest_USB); return FALSE; }
-BOOL DDAPI DDProc_InputTrayStatus_USB(HANDLE, HANDLE, DWORD, void*) { Record(IDX_DDProc_InputTrayStatus_USB); return FALSE; }
+
+// Installed options: the entry's keyword (bytes 0-31) looked up under
+// "[Options]", the answer written at 32-63.
+static BOOL AnswerOptions(const SIMSCENARIO* pScn, DWORD dwCount, void* pEntries)
+{
+    if (!pEntries)
+        return FALSE;
+    BYTE* p = (BYTE*)pEntries;
+    for (DWORD i = 0; i < dwCount; i++, p += 64) {
+        char szKey[33], szVal[64];
+        lstrcpynA(szKey, (const char*)p, 33);
+        if (SimScenarioGet(pScn, "Options", szKey, szVal, sizeof(szVal)) >= 0)
+            SimPutText(pScn, (char*)p + 32, 32, szVal);
+    }
+    return TRUE;
+}
+
+// Tray media: "tray keyword = size,orientation,type,weight,colour,hole" for
+// entries of 228 bytes (tray 0-31, then six 32-byte texts).
+static BOOL AnswerTrays(const SIMSCENARIO* pScn, DWORD dwCount, void* pEntries)
+{
+    if (!pEntries)
+        return FALSE;
+    BYTE* p = (BYTE*)pEntries;
+    for (DWORD i = 0; i < dwCount; i++, p += 228) {
+        char szKey[33], szVal[256], szPart[64];
+        lstrcpynA(szKey, (const char*)p, 33);
+        if (SimScenarioGet(pScn, "Trays", szKey, szVal, sizeof(szVal)) < 0)
+            continue;
+        for (int k = 0; k < 6; k++) {
+            SimPart(szVal, k, szPart, sizeof(szPart));
+            SimPutText(pScn, (char*)p + 32 + 32 * k, 32, szPart);
+        }
+    }
+    return TRUE;
+}
+
+BOOL DDAPI DDProc_OptionRequest(const char* pszAddress, DWORD dwCount, void* pEntries)
+{
+    Record(IDX_DDProc_OptionRequest);
+    SimJournal("DDProc_OptionRequest address=%.63s count=%lu", pszAddress ? pszAddress : "", dwCount);
+    return Reach(pszAddress, &s_Scn) && Supported(&s_Scn) && AnswerOptions(&s_Scn, dwCount, pEntries);
+}
+BOOL DDAPI DDProc_InputTrayStatus(const char* pszAddress, DWORD dwCount, void* pEntries)
+{
+    Record(IDX_DDProc_InputTrayStatus);
+    SimJournal("DDProc_InputTrayStatus address=%.63s count=%lu", pszAddress ? pszAddress : "", dwCount);
+    return Reach(pszAddress, &s_Scn) && Supported(&s_Scn) && AnswerTrays(&s_Scn, dwCount, pEntries);
+}
+
+// Network access is there when the scenarios are, unless "printers.ini"
+// says "[Library] Network=0".
+BOOL DDAPI DDProc_IsEnableBdcLib(void)
+{
+    Record(IDX_DDProc_IsEnableBdcLib);
+    char szDir[8];
+    if (!GetEnvironmentVariableA("ZQSIM_SCENARIOS", szDir, sizeof(szDir)))
+        return FALSE;
+    return !SimScenarioOpenFile("printers.ini", &s_Scn) || SimScenarioInt(&s_Scn, "Library", "Network", 1) != 0;
+}
+BOOL DDAPI DDProc_IsCommunicateDevice(const char* pszAddress, DWORD* pdwSupported)
+{
+    Record(IDX_DDProc_IsCommunicateDevice);
+    SimJournal("DDProc_IsCommunicateDevice address=%.63s", pszAddress ? pszAddress : "");
+    if (!Reach(pszAddress, &s_Scn))
+        return FALSE;
+    if (pdwSupported)
+        *pdwSupported = Supported(&s_Scn) ? 1 : 0;
+    return TRUE;
+}
+
+// The printer's USB port answers from "usb.ini"; a status handle is a
+// token the stand-in hands out and takes back.
+static LONG s_UsbHandles;
+HANDLE DDAPI DDProc_GetPrinterStatus_USB(HANDLE)
+{
+    Record(IDX_DDProc_GetPrinterStatus_USB);
+    SimJournal("DDProc_GetPrinterStatus_USB");
+    if (!SimScenarioOpenFile("usb.ini", &s_Scn) || !SimScenarioInt(&s_Scn, "Device", "Reachable", 1))
+        return NULL;
+    InterlockedIncrement(&s_UsbHandles);
+    return (HANDLE)(ULONG_PTR)0x5B5B0001;
+}
+void DDAPI DDProc_DeletePrinterStatus_USB(HANDLE h)
+{
+    Record(IDX_DDProc_DeletePrinterStatus_USB);
+    if (h)
+        InterlockedDecrement(&s_UsbHandles);
+}
+static BOOL ReachUsb(HANDLE hStatus)
+{
+    if (!hStatus || !SimScenarioOpenFile("usb.ini", &s_Scn))
+        return FALSE;
+    SimDelay(&s_Scn);
+    return SimScenarioInt(&s_Scn, "Device", "Reachable", 1) && Supported(&s_Scn);
+}
+BOOL DDAPI DDProc_IsSupportModel_USB(HANDLE, HANDLE hStatus)
+{
+    Record(IDX_DDProc_IsSupportModel_USB);
+    return ReachUsb(hStatus);
+}
+BOOL DDAPI DDProc_OptionRequest_USB(HANDLE, HANDLE hStatus, DWORD dwCount, void* pEntries)
+{
+    Record(IDX_DDProc_OptionRequest_USB);
+    SimJournal("DDProc_OptionRequest_USB count=%lu", dwCount);
+    return ReachUsb(hStatus) && AnswerOptions(&s_Scn, dwCount, pEntries);
+}
+BOOL DDAPI DDProc_InputTrayStatus_USB(HANDLE, HANDLE hStatus, DWORD dwCount, void* pEntries)
+{
+    Record(IDX_DDProc_InputTrayStatus_USB);
+    SimJournal("DDProc_InputTrayStatus_USB count=%lu", dwCount);
+    return ReachUsb(hStatus) && AnswerTrays(&s_Scn, dwCount, pEntries);
+}
+
+// USB status handles handed out and not yet taken back.
+LONG WINAPI SimDD_GetOpenUsbHandles(void)
+{
+    return s_UsbHandles;
+}
 
 }  // extern "C"

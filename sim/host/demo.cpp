@@ -188,13 +188,18 @@ static BOOL WritePictures(HANDLE hPrinter, HMODULE hHost, const WCHAR* pszDir)
         DocumentPropertiesW(NULL, hPrinter, (LPWSTR)kPrinter, pdm, NULL, DM_IN_PROMPT | DM_OUT_BUFFER);
     int nFromButtons = 0;
     int n = getCount(&nFromButtons);
+    PFN_HostWritePrinterSheetPictures printerPictures =
+        (PFN_HostWritePrinterSheetPictures)(void*)GetProcAddress(hHost, "HostWritePrinterSheetPictures");
+    int nDocument = n;
+    if (printerPictures && printerPictures(hPrinter, kPrinter))
+        n = getCount(NULL);
     setFolder(NULL);
     if (pdm)
         HeapFree(GetProcessHeap(), 0, pdm);
     char szDir[MAX_PATH];
     WideCharToMultiByte(CP_UTF8, 0, pszDir, -1, szDir, MAX_PATH, NULL, NULL);
-    printf("Wrote %d pictures of the document sheet to %s (%d of dialogs opened by their page's button)\n", n, szDir,
-           nFromButtons);
+    printf("Wrote %d pictures of the document sheet to %s (%d of dialogs opened by their page's button)"
+           " and %d of the printer sheet\n", nDocument, szDir, nFromButtons, n - nDocument);
     return n > 0;
 }
 
@@ -220,6 +225,11 @@ int wmain(int argc, wchar_t** argv)
         files[count++] = p;
     std::wstring devdata = build + L"sim\\devdata-full\\WUDX4QED.DLL";
     files[count++] = devdata.c_str();
+    std::wstring webclient = build + L"sim\\webclient-full\\WUDX4QEO.DLL";
+    files[count++] = webclient.c_str();
+    // The device is simulated: the stand-ins answer from the scenarios, the
+    // demo printer's address naming the answering device.
+    SetEnvironmentVariableW(L"ZQSIM_SCENARIOS", (build + L"sim\\scenarios").c_str());
 
     if (!InstallDemoPrinter(kPrinter, kDriver, (here + L"ZQ8170UI.DLL").c_str(), files, count)) {
         printf("installing the demo printer failed (error %lu)\n", GetLastError());
@@ -278,6 +288,10 @@ int wmain(int argc, wchar_t** argv)
         if (rc == 0 && pszPictures && !WritePictures(hPrinter, hHost, pszPictures))
             rc = 1;
         if (rc == 0 && !MoveSettingsToCopy(hPrinter, di->pConfigFile, build))
+            rc = 1;
+        PFN_HostPrintDeviceAcquisition acquire =
+            hHost ? (PFN_HostPrintDeviceAcquisition)(void*)GetProcAddress(hHost, "HostPrintDeviceAcquisition") : NULL;
+        if (rc == 0 && !(acquire && acquire(hPrinter, kPrinter)))
             rc = 1;
         if (hHost)
             FreeLibrary(hHost);

@@ -15,3 +15,5 @@ typedef BOOL (WINAPI *PFN_HostPrintConstraintDemo)(void);
 // Lists a printer's presets, saves one from a sheet and shows it in effect
 // in a newly opened sheet; TRUE when it was.
 typedef BOOL (WINAPI *PFN_HostPresetDemo)(const WCHAR* pszPrinter);
+typedef BOOL (WINAPI *PFN_HostPrintDeviceAcquisition)(HANDLE hPrinter, const WCHAR* pszPrinter);
+typedef BOOL (WINAPI *PFN_HostWritePrinterSheetPictures)(HANDLE hPrinter, const WCHAR* pszPrinter);

@@ -558,6 +558,7 @@ static void CapturePresetList(HWND hSheet)
     WriteWindowPicture(cbi.hwndList, FALSE, L"preset-list.png");
     SendMessageW(hCombo, CB_SHOWDROPDOWN, FALSE, 0);
 }
+static BOOL s_bPrinterPictures;   // the run's sheet is the printer sheet
 
 // Runs once the sheet is up: every page, the preview box of each devmode
 // of the demo set, the dialogs the pages' buttons open, then every other
@@ -582,6 +583,13 @@ static void CALLBACK PictureTimerProc(HWND, UINT, UINT_PTR idTimer, DWORD)
         WCHAR szName[32];
         wsprintfW(szName, L"page-%u.png", (UINT)GetHostSheetPageTemplate(pSheet, i));
         WriteWindowPicture(hPage, FALSE, szName);
+    }
+    SendMessageW(hSheet, PSM_SETCURSEL, 0, 0);
+    if (s_bPrinterPictures) {
+        // The printer sheet: its pages and the whole sheet, nothing else.
+        WriteWindowPicture(hSheet, FALSE, L"printer-sheet.png");
+        PostMessageW(hSheet, PSM_PRESSBUTTON, PSBTN_CANCEL, 0);
+        return;
     }
     CapturePreviewBoxes(pSheet, hSheet);
     SendMessageW(hSheet, PSM_SETCURSEL, 0, 0);
@@ -638,6 +646,12 @@ HWND FindThreadSheet(void)
     return h;
 }
 
+void StartPrinterPictureRun(HOSTSHEET* pSheet)
+{
+    s_bPrinterPictures = TRUE;
+    StartPictureRun(pSheet);
+}
+
 void StartPictureRun(HOSTSHEET* pSheet)
 {
     CoInitializeEx(NULL, COINIT_APARTMENTTHREADED);
@@ -647,6 +661,7 @@ void StartPictureRun(HOSTSHEET* pSheet)
 
 void EndPictureRun(HOSTSHEET* pSheet)
 {
+    s_bPrinterPictures = FALSE;
     if (s_pPictureSheet == pSheet)
         s_pPictureSheet = NULL;
 }

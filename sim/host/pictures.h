@@ -11,5 +11,7 @@ BOOL IsPictureRun(void);
 // template with its display strings.
 INT_PTR CALLBACK PicturePageProc(HWND hDlg, UINT uMsg, WPARAM wParam, LPARAM lParam);
 void StartPictureRun(HOSTSHEET* pSheet);
+// The same for a printer sheet: its pages and the sheet alone.
+void StartPrinterPictureRun(HOSTSHEET* pSheet);
 void EndPictureRun(HOSTSHEET* pSheet);
 HWND FindThreadSheet(void);

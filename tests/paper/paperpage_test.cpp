@@ -855,3 +855,73 @@ TEST(Authentication, AHostOpensTheDialogWithItsOwnDevmode) {
 }
 
 }  // namespace
+
+namespace {
+
+// Two hosts' dialogs open at once, one inside the other's time: each writes
+// only its own devmode, both close, and a host's dialog left with empty,
+// untouched password fields keeps the stored passwords.
+TEST(Authentication, DialogsOfTwoHostsKeepTheirOwnDevmodes) {
+    PaperPrinter& p = SharedPrinter();
+    ASSERT_NE(p.printer.hPrinter, nullptr);
+    HMODULE lib = LoadLibraryW((p.printer.DriverFolder() + L"WUDX4QEU.DLL").c_str());
+    ASSERT_NE(lib, nullptr);
+    auto popup = (INT_PTR (WINAPI*)(POPUPAUTHPARAM*))(void*)GetProcAddress(lib, "Popup_UserAuthenticDlg");
+    auto reset = (int (WINAPI*)(DEVAREA*, DWORD, DWORD))(void*)GetProcAddress(lib, "Prc_ResetDevDMode");
+    ASSERT_TRUE(popup && reset);
+    DEVAREA area = {};
+    reset(&area, 0, 0);
+    area.DevOption.Option[2] = 1;   // DevUserAuthentication: on the device
+    area.DevOption.Option[3] = 1;   // DevAccountTrack: on
+    rig::WholeDevmode w1 = {}, w2 = {};
+    ASSERT_EQ(DocumentPropertiesW(NULL, p.printer.hPrinter, (LPWSTR)p.printer.name.c_str(), &w1.dm, NULL,
+                                  DM_OUT_BUFFER), IDOK);
+    w2 = w1;
+    OEMDEV &d1 = w1.oem, &d2 = w2.oem;
+    d1.nUserAuthType = 1;
+    d1.nRecipientPasswordLen = 4;
+    memcpy(d1.byRecipientPassword, "\x11\x22\x33\x44", 4);
+    d1.nDepartmentPasswordLen = 3;
+    memcpy(d1.byDepartmentPassword, "\x55\x66\x77", 3);
+    HANDLE printer = p.printer.hPrinter;
+    POPUPAUTHPARAM param1 = {&d1, &area.DevOption, &printer}, param2 = {&d2, &area.DevOption, &printer};
+    INT_PTR inner = 0;
+    OnNextDialog(IDC_AU_USERNAME_EDIT, [&](HWND dlg) {
+        SetDlgItemTextW(dlg, IDC_AU_USERNAME_EDIT, L"dave");
+        OnNextDialog(IDC_AU_USERNAME_EDIT, [&](HWND dlg2) {
+            Choose(dlg2, IDC_AU_RECIPIENTUSER);
+            SetDlgItemTextW(dlg2, IDC_AU_USERNAME_EDIT, L"erin");
+            SetDlgItemTextW(dlg2, IDC_AU_PASSWORD_EDIT, L"pw5678");
+            PostMessageW(dlg2, WM_COMMAND, IDOK, 0);
+        });
+        inner = popup(&param2);
+        PostMessageW(dlg, WM_COMMAND, IDOK, 0);
+    });
+    EXPECT_EQ(popup(&param1), IDOK);
+    EXPECT_EQ(inner, IDOK);
+    EXPECT_STREQ(d1.szRecipientUserName, L"dave");
+    EXPECT_STREQ(d2.szRecipientUserName, L"erin");
+    EXPECT_GT(d2.nRecipientPasswordLen, 0);
+    EXPECT_EQ(d1.nRecipientPasswordLen, 4) << "the untouched password keeps its stored value";
+    EXPECT_EQ(memcmp(d1.byRecipientPassword, "\x11\x22\x33\x44", 4), 0);
+    EXPECT_EQ(d1.nDepartmentPasswordLen, 3);
+    EXPECT_EQ(memcmp(d1.byDepartmentPassword, "\x55\x66\x77", 3), 0);
+
+    // A long password, then the field cleared: nothing of the long one's
+    // cipher text is left behind the short one's.
+    for (const wchar_t* pw : {L"a-long-password-of-forty-characters-1234", L""}) {
+        OnNextDialog(IDC_AU_USERNAME_EDIT, [&](HWND dlg) {
+            SetDlgItemTextW(dlg, IDC_AU_PASSWORD_EDIT, pw);
+            SendDlgItemMessageW(dlg, IDC_AU_PASSWORD_EDIT, EM_SETMODIFY, TRUE, 0);
+            PostMessageW(dlg, WM_COMMAND, IDOK, 0);
+        });
+        EXPECT_EQ(popup(&param2), IDOK);
+    }
+    ASSERT_GE(d2.nRecipientPasswordLen, 0);
+    ASSERT_LT(d2.nRecipientPasswordLen, 40);
+    for (size_t i = (size_t)d2.nRecipientPasswordLen; i < sizeof(d2.byRecipientPassword); i++)
+        EXPECT_EQ(d2.byRecipientPassword[i], 0) << i;
+    FreeLibrary(lib);
+}
+
+}  // namespace

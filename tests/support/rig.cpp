@@ -112,6 +112,10 @@ StagedFolder::StagedFolder(unsigned siblings) {
         CopyFileW(SimFile(L"devdata-full\\WUDX4QED.DLL").c_str(), Path(L"WUDX4QED.DLL").c_str(), FALSE);
     else if (siblings & kDevDataHookOnly)
         CopyFileW(SimFile(L"devdata-hookonly\\WUDX4QED.DLL").c_str(), Path(L"WUDX4QED.DLL").c_str(), FALSE);
+    if (siblings & kWebClientFull)
+        CopyFileW(SimFile(L"webclient-full\\WUDX4QEO.DLL").c_str(), Path(L"WUDX4QEO.DLL").c_str(), FALSE);
+    else if (siblings & kWebClientShort)
+        CopyFileW(SimFile(L"webclient-short\\WUDX4QEO.DLL").c_str(), Path(L"WUDX4QEO.DLL").c_str(), FALSE);
     const wchar_t* fonts = (siblings & kFontsFull) ? L"fonts-full\\WUDX4QEF.DLL"
                          : (siblings & kFontsNoData) ? L"fonts-nodata\\WUDX4QEF.DLL"
                          : (siblings & kFontsInitFail) ? L"fonts-initfail\\WUDX4QEF.DLL" : NULL;

@@ -24,6 +24,7 @@ enum Sibling : unsigned {
     kFontsFull = 256, kFontsNoData = 512, kFontsInitFail = 1024,
     kImagesIds = 2048,   // the image library whose pictures are solid colours encoding their ids
     kPresets = 4096,     // the factory preset files
+    kWebClientFull = 8192, kWebClientShort = 16384,   // the web-service client, whole or lacking a function
     kAllOurs = kImages | kTemplates | kModelDesc | kConstraints | kDriverVersion | kCmdVersion | kPresets,
 };
 
