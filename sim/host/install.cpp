@@ -91,3 +91,18 @@ BOOL InstallDemoPrinter(const WCHAR* pszPrinter, const WCHAR* pszDriver, const W
     ClosePrinter(h);
     return TRUE;
 }
+
+BOOL InstallBuildPrinter(const WCHAR* pszPrinter, const WCHAR* pszDriver, const WCHAR* pszBuildDir)
+{
+    std::wstring build = pszBuildDir;
+    std::vector<WCHAR> list(8192);
+    if (ListFolderFiles((build + L"driver\\").c_str(), list.data(), (DWORD)list.size() - 512) <= 0)
+        return FALSE;
+    std::vector<const WCHAR*> files;
+    for (const WCHAR* p = list.data(); *p && files.size() < 63; p += lstrlenW(p) + 1)
+        files.push_back(p);
+    std::wstring devdata = build + L"sim\\devdata-full\\WUDX4QED.DLL";
+    files.push_back(devdata.c_str());
+    std::wstring hostDll = build + L"sim\\host\\ZQ8170UI.DLL";
+    return InstallDemoPrinter(pszPrinter, pszDriver, hostDll.c_str(), files.data(), (int)files.size());
+}

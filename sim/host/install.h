@@ -13,3 +13,8 @@ BOOL InstallDemoPrinter(const WCHAR* pszPrinter, const WCHAR* pszDriver, const W
 // into a double-NUL-terminated list; returns the count, -1 when it cannot list.
 int ListFolderFiles(const WCHAR* pszDir, WCHAR* pszOut, DWORD cchOut);
 BOOL RemoveDemoPrinter(const WCHAR* pszPrinter);
+
+// A printer of the build: every file of the build's driver folder with the
+// full device-data stand-in, and the host stand-in as its configuration
+// module. pszBuildDir ends in a backslash and holds driver\ and sim\.
+BOOL InstallBuildPrinter(const WCHAR* pszPrinter, const WCHAR* pszDriver, const WCHAR* pszBuildDir);
