@@ -207,6 +207,20 @@ TEST_F(LayerTest, StaplesAndPunchesWhereTheBindingPlacesThem) {
     s.Dev().nBinding = 16;
     p = Draw();
     EXPECT_EQ(p->Box(9994).right, Paper(*p).right - 1) << "top-right for right binding";
+    // One staple at the top right stays there for top binding, on either sheet.
+    s.Dev().nBinding = 17;
+    s.Dev().nStapleMode = 4;
+    for (BYTE orient : {1, 2}) {
+        SCOPED_TRACE(orient);
+        s.Dev().nOrientation = orient;
+        p = Draw();
+        RECT mark = p->Box(orient == 2 ? 9992 : 9994);
+        ASSERT_FALSE(IsRectEmpty(&mark));
+        EXPECT_EQ(mark.right, Paper(*p).right - 1) << "the top-right corner";
+        EXPECT_EQ(mark.top, Paper(*p).top + 1);
+    }
+    s.Dev().nOrientation = 1;
+    s.Dev().nStapleMode = 1;
     // Codes without a place on the paper draw no mark at all.
     for (BYTE code : {0, 5}) {
         SCOPED_TRACE(code);
@@ -238,6 +252,30 @@ TEST_F(LayerTest, StaplesAndPunchesWhereTheBindingPlacesThem) {
         s.Dev().nPunchNum = 1;
         std::set<int> ids = Ids(*Draw());
         for (int id = 10008; id <= 10030; id += 2) EXPECT_FALSE(ids.count(id)) << "binding " << (int)code << " punch " << id;
+    }
+}
+
+// Staples and holes on one edge: the staples sit clear of the holes.
+TEST_F(LayerTest, StaplesKeepClearOfHolesOnTheSameEdge) {
+    struct Case { BYTE binding, orient, staple, punch; int stapleId, holeId; } cases[] = {
+        {15, 1, 5, 1, 9998, 10010},   // two staples and two holes on the left
+        {15, 1, 1, 2, 9990, 10014},   // a corner staple and three holes on the left
+        {16, 1, 6, 4, 10000, 10010},  // on the right
+        {17, 2, 7, 6, 9996, 10008},   // at the top of a landscape sheet
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "binding " << (int)c.binding << " staple " << (int)c.staple);
+        s.Dev().nBinding = c.binding;
+        s.Dev().nOrientation = c.orient;
+        s.Dev().bStaple = 1;
+        s.Dev().nStapleMode = c.staple;
+        s.Dev().bPunch = 1;
+        s.Dev().nPunchNum = c.punch;
+        auto p = Draw();
+        RECT staple = p->Box(c.stapleId), holes = p->Box(c.holeId), both;
+        ASSERT_FALSE(IsRectEmpty(&staple));
+        ASSERT_FALSE(IsRectEmpty(&holes));
+        EXPECT_FALSE(IntersectRect(&both, &staple, &holes)) << "staples over the holes";
     }
 }
 
