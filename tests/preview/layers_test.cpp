@@ -166,7 +166,20 @@ TEST_F(LayerTest, EveryLayoutShowsEachOfItsNumbers) {
         s.Dev().nLayoutMode = c.layoutMode;
         std::set<int> want;
         for (int n : c.numbers) want.insert(Num(n));
-        EXPECT_EQ(NumberIdsOf(Ids(*Draw())), want);
+        auto p = Draw();
+        EXPECT_EQ(NumberIdsOf(Ids(*p)), want);
+        // On one grid the four numbers, in order, sit top-left, top-right,
+        // bottom-left and bottom-right, each clear of the others.
+        if (c.duplex != 1 || c.layoutOn || c.numbers.size() != 4) continue;
+        std::vector<RECT> r;
+        for (int n : c.numbers) r.push_back(p->Box(Num(n)));
+        EXPECT_TRUE(r[0].right <= r[1].left && r[2].right <= r[3].left) << "left before right";
+        EXPECT_TRUE(r[0].bottom <= r[2].top && r[1].bottom <= r[3].top) << "top above bottom";
+        for (size_t i = 0; i < r.size(); i++)
+            for (size_t j = i + 1; j < r.size(); j++) {
+                RECT both;
+                EXPECT_FALSE(IntersectRect(&both, &r[i], &r[j])) << "numbers " << i << " and " << j << " overlap";
+            }
     }
 }
 
@@ -252,6 +265,25 @@ TEST_F(LayerTest, StaplesAndPunchesWhereTheBindingPlacesThem) {
         s.Dev().nPunchNum = 1;
         std::set<int> ids = Ids(*Draw());
         for (int id = 10008; id <= 10030; id += 2) EXPECT_FALSE(ids.count(id)) << "binding " << (int)code << " punch " << id;
+    }
+}
+
+// A poster's page number sits inside its first tile, off the cut lines.
+TEST_F(LayerTest, APostersNumberSitsOffTheCutLines) {
+    for (BYTE code : {7, 8, 9}) {
+        SCOPED_TRACE(code);
+        s.Dev().bNup = 1;
+        s.Dev().nNup = code;
+        auto p = Draw();
+        // The cut lines of a portrait poster without margin lines.
+        static const int kCutLines[3] = {9983, 9985, 9987};
+        RECT lines = p->Box(kCutLines[code - 7]), number = p->Box(307);
+        ASSERT_FALSE(IsRectEmpty(&lines));
+        ASSERT_FALSE(IsRectEmpty(&number));
+        int tiles = code - 5, w = lines.right - lines.left, h = lines.bottom - lines.top;
+        EXPECT_GT(number.left, lines.left);
+        EXPECT_LE(number.right, lines.left + w / tiles) << "within the first column of tiles";
+        EXPECT_GT(number.top, lines.top + h * (tiles - 1) / tiles) << "in the last row";
     }
 }
 
