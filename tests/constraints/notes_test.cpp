@@ -5,30 +5,11 @@
 
 #include "core/model/notenumbers.h"
 #include "tests/support/cstfixture.h"
-#include "tests/support/rig.h"
-#include "exports/startup.h"
+#include "tests/support/attachedsuite.h"
 
 namespace {
 
-class Notes : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        folder = new rig::StagedFolder(rig::kAllOurs);
-        staged = LoadLibraryW(folder->Path(L"WUDX4QEU.DLL").c_str());
-        ASSERT_NE(staged, nullptr);
-        ResetDefaultOEMDev();
-        LibraryAttach(staged);
-    }
-    static void TearDownTestSuite() {
-        LibraryDetach();
-        FreeLibrary(staged);
-        delete folder;
-    }
-    static rig::StagedFolder* folder;
-    static HMODULE staged;
-};
-rig::StagedFolder* Notes::folder;
-HMODULE Notes::staged;
+using Notes = rig::AttachedSuite;
 
 const char* const kBlockNames[MSGBLOCK_COUNT] = {"MessageStr",  "ChgMessageStr", "CstMessageStr",
                                                  "ToolChipStr", "ViewTipsStr",   "HintStr"};

@@ -4,30 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/cstfixture.h"
-#include "tests/support/rig.h"
-#include "exports/startup.h"
+#include "tests/support/attachedsuite.h"
 
 namespace {
 
-class Rules : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        folder = new rig::StagedFolder(rig::kAllOurs);
-        staged = LoadLibraryW(folder->Path(L"WUDX4QEU.DLL").c_str());
-        ASSERT_NE(staged, nullptr);
-        ResetDefaultOEMDev();
-        LibraryAttach(staged);
-    }
-    static void TearDownTestSuite() {
-        LibraryDetach();
-        FreeLibrary(staged);
-        delete folder;
-    }
-    static rig::StagedFolder* folder;
-    static HMODULE staged;
-};
-rig::StagedFolder* Rules::folder;
-HMODULE Rules::staged;
+using Rules = rig::AttachedSuite;
 
 using cstfix::OptionValue;
 
