@@ -113,6 +113,8 @@ const WCHAR* GetPrinterDriverName(HANDLE hPrinter);
 const WCHAR* GetDriverEnvName(HANDLE hPrinter);
 BOOL IsPrinterAdminAccess(const WCHAR* pszPrinterName);
 BOOL IsPrinterRawOnly(HANDLE hPrinter);
+// Name and RAW-only spooling in one query of the spooler.
+BOOL GetPrnNameRawOnly(HANDLE hPrinter, WCHAR* pszOut, DWORD cchOut, BOOL* pbRawOnly);
 BOOL IsPrinterKeyAbsent(HANDLE hPrinter);
 // The spooler's registry key of a printer, backslashes of the name as commas.
 BOOL MakePrinterKeyPath(const WCHAR* pszPrinterName, WCHAR* pszOut, DWORD cchOut);

@@ -120,6 +120,30 @@ BOOL IsPrinterAdminAccess(const WCHAR* pszPrinterName)
     return TRUE;
 }
 
+/***********************************************************************
+ *  GetPrnNameRawOnly
+ *
+ * The printer's name (cut to the buffer) and whether it spools RAW only,
+ * from one query of the spooler.
+ */
+BOOL GetPrnNameRawOnly(HANDLE hPrinter, WCHAR* pszOut, DWORD cchOut, BOOL* pbRawOnly)
+{
+    *pbRawOnly = FALSE;
+    if (!pszOut || cchOut == 0)
+        return FALSE;
+    pszOut[0] = 0;
+    BYTE* pBuf = GetPrinterInfo(hPrinter, 2);
+    if (!pBuf)
+        return FALSE;
+    const PRINTER_INFO_2W* pInfo = (const PRINTER_INFO_2W*)pBuf;
+    *pbRawOnly = (pInfo->Attributes & PRINTER_ATTRIBUTE_RAW_ONLY) != 0;
+    BOOL bOk = pInfo->pPrinterName != NULL;
+    if (bOk)
+        lstrcpynW(pszOut, pInfo->pPrinterName, (int)cchOut);
+    LocalFree(pBuf);
+    return bOk;
+}
+
 BOOL IsPrinterRawOnly(HANDLE hPrinter)
 {
     BYTE* pBuf = GetPrinterInfo(hPrinter, 2);

@@ -1,7 +1,11 @@
-// Reports the time of one constraint run after a paper-size change on the
-// constraint fixture: with the ZQ8170 rules, and with synthetic constraint
-// files of 300, 1,000 and 3,000 records over the ZQ8170 UI items written by
-// the model writer. Median over many runs, control updates included.
+// Reports the time of one constraint run on the constraint fixture, on a
+// sheet of an installed bench printer (so a run makes its spooler queries):
+// a paper-size change with the ZQ8170 rules, a change a rule answers by
+// changing another value and its controls (labels turning two-sided printing
+// off), and the paper-size change with synthetic constraint files of 300,
+// 1,000 and 3,000 records over the ZQ8170 UI items written by the model
+// writer. Median over many runs, control updates included. Exits with 1 when
+// a goal is missed.
 #include <windows.h>
 
 #include <algorithm>
@@ -11,12 +15,14 @@
 #include <vector>
 
 #include "model/qnvwriter.h"
+#include "sim/host/install.h"
 #include "tests/support/cstfixture.h"
 #include "exports/startup.h"
 
 namespace {
 
 constexpr int RUNS = 200;
+const WCHAR kPrinter[] = L"ZQ8170 Constraint Bench";
 
 const wchar_t* const kDriverFiles[] = {
     L"WUDX4QEU.DLL", L"WUDX4QER.DLL", L"WUDX4QES.DLL",
@@ -101,22 +107,35 @@ std::vector<uint8_t> SyntheticRules(size_t n) {
     return qnvw::BuildConstraints(c);
 }
 
-// Median time of a run after each paper-size change on the fixture.
-double MeasureFolder(const std::wstring& dir, DWORD* pRecords) {
+struct TIMES {
+    double dPaper = -1;    // a paper-size change no rule answers
+    double dLabels = -1;   // labels on a two-sided job: the rule turns two-sided printing off
+};
+
+double Median(std::vector<double>& v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? -1 : v[v.size() / 2];
+}
+
+// Median times of the runs on the fixture, on a sheet of the printer.
+TIMES MeasureFolder(const std::wstring& dir, HANDLE hPrinter, BOOL bLabels, DWORD* pRecords) {
+    TIMES out;
     HMODULE h = LoadLibraryW((dir + L"WUDX4QEU.DLL").c_str());
-    if (!h) return -1;
+    if (!h) return out;
     ResetDefaultOEMDev();
     LibraryAttach(h);
     *pRecords = g_CstHeader.dwRecCount;
-    std::vector<double> times;
+    std::vector<double> paper, labels;
     {
         cstfix::Fixture f(100);
         if (!f.dlg) {
             printf("cannot create the fixture dialog (error %lu)\n", GetLastError());
             LibraryDetach();
             FreeLibrary(h);
-            return -1;
+            return out;
         }
+        f.sheet.uips.hPrinter = hPrinter;
+        f.sheet.uips.pPrinterName = (PWSTR)kPrinter;
         f.Init();
         const wchar_t* papers[] = {L"A4", L"Letter"};
         for (int i = 0; i < RUNS + 10; i++) {
@@ -124,13 +143,37 @@ double MeasureFolder(const std::wstring& dir, DWORD* pRecords) {
             double t0 = NowMs();
             DoConstraints(0, f.dlg, f.tip, 1000, -1, 0);
             double t = NowMs() - t0;
-            if (i >= 10) times.push_back(t);
+            if (i >= 10) paper.push_back(t);
+        }
+        f.boxes.answer = IDYES;
+        for (int i = 0; bLabels && i < RUNS + 10; i++) {
+            f.Set(L"MediaType", L"Plain");
+            f.Set(L"DoubleSides", L"Duplex");
+            f.Init();
+            f.Set(L"MediaType", L"Labels");
+            double t0 = NowMs();
+            DWORD r = DoConstraints(0, f.dlg, f.tip, 1003, -1, 0);
+            double t = NowMs() - t0;
+            if (r != CST_ACCEPTED || f.Get(L"DoubleSides") != cstfix::OptionValue(L"DoubleSides", L"Simplex")) {
+                printf("labels did not turn two-sided printing off (result %lu)\n", r);
+                labels.clear();
+                break;
+            }
+            if (i >= 10) labels.push_back(t);
         }
     }
     LibraryDetach();
     FreeLibrary(h);
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
+    out.dPaper = Median(paper);
+    out.dLabels = Median(labels);
+    return out;
+}
+
+// A goal: the line and whether it was met.
+bool Goal(const char* what, double value, double limit, const char* unit) {
+    bool met = value >= 0 && value < limit;
+    printf("%-44s %8.3f %s (goal: under %g)%s\n", what, value, unit, limit, met ? "" : "  MISSED");
+    return met;
 }
 
 bool WriteBytes(const std::wstring& path, const std::vector<uint8_t>& bytes) {
@@ -160,23 +203,34 @@ int main() {
             return 1;
         }
     CopyFileW((driverDir + L"..\\sim\\devdata-full\\WUDX4QED.DLL").c_str(), (dir + L"WUDX4QED.DLL").c_str(), FALSE);
+    HANDLE hPrinter = NULL;
+    if (!InstallBuiltPrinter((driverDir + L"..\\").c_str(), kPrinter, L"ZQ8170 Constraint Bench Driver") ||
+        !OpenPrinterW((LPWSTR)kPrinter, &hPrinter, NULL)) {
+        printf("cannot install the bench printer (error %lu)\n", GetLastError());
+        return 1;
+    }
 
     DWORD records = 0;
-    double tModel = MeasureFolder(dir, &records);
-    printf("ZQ8170 rules (%lu records): %.3f ms per run (goal: under 2 ms)\n", records, tModel);
+    bool met = true;
+    TIMES model = MeasureFolder(dir, hPrinter, TRUE, &records);
+    printf("ZQ8170 rules, %lu records:\n", records);
+    met &= Goal("  paper size, no rule answers", model.dPaper, 2, "ms per run");
+    met &= Goal("  labels turn two-sided printing off", model.dLabels, 2, "ms per run");
     double t1000 = 0, t3000 = 0;
     for (size_t n : {300, 1000, 3000}) {
         if (!WriteBytes(dir + L"WUDX4QEC.QNV", SyntheticRules(n))) {
             printf("cannot write the synthetic rules\n");
             return 1;
         }
-        double t = MeasureFolder(dir, &records);
+        double t = MeasureFolder(dir, hPrinter, FALSE, &records).dPaper;
         printf("%5lu records: %.3f ms per run\n", records, t);
         if (n == 1000) t1000 = t;
         if (n == 3000) t3000 = t;
     }
-    printf("time(3000) / time(1000) = %.2f (goal: under 4); 3,000 records goal: under 10 ms\n",
-           t1000 > 0 ? t3000 / t1000 : 0.0);
+    met &= Goal("3,000 records", t3000, 10, "ms per run");
+    met &= Goal("time(3000) / time(1000)", t1000 > 0 ? t3000 / t1000 : -1, 4, "");
+    ClosePrinter(hPrinter);
+    RemoveDemoPrinter(kPrinter);
     WIN32_FIND_DATAW fd;
     HANDLE hFind = FindFirstFileW((dir + L"*").c_str(), &fd);
     if (hFind != INVALID_HANDLE_VALUE) {
@@ -185,5 +239,5 @@ int main() {
         FindClose(hFind);
     }
     RemoveDirectoryW(dir.c_str());
-    return 0;
+    return met ? 0 : 1;
 }

@@ -68,20 +68,8 @@ int wmain()
         n--;
     here[n] = 0;
     std::wstring build = here;   // build/: the driver folder and the stand-ins lie below
-    WCHAR list[8192];
-    if (ListFolderFiles((build + L"driver\\").c_str(), list, ARRAYSIZE(list) - 512) <= 0) {
-        printf("driver folder not found: build the project first\n");
-        return 1;
-    }
-    const WCHAR* files[64];
-    int count = 0;
-    for (const WCHAR* p = list; *p && count < 63; p += lstrlenW(p) + 1)
-        files[count++] = p;
-    std::wstring devdata = build + L"sim\\devdata-full\\WUDX4QED.DLL";
-    files[count++] = devdata.c_str();
-    std::wstring hostDll = build + L"sim\\host\\ZQ8170UI.DLL";
-    if (!InstallDemoPrinter(kPrinter, L"ZQ8170 Bench Driver", hostDll.c_str(), files, count)) {
-        printf("installing the bench printer failed (error %lu)\n", GetLastError());
+    if (!InstallBuiltPrinter(build.c_str(), kPrinter, L"ZQ8170 Bench Driver")) {
+        printf("installing the bench printer failed (error %lu): build the project first\n", GetLastError());
         return 1;
     }
     HANDLE hPrinter = NULL;

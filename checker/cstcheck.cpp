@@ -930,18 +930,43 @@ DWORD RunConstraints(HWND hDlg, HWND hToolTip, DWORD dwCtlId, BOOL bPrinterPass,
     return dwResult;
 }
 
+// What a run asks the spooler about the sheet's printer: whether the user
+// administers it and whether it spools RAW only. Asked once per sheet and
+// printer handle (the spooler's answers are the dearest part of a run), as
+// neither changes while a sheet is open.
+struct SHEETPRINTER {
+    const void* pSheet;
+    HANDLE hPrinter;
+    BOOL bAdmin;
+    BOOL bRawOnly;
+};
+
+static void AskSheetPrinter(const PAGECTX* pCtx, HANDLE hPrinter, SHEETPRINTER* pOut)
+{
+    static SHEETPRINTER s_Last;
+    const void* pSheet = GetCtxPageData(pCtx);
+    if (pSheet && pSheet == s_Last.pSheet && hPrinter == s_Last.hPrinter) {
+        *pOut = s_Last;
+        return;
+    }
+    WCHAR szPrinter[260] = L"";
+    BOOL bRawOnly = FALSE;
+    if (hPrinter != INVALID_HANDLE_VALUE && hPrinter)
+        GetPrnNameRawOnly(hPrinter, szPrinter, 260, &bRawOnly);
+    *pOut = {pSheet, hPrinter, szPrinter[0] ? IsPrinterAdminAccess(szPrinter) : FALSE, bRawOnly};
+    s_Last = *pOut;
+}
+
 /***********************************************************************
  *  RunConstraintsForSheet
  */
 DWORD RunConstraintsForSheet(HWND hDlg, HWND hToolTip, DWORD dwCtlId, BOOL bPrinterPass, BOOL bMsg)
 {
     PAGECTX* pCtx = GetPageCtxFromWnd(hDlg);
-    HANDLE hPrinter = GetCtxPrinterHandle(pCtx);
-    WCHAR szPrinter[260] = L"";
-    if (hPrinter != INVALID_HANDLE_VALUE && hPrinter)
-        GetPrnName(hPrinter, szPrinter, 260);
-    g_CstAdminAccess = szPrinter[0] ? IsPrinterAdminAccess(szPrinter) : 0;
-    g_CstRawOnly = hPrinter != INVALID_HANDLE_VALUE && hPrinter ? IsPrinterRawOnly(hPrinter) : 0;
+    SHEETPRINTER prn;
+    AskSheetPrinter(pCtx, GetCtxPrinterHandle(pCtx), &prn);
+    g_CstAdminAccess = prn.bAdmin;
+    g_CstRawOnly = prn.bRawOnly;
     BOOL bChanged = LOWORD(dwCtlId) != 0;
     if (bChanged)
         InvalidateRect(hDlg, NULL, FALSE);

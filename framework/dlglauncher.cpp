@@ -5,6 +5,8 @@
 #include "framework/launcher.h"
 #include "core/sheet/templateid.h"
 
+#include <stddef.h>
+
 // A sz-or-ordinal field (menu, class, title, item class and text): one word
 // 0, 0xFFFF and an ordinal, or a NUL-terminated string. The offset after it,
 // or 0 when it runs past cb.
@@ -197,10 +199,35 @@ static INT_PTR ShowIndirect(HINSTANCE hModule, const BYTE* pTemplate, HWND hPare
  *  MyDialogBox (exported)
  *
  * Shows a modal dialog from a template of hModule and returns its result.
- * Non-NT platforms get the GUI font; from NT 6 on a plain template loses
+ * Non-NT platforms get the GUI font; from NT 6 on every template loses
  * its title-bar help button (there is no pop-up help there). Anything that
  * cannot be copied is shown from the resource as it stands.
  */
+// The head of an extended template up to its style.
+#pragma pack(push, 1)
+struct DLGTEMPLATEEXHEAD {
+    WORD  dlgVer;
+    WORD  signature;
+    DWORD helpID;
+    DWORD exStyle;
+    DWORD style;
+};
+#pragma pack(pop)
+static_assert(sizeof(DLGTEMPLATEEXHEAD) == 16 && offsetof(DLGTEMPLATEEXHEAD, style) == 12, "DLGTEMPLATEEXHEAD");
+
+// Takes the title-bar help button off a template copy of either kind.
+static void StripContextHelp(BYTE* pCopy, BOOL bExtended)
+{
+    if (bExtended) {
+        DLGTEMPLATEEXHEAD* h = (DLGTEMPLATEEXHEAD*)pCopy;
+        h->style &= ~(DWORD)DS_CONTEXTHELP;
+        h->exStyle &= ~(DWORD)WS_EX_CONTEXTHELP;
+    } else {
+        ((DLGTEMPLATE*)pCopy)->style &= ~(DWORD)DS_CONTEXTHELP;
+        ((DLGTEMPLATE*)pCopy)->dwExtendedStyle &= ~(DWORD)WS_EX_CONTEXTHELP;
+    }
+}
+
 extern "C" INT_PTR WINAPI MyDialogBox(HINSTANCE hModule, HWND hParent, WORD wTemplateId, DLGPROC pfnProc,
                                       LPARAM lParam)
 {
@@ -223,8 +250,7 @@ extern "C" INT_PTR WINAPI MyDialogBox(HINSTANCE hModule, HWND hParent, WORD wTem
         BYTE* pCopy = p && MeasureDlgTemplate(p, cb, &l) ? (BYTE*)LocalAlloc(LPTR, cb * 2) : NULL;
         if (pCopy) {
             CopyMemory(pCopy, p, cb);
-            if (!l.bExtended)
-                ((DLGTEMPLATE*)pCopy)->style &= ~(DWORD)DS_CONTEXTHELP;
+            StripContextHelp(pCopy, l.bExtended);
             INT_PTR r = ShowIndirect(hModule, pCopy, hParent, &rec, lParam);
             LocalFree(pCopy);
             return r;

@@ -39,6 +39,18 @@ void ReportClipTestBanner(const WCHAR* pszTitle, BOOL bStart);
 void ClipTestDlgItem(HWND hDlg, int nId, int nKind, int nExtraMargin, int nMode);
 void ClipTestComboItems(HWND hDlg, int nId, const WCHAR* pszLabel, int nExtraMargin, int nMode);
 void ClipTestListItems(HWND hDlg, int nId, const WCHAR* pszLabel, int nExtraMargin, int nMode);
+// The text-clip diagnostic of a dialog: its controls in order, each a kind
+// (CLIPKIND_*) or, with kind 0, a list with its label and extra width
+// (CLIPEXTRA_BASE: the dialog base width, CLIPEXTRA_BASE32: 32 more).
+constexpr int CLIPEXTRA_BASE = -1, CLIPEXTRA_BASE32 = -2;
+struct CLIPTESTITEM {
+    int nId;
+    int nKind;
+    const WCHAR* pszListLabel;
+    int nExtra;
+};
+// TRUE when the diagnostic was on and ran.
+BOOL RunDlgClipTest(HWND hDlg, HANDLE hPrinter, const WCHAR* pszBanner, const CLIPTESTITEM* pItems, int nItems);
 BOOL IsDlgItemHidden(HWND hDlg, int nId);
 void ReportClipTestItem(int nKind, const WCHAR* pszLabel, int nCtrlWidth, int nTextWidth, int nMargin,
                         int nExtraMargin, const WCHAR* pszText, int nMode);

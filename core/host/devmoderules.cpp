@@ -115,6 +115,33 @@ int DMCheckBookletOrder(OEMDEV* pDev)
 }
 
 /***********************************************************************
+ *  DMCheckNupCode
+ *
+ * An N-up code the model's list does not hold (an application's devmode
+ * with 0 or 6) becomes the list's first code; poster codes count only
+ * where the model prints posters.
+ */
+int DMCheckNupCode(OEMDEV* pDev)
+{
+    if (!pDev)
+        return 0;
+    BOOL bPoster = g_CapsBlock && g_CapsBlock->Poster;
+    const OPTROW146* pFirst = NULL;
+    for (const OPTROW146* p = g_OptNup_op; p->hdr.szKeyword[0]; p++) {
+        if (p->hdr.dwValue >= 7 && p->hdr.dwValue <= 9 && !bPoster)
+            continue;
+        if (p->hdr.dwValue == pDev->nNup)
+            return 0;
+        if (!pFirst)
+            pFirst = p;
+    }
+    if (!pFirst)
+        return 0;
+    pDev->nNup = (BYTE)pFirst->hdr.dwValue;
+    return 1;
+}
+
+/***********************************************************************
  *  DMCheckLayoutMode
  *
  * The repeated-rotation modes follow the printed sheet: up/down on a
@@ -178,6 +205,11 @@ int CtxDMCheckLayoutMode(const PAGECTX* pCtx)
     return DMCheckLayoutMode(GetCtxOEMDev(pCtx));
 }
 
+int CtxDMCheckNupCode(const PAGECTX* pCtx)
+{
+    return DMCheckNupCode(GetCtxOEMDev(pCtx));
+}
+
 /***********************************************************************
  *  ApplyDMChecks
  *
@@ -204,6 +236,7 @@ int ApplyDMChecks(const PAGECTX* pCtx, OEMDEV* poem)
     nChanged |= DMCheckPoster(pCtx);
     nChanged |= DMCheckBooklet(pCtx);
     nChanged |= CtxDMCheckBindEdge(pCtx);
+    nChanged |= CtxDMCheckNupCode(pCtx);
     nChanged |= CtxDMCheckPageLayout(pCtx);
     nChanged |= CtxDMCheckStapleMode(pCtx);
     nChanged |= CtxDMCheckBookletOrder(pCtx);

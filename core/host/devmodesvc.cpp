@@ -391,6 +391,7 @@ extern "C" void WINAPI Prc_MergeDMode(DEVMODEW* pdm, OEMDEV* poem, DWORD dwHostV
             MergeDuplex(poem, pIn->dmDuplex);
     }
     DMCheckBindEdge(poem);
+    DMCheckNupCode(poem);
     DMCheckPageLayout(poem);
     DMCheckBookletOrder(poem);
     DMCheckLayoutMode(poem);

@@ -39,6 +39,7 @@ int DMCheckStapleMode(OEMDEV* pDev);
 int DMCheckPunchNum(OEMDEV* pDev);
 int DMCheckBookletOrder(OEMDEV* pDev);
 int DMCheckLayoutMode(OEMDEV* pDev);
+int DMCheckNupCode(OEMDEV* pDev);
 // The same on a sheet's private devmode, and the sheet's poster and booklet
 // permission (plug-in sheets only).
 int DMCheckPoster(const PAGECTX* pCtx);
@@ -48,6 +49,7 @@ int CtxDMCheckPageLayout(const PAGECTX* pCtx);
 int CtxDMCheckStapleMode(const PAGECTX* pCtx);
 int CtxDMCheckBookletOrder(const PAGECTX* pCtx);
 int CtxDMCheckLayoutMode(const PAGECTX* pCtx);
+int CtxDMCheckNupCode(const PAGECTX* pCtx);
 // Every sheet rule on poem (the sheet's own devmode or another); non-zero
 // when any rule changed it.
 int ApplyDMChecks(const PAGECTX* pCtx, OEMDEV* poem);

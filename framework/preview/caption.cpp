@@ -72,6 +72,34 @@ void ShortenTextToWidth(HDC hdc, WCHAR* pszText, int nLength, int nWidth, int nA
 }
 
 /***********************************************************************
+ *  FitCaptionLine
+ *
+ * A caption line (at most 159 characters) too wide for nAvail is
+ * shortened in its first nName characters, the paper's name, only: the
+ * size behind the name stays whole. Without room for the size beside a
+ * name, the name is left as "...".
+ */
+void FitCaptionLine(HDC hdc, WCHAR* pszLine, int nName, int nAvail)
+{
+    int n = lstrlenW(pszLine);
+    SIZE s;
+    if (!GetTextExtentPoint32W(hdc, pszLine, n, &s) || s.cx < nAvail)
+        return;
+    if (nName > n)
+        nName = n;
+    WCHAR szTail[160];
+    lstrcpynW(szTail, pszLine + nName, 160);
+    SIZE tail = {0, 0}, name = {0, 0};
+    GetTextExtentPoint32W(hdc, szTail, lstrlenW(szTail), &tail);
+    GetTextExtentPoint32W(hdc, pszLine, nName, &name);
+    pszLine[nName] = 0;
+    if (nName > 0)
+        ShortenTextToWidth(hdc, pszLine, nName, name.cx, nAvail - tail.cx > 0 ? nAvail - tail.cx : 1);
+    int k = lstrlenW(pszLine);
+    lstrcpynW(pszLine + k, szTail, 160 - k);
+}
+
+/***********************************************************************
  *  GetPaperDispName
  *
  * A paper's display name by kind: 0 and 1 the paper table's first and
@@ -199,14 +227,10 @@ BOOL HasSizeInName(DWORD dwId)
     return dwId == PAPERID_USER || IsFormPaperId(dwId) || IsCustomPaperId(dwId);
 }
 
-// One caption line, shortened to the box and clipped to it.
-void DrawCaptionLine(HDC hdc, const RECT* pInner, int y, WCHAR* pszLine)
+// One caption line, fitted to the box and clipped to it.
+void DrawCaptionLine(HDC hdc, const RECT* pInner, int y, WCHAR* pszLine, int nName)
 {
-    int avail = pInner->right - pInner->left - 4;
-    SIZE s;
-    int n = lstrlenW(pszLine);
-    if (GetTextExtentPoint32W(hdc, pszLine, n, &s) && s.cx >= avail)
-        ShortenTextToWidth(hdc, pszLine, n, s.cx, avail);
+    FitCaptionLine(hdc, pszLine, nName, pInner->right - pInner->left - 4);
     ExtTextOutW(hdc, pInner->left + 2, y, ETO_CLIPPED, pInner, pszLine, lstrlenW(pszLine), NULL);
 }
 
@@ -253,7 +277,7 @@ void DrawPreviewCaption(HDC hdc, HFONT hFont, const RECT* pInner, const PAGECTX*
         AppendSize(szLine, 160, szName, dwPaper, byUnit, szPaper, &pDev->sizInUserDefPaperIN);
     else
         lstrcpynW(szLine, szName, 160);
-    DrawCaptionLine(hdc, pInner, y, szLine);
+    DrawCaptionLine(hdc, pInner, y, szLine, lstrlenW(szName));
 
     // The arrow below the first line: a triangle pointing down.
     SIZE sx = {0, 0};
@@ -277,7 +301,7 @@ void DrawPreviewCaption(HDC hdc, HFONT hFont, const RECT* pInner, const PAGECTX*
             AppendSize(szLine, 160, szName, dwOut, byUnit, szOut, &pDev->sizOutUserDefPaperIN);
         else
             lstrcpynW(szLine, szName, 160);
-        DrawCaptionLine(hdc, pInner, y + lineH, szLine);
+        DrawCaptionLine(hdc, pInner, y + lineH, szLine, lstrlenW(szName));
     }
     WCHAR szCopies[16];
     swprintf(szCopies, 16, L"x%u", (unsigned)pDev->nCopies);

@@ -170,17 +170,18 @@ void DrawBindingMarks(HDC hdc, const RECT* pPaper, const OEMDEV* pDev, int L)
  * Punch holes along the bound edge. A binding code without a place on the
  * paper draws no holes rather than holes in a corner of the preview.
  */
-void DrawPunchMarks(HDC hdc, const RECT* pPaper, const OEMDEV* pDev, int L)
+// The hole picture of the punch settings and the corner it is placed at;
+// FALSE when no holes are drawn. bSide: the holes run along a side edge.
+static BOOL PunchMarkOf(const OEMDEV* pDev, int L, int* pId, Corner* pCorner, BOOL* pbSide)
 {
     if (IsBookletJob(pDev) || pDev->bMusenToji || !pDev->bPunch || IsCapsSwitchOn(&CAPSBLOCK::BindingEdge))
-        return;
+        return FALSE;
     static const int kSideL0[3] = {10010, 10014, 10018}, kSideL1[3] = {10022, 10026, 10030};
     static const int kTopL1[3] = {10008, 10012, 10016}, kTopL0[3] = {10020, 10024, 10028};
-    Corner corner;
     switch (pDev->nBinding) {
-    case 14: case 15: case 17: corner = TOPLEFT; break;
-    case 16: corner = TOPRIGHT; break;
-    default: return;
+    case 14: case 15: case 17: *pCorner = TOPLEFT; break;
+    case 16: *pCorner = TOPRIGHT; break;
+    default: return FALSE;
     }
     BYTE e = BindingEdgeOf(pDev);
     const int* side;
@@ -188,7 +189,7 @@ void DrawPunchMarks(HDC hdc, const RECT* pPaper, const OEMDEV* pDev, int L)
     switch (e) {
     case 14: case 15: case 16: side = L ? kSideL1 : kSideL0; top = NULL; break;
     case 17: side = NULL; top = L ? kTopL1 : kTopL0; break;
-    default: return;
+    default: return FALSE;
     }
     int n = pDev->nPunchNum, g = -1;
     if (side) {
@@ -201,9 +202,40 @@ void DrawPunchMarks(HDC hdc, const RECT* pPaper, const OEMDEV* pDev, int L)
         if (n == 3 || n == 12) g = 2;
     }
     if (g < 0)
+        return FALSE;
+    *pId = side ? side[g] : top[g];
+    *pbSide = side != NULL;
+    return TRUE;
+}
+
+void DrawPunchMarks(HDC hdc, const RECT* pPaper, const OEMDEV* pDev, int L)
+{
+    int id;
+    Corner corner;
+    BOOL bSide;
+    if (!PunchMarkOf(pDev, L, &id, &corner, &bSide))
         return;
     RECT p = Shrunk(pPaper);
-    DrawPairAtCorner(hdc, side ? side[g] : top[g], &p, corner);
+    DrawPairAtCorner(hdc, id, &p, corner);
+}
+
+// Staples keep clear of the holes on the same edge: the area they are
+// placed in starts behind the strip of holes.
+static void ClearOfHoles(const OEMDEV* pDev, int L, RECT* pArea)
+{
+    int id;
+    Corner corner;
+    BOOL bSide;
+    PREVIEWPIC img;
+    if (!PunchMarkOf(pDev, L, &id, &corner, &bSide) || !LoadPreviewPicture(id, &img))
+        return;
+    if (!bSide)
+        pArea->top += img.cy;
+    else if (corner == TOPRIGHT)
+        pArea->right -= img.cx;
+    else
+        pArea->left += img.cx;
+    FreePreviewPicture(&img);
 }
 
 /***********************************************************************
@@ -249,6 +281,7 @@ void DrawStapleMarks(HDC hdc, const RECT* pPaper, const OEMDEV* pDev, int L)
         DrawPicturePairAt(hdc, x, y, id, id + 1);
         return;
     }
+    ClearOfHoles(pDev, L, &p);
     // Binding codes 0 and 5 with the modes that have a picture but no place
     // on the paper draw nothing.
     BYTE e = BindingEdgeOf(pDev);
@@ -267,7 +300,7 @@ void DrawStapleMarks(HDC hdc, const RECT* pPaper, const OEMDEV* pDev, int L)
     case 17:
         if (m == 1 || m == 3) id = L ? 9988 : 9990;
         if (m == 2 || m == 7) id = L ? 9996 : 10002;
-        if (m == 4) { id = L ? 9992 : 9994; corner = L ? TOPLEFT : TOPRIGHT; }
+        if (m == 4) { id = L ? 9992 : 9994; corner = TOPRIGHT; }
         break;
     case 0:
         if (m == 3) id = L ? 9988 : 9990;

@@ -251,6 +251,15 @@ void DrawPageNumbers(HDC hdc, const RECT* pFrame, const OEMDEV* pDev, int L)
         }
         return;
     }
+    // A poster's one page number sits in its bottom-left tile, clear of
+    // the cut lines that divide the sheet into tiles.
+    if (IsPosterJob(pDev)) {
+        int t = pDev->nNup - 5, w = pFrame->right - pFrame->left, h = pFrame->bottom - pFrame->top;
+        RECT tile = {pFrame->left, pFrame->top + h * (t - 1) / t, pFrame->left + w / t, pFrame->bottom};
+        int one = 1;
+        DrawPageNumberPictures(hdc, &tile, 1, &one, NULL, NULL);
+        return;
+    }
     GridOf(n, L, FALSE, &cols, &rows);
     if (!AreaNumbers(n, cols, pl, pl == 3 || (pl == 1 && L), nums))
         return;

@@ -56,6 +56,9 @@ void DrawPageNumberPictures(HDC hdc, const RECT* pCells, int nCount, const int* 
 // Caption helpers.
 void FormatFixedPoint(LONG nValue, LONG nDivisor, WCHAR* pszOut, int cchOut);
 void ShortenTextToWidth(HDC hdc, WCHAR* pszText, int nLength, int nWidth, int nAvail);
+// A caption line fitted to nAvail pixels: only its first nName characters
+// (the paper's name) are shortened, the size behind them stays whole.
+void FitCaptionLine(HDC hdc, WCHAR* pszLine, int nName, int nAvail);
 void GetPaperDispName(DWORD dwPaperId, const PAGECTX* pCtx, WCHAR* pszOut, int cchOut, int nKind, BYTE* pbyUnit);
 BOOL GetPreviewPaperSize(const PAGECTX* pCtx, const OEMDEV* pDev, DWORD dwPaperId, BOOL bOutList, SIZE* pSize,
                          RECT* pMargins);

@@ -24,7 +24,9 @@ LONG GetCoverField(const OEMDEV* pDev, const COVERSETTING* pSet);
 void SetCoverField(OEMDEV* pDev, const COVERSETTING* pSet, LONG nValue);
 // The control shows the field: a check box its state, a combo the first
 // item whose row has the field's value (none when no row has it).
-void ShowCoverSetting(HWND hDlg, const OEMDEV* pDev, const COVERSETTING* pSet);
+// Shows the devmode's value; a combo value the list does not offer is
+// corrected to its first row.
+void ShowCoverSetting(HWND hDlg, OEMDEV* pDev, const COVERSETTING* pSet);
 
 // The page's tooltip window, kept per page window.
 void UpdateCoverPageEnables(HWND hDlg, PAGECTX* pCtx);

@@ -74,7 +74,7 @@ static const OPTROWHDR* ItemRow(HWND hDlg, int nId, int nIndex)
     return r == CB_ERR || !r ? NULL : (const OPTROWHDR*)r;
 }
 
-void ShowCoverSetting(HWND hDlg, const OEMDEV* pDev, const COVERSETTING* pSet)
+void ShowCoverSetting(HWND hDlg, OEMDEV* pDev, const COVERSETTING* pSet)
 {
     LONG nValue = GetCoverField(pDev, pSet);
     if (pSet->bCheck) {
@@ -87,6 +87,13 @@ void ShowCoverSetting(HWND hDlg, const OEMDEV* pDev, const COVERSETTING* pSet)
         const OPTROWHDR* pRow = ItemRow(hDlg, pSet->nCtlId, i);
         if (pRow && RowValue(pSet, pRow) == nValue)
             nSel = i;
+    }
+    // A value the list does not offer (a separator per job on a plug-in
+    // sheet) becomes the first row the list offers.
+    const OPTROWHDR* pFirst = nSel < 0 ? ItemRow(hDlg, pSet->nCtlId, 0) : NULL;
+    if (pFirst) {
+        nSel = 0;
+        SetCoverField(pDev, pSet, RowValue(pSet, pFirst));
     }
     ComboSetCurSel(hDlg, pSet->nCtlId, nSel);
 }

@@ -208,6 +208,8 @@ static void OnCoverSetActive(HWND hDlg, PAGECTX* pCtx)
 
     FillCoverLists(hDlg, pCtx);
     BOOL bOHP = CapOn(&CAPSBLOCK::OHP_Interleave);
+    // A value a list does not offer is corrected in passing: the devmode
+    // then holds what the page shows, and is no change of the user's.
     for (const COVERSETTING& s : g_CoverSettings) {
         BOOL bOHPSetting = s.nCtlId == IDC_OHPINT || s.nCtlId == IDC_OHPINT_COMBO || s.nCtlId == IDC_OHPTRAY_COMBO;
         if (!bOHPSetting || bOHP)

@@ -51,15 +51,3 @@ void ShowLimitMessage(HWND hDlg, int nDetail, const WCHAR* pszMin, const WCHAR* 
 // white; nothing when either bitmap is missing.
 void DrawCornerPicture(const DRAWITEMSTRUCT* pItem, int nImageId, int nMaskId);
 
-// The text-clip diagnostic of a dialog: its controls in order, each a kind
-// (CLIPKIND_*) or, with kind 0, a list with its label and extra width
-// (CLIPEXTRA_BASE: the dialog base width, CLIPEXTRA_BASE32: 32 more).
-constexpr int CLIPEXTRA_BASE = -1, CLIPEXTRA_BASE32 = -2;
-struct CLIPTESTITEM {
-    int nId;
-    int nKind;
-    const WCHAR* pszListLabel;
-    int nExtra;
-};
-// TRUE when the diagnostic was on and ran.
-BOOL RunDlgClipTest(HWND hDlg, HANDLE hPrinter, const WCHAR* pszBanner, const CLIPTESTITEM* pItems, int nItems);

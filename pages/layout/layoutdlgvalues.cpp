@@ -158,22 +158,3 @@ void DrawCornerPicture(const DRAWITEMSTRUCT* pItem, int nImageId, int nMaskId)
         DeleteObject(hImage);
 }
 
-BOOL RunDlgClipTest(HWND hDlg, HANDLE hPrinter, const WCHAR* pszBanner, const CLIPTESTITEM* pItems, int nItems)
-{
-    int nMode = IsClipTestOn(0, hPrinter);
-    if (!nMode)
-        return FALSE;
-    int nBase = LOWORD(GetDialogBaseUnits());
-    ReportClipTestBanner(pszBanner, TRUE);
-    for (int i = 0; i < nItems; i++) {
-        const CLIPTESTITEM& it = pItems[i];
-        if (it.nKind) {
-            ClipTestDlgItem(hDlg, it.nId, it.nKind, 0, nMode);
-            continue;
-        }
-        int nExtra = it.nExtra == CLIPEXTRA_BASE32 ? nBase + 32 : it.nExtra == CLIPEXTRA_BASE ? nBase : it.nExtra;
-        ClipTestComboItems(hDlg, it.nId, it.pszListLabel, nExtra, nMode);
-    }
-    ReportClipTestBanner(pszBanner, FALSE);
-    return TRUE;
-}

@@ -128,8 +128,9 @@ void OnLayoutSetActive(HWND hDlg, PAGECTX* pCtx)
     DoConstraints(0, hDlg, GetPageToolWnd(hDlg), 0, -1, 0);
     DispHintControl(hDlg, pCtx, LAYOUT_PAGE_ID);
 
-    int (*const rules[])(const PAGECTX*) = {DMCheckPoster,         DMCheckBooklet,          CtxDMCheckBindEdge,
-                                            CtxDMCheckPageLayout,  CtxDMCheckBookletOrder,  CtxDMCheckLayoutMode};
+    int (*const rules[])(const PAGECTX*) = {DMCheckPoster,        DMCheckBooklet,         CtxDMCheckBindEdge,
+                                            CtxDMCheckNupCode,    CtxDMCheckPageLayout,   CtxDMCheckBookletOrder,
+                                            CtxDMCheckLayoutMode};
     for (auto rule : rules)
         if (rule(pCtx))
             MarkLayoutChanged(hDlg, pCtx);
@@ -179,6 +180,13 @@ static BOOL IsHiddenItem(HWND hDlg, int nId)
     return !h || !(GetWindowLongW(h, GWL_STYLE) & WS_VISIBLE);
 }
 
+// A list the user can choose from: shown and enabled. A disabled list
+// (N-up off) keeps its field as it is.
+static BOOL IsAskableList(HWND hDlg, int nId)
+{
+    return !IsHiddenItem(hDlg, nId) && IsWindowEnabled(GetDlgItem(hDlg, nId));
+}
+
 static LRESULT OnLayoutKillActive(HWND hDlg, PAGECTX* pCtx)
 {
     OEMDEV* pDev = GetCtxOEMDev(pCtx);
@@ -187,11 +195,11 @@ static LRESULT OnLayoutKillActive(HWND hDlg, PAGECTX* pCtx)
     int nFail = 0;
     if (!ReadNupCheck(hDlg, pCtx, FALSE))
         nFail = IDC_NUP_CHECK;
-    else if (!ReadNupCombo(hDlg, pCtx) && !IsHiddenItem(hDlg, IDC_NUP_COMBO))
+    else if (!ReadNupCombo(hDlg, pCtx) && IsAskableList(hDlg, IDC_NUP_COMBO))
         nFail = IDC_NUP_COMBO;
     else if (!IsHiddenItem(hDlg, IDC_COMBINATION_CHECK) && !ReadCombinationCheck(hDlg, pCtx))
         nFail = IDC_COMBINATION_CHECK;
-    else if (!IsHiddenItem(hDlg, IDC_COMBINATION_COMBO) && !ReadCombinationCombo(hDlg, pCtx))
+    else if (IsAskableList(hDlg, IDC_COMBINATION_COMBO) && !ReadCombinationCombo(hDlg, pCtx))
         nFail = IDC_COMBINATION_COMBO;
     else if (!ReadDoubleSidesCombo(hDlg, pCtx))
         nFail = IDC_DOUBLESIDES_COMBO;

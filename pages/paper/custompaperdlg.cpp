@@ -297,6 +297,16 @@ static void FreeBackup(PAGECTX* pCtx)
     }
 }
 
+// Cancel: the sheet's copy of the papers goes back to what the dialog
+// was opened with, whatever Add and Delete did to it.
+static void RestoreBackup(PAGECTX* pCtx)
+{
+    PAGEDATA* pData = GetCtxPageData(pCtx);
+    if (pData && pData->pCustomPaperBackup)
+        CopyMemory(&pData->CustomPaperData, pData->pCustomPaperBackup, sizeof(CUSTOMPAPERDATA));
+    FreeBackup(pCtx);
+}
+
 static void InitCustomPaperDlg(HWND hDlg, PAGECTX* pCtx)
 {
     SetWindowLongPtrW(hDlg, DWLP_USER, (LONG_PTR)pCtx);
@@ -522,19 +532,17 @@ static LRESULT OnCustomPaperSpin(HWND hDlg, NMUPDOWN* pNm, PAGECTX* pCtx)
  */
 static LRESULT OnCustomPaperOK(HWND hDlg, PAGECTX* pCtx)
 {
-    if (!LeaveCurrentPaper(hDlg, pCtx))
-        return 0;
+    // The fields as they stand, then one validation and one check of them.
     CUSTOMPAPERROW* p = CurPaper(hDlg);
     if (p) {
         StoreName(hDlg, p);
         StorePaperLength(hDlg, p, FALSE);
         StorePaperLength(hDlg, p, TRUE);
-        if (CheckCurrentPaper(hDlg) == 100) {
-            DlgSetFocusCtrl(hDlg, IDC_CP_WIDTH_EDIT);
-            return 0;
-        }
-        DispHintControl(hDlg, pCtx, CUSTOMPAPER_DLG_ID);
     }
+    if (!LeaveCurrentPaper(hDlg, pCtx))
+        return 0;
+    if (p)
+        DispHintControl(hDlg, pCtx, CUSTOMPAPER_DLG_ID);
     s_nCurPaper = -1;
     RebuildSheetPapers(hDlg, pCtx);
     PAGEDATA* pData = GetCtxPageData(pCtx);
@@ -555,7 +563,7 @@ static LRESULT OnCustomPaperCommand(HWND hDlg, WPARAM wParam)
     case IDOK:
         return OnCustomPaperOK(hDlg, pCtx);
     case IDCANCEL:
-        FreeBackup(pCtx);
+        RestoreBackup(pCtx);
         EndDialog(hDlg, IDCANCEL);
         return 1;
     case IDC_HELPBUTTON:

@@ -79,6 +79,8 @@ int FindMediaStartRow(const INTRAYROW* pList, SHORT nPageTray, SHORT nAutoTray, 
 
 // The Paper page's dialogs: 1 for OK.
 INT_PTR Popup_UserPaperDlg(HWND hParent, LPARAM lParam);
+// The custom size dialog's text-clip report; 1 when the diagnostic ran.
+int ClipTestUserPaperDlg(HWND hDlg, HANDLE hPrinter);
 INT_PTR Popup_UserSettingDlg(HWND hParent, LPARAM lParam);
 INT_PTR Popup_MediaTypeDlg(HWND hParent, LPARAM lParam);
 INT_PTR Popup_MediaTypeAutoDlg(HWND hParent, LPARAM lParam);

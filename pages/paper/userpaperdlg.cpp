@@ -277,6 +277,22 @@ static LRESULT OnUserPaperOK(HWND hDlg, PAGECTX* pCtx)
     return 1;
 }
 
+/***********************************************************************
+ *  ClipTestUserPaperDlg
+ *
+ * The text-clip report of the dialog's texts; 1 when the diagnostic ran.
+ */
+int ClipTestUserPaperDlg(HWND hDlg, HANDLE hPrinter)
+{
+    static const CLIPTESTITEM kItems[] = {
+        {1379, CLIPKIND_STATIC, NULL, 0}, {1273, CLIPKIND_STATIC, NULL, 0}, {1380, CLIPKIND_STATIC, NULL, 0},
+        {1411, CLIPKIND_STATIC, NULL, 0}, {1409, CLIPKIND_GROUP, NULL, 0},  {1240, CLIPKIND_RADIO, NULL, 0},
+        {1241, CLIPKIND_RADIO, NULL, 0},  {IDOK, CLIPKIND_BUTTON, NULL, 0}, {IDCANCEL, CLIPKIND_BUTTON, NULL, 0},
+        {1032, CLIPKIND_BUTTON, NULL, 0}, {IDHELP, CLIPKIND_BUTTON, NULL, 0},
+    };
+    return RunDlgClipTest(hDlg, hPrinter, L"Custom Size Settings Dialog", kItems, ARRAYSIZE(kItems)) ? 1 : 0;
+}
+
 static LRESULT OnUserPaperDlgCommand(HWND hDlg, WPARAM wParam)
 {
     PAGECTX* pCtx = GetPageCtxFromWnd(hDlg);
@@ -294,7 +310,8 @@ static LRESULT OnUserPaperDlgCommand(HWND hDlg, WPARAM wParam)
         return 0;
     }
     case IDC_HELPBUTTON:
-        ShowHelp(hDlg, HELP_CONTEXT, 1190);
+        if (!ClipTestUserPaperDlg(hDlg, GetCtxPrinterHandle(pCtx)))
+            ShowHelp(hDlg, HELP_CONTEXT, 1190);
         return 0;
     case IDC_DEFAULT:
         return OnUserPaperDefault(hDlg, pCtx);

@@ -114,7 +114,10 @@ int main(int argc, char** argv)
         }
         std::vector<COLORREF> image(p.w * p.h), mask(p.w * p.h);
         if (ids) {
-            std::fill(image.begin(), image.end(), IdColour(p.id));
+            // A strip of 32 x 32 cells gives each cell its own code.
+            bool bStrip = p.w == 32 && p.h > 32 && p.h % 32 == 0 && p.h / 32 <= ID_STRIP_CELLS;
+            for (int y = 0; y < p.h; y++)
+                std::fill(image.begin() + y * p.w, image.begin() + (y + 1) * p.w, IdColour(p.id, bStrip ? y / 32 : 0));
             std::fill(mask.begin(), mask.end(), RGB(0, 0, 0));
         } else {
             Canvas c;

@@ -657,19 +657,35 @@ std::vector<Pic> BuildCatalogue(void)
             }
         }
     });
-    // Page order arrows.
+    // Page order arrows: cells 0 to 3 one arrow (down, right, up, left),
+    // then the corner orders on a square and an oblong sheet each: from the
+    // upper left across (4, 5), from the upper right across (6, 7), from the
+    // upper left down (8, 9), from the upper right down (10, 11).
     strip(5191, 5190, 12, [](HDC d, int y, int i) {
         int l, t, r, b;
         MiniSheet(d, 0, y, i % 2 == 1, &l, &t, &r, &b);
-        int cx = (l + r) / 2, cy = (t + b) / 2;
-        int dir = i % 4;
-        POINT a = {cx, cy}, tip = a;
-        if (dir == 0) a.y = t + 3, tip.y = b - 4;
-        if (dir == 1) a.x = l + 3, tip.x = r - 4;
-        if (dir == 2) a.y = b - 4, tip.y = t + 3;
-        if (dir == 3) a.x = r - 4, tip.x = l + 3;
-        Line(d, a.x, a.y, tip.x, tip.y, ACCENT, 2);
-        Disc(d, tip.x - 2, tip.y - 2, tip.x + 3, tip.y + 3, ACCENT);
+        int x0 = l + 3, x1 = r - 4, y0 = t + 3, y1 = b - 4;
+        POINT path[4];
+        int n = 2;
+        if (i < 4) {
+            int cx = (l + r) / 2, cy = (t + b) / 2;
+            static const int kDir[4][4] = {{0, -1, 0, 1}, {-1, 0, 1, 0}, {0, 1, 0, -1}, {1, 0, -1, 0}};
+            const int* k = kDir[i];
+            path[0] = {k[0] < 0 ? x0 : k[0] > 0 ? x1 : cx, k[1] < 0 ? y0 : k[1] > 0 ? y1 : cy};
+            path[1] = {k[2] < 0 ? x0 : k[2] > 0 ? x1 : cx, k[3] < 0 ? y0 : k[3] > 0 ? y1 : cy};
+        } else {
+            bool right = i == 6 || i == 7 || i == 10 || i == 11, down = i >= 8;
+            int xs = right ? x1 : x0, xe = right ? x0 : x1;
+            n = 4;
+            if (down) {
+                path[0] = {xs, y0}; path[1] = {xs, y1}; path[2] = {xe, y0}; path[3] = {xe, y1};
+            } else {
+                path[0] = {xs, y0}; path[1] = {xe, y0}; path[2] = {xs, y1}; path[3] = {xe, y1};
+            }
+        }
+        for (int k = 1; k < n; k++)
+            Line(d, path[k - 1].x, path[k - 1].y, path[k].x, path[k].y, k == 2 ? EDGE : ACCENT, k == 2 ? 1 : 2);
+        Disc(d, path[n - 1].x - 2, path[n - 1].y - 2, path[n - 1].x + 3, path[n - 1].y + 3, ACCENT);
     });
     strip(1008, 1007, 4, [](HDC d, int y, int i) {
         int l, t, r, b;
@@ -680,9 +696,9 @@ std::vector<Pic> BuildCatalogue(void)
         return [=](HDC d, int y, int i) {
             int l, t, r, b;
             MiniSheet(d, 0, y, land, &l, &t, &r, &b);
+            // 0 one-sided, 1 two-sided, 2 booklet, 3 booklet while unavailable.
             if (i == 1) Line(d, l, t, l, b, ACCENT, 2);
-            if (i == 2) Line(d, l, t, r, t, ACCENT, 2);
-            if (i == 3) Line(d, (l + r) / 2, t, (l + r) / 2, b, ACCENT, 2);
+            if (i >= 2) Line(d, (l + r) / 2, t, (l + r) / 2, b, i == 2 ? ACCENT : EDGE, 2);
         };
     };
     strip(451, 452, 4, duplex(false));

@@ -101,8 +101,10 @@ BOOL InstallBuiltPrinter(const WCHAR* pszBuild, const WCHAR* pszPrinter, const W
     std::vector<const WCHAR*> files;
     for (const WCHAR* p = list.data(); *p && files.size() < 63; p += lstrlenW(p) + 1)
         files.push_back(p);
-    return InstallDemoPrinter(pszPrinter, pszDriver, (build + L"sim\\host\\ZQ8170UI.DLL").c_str(), files.data(),
-                              (int)files.size());
+    std::wstring devdata = build + L"sim\\devdata-full\\WUDX4QED.DLL";
+    files.push_back(devdata.c_str());
+    std::wstring hostDll = build + L"sim\\host\\ZQ8170UI.DLL";
+    return InstallDemoPrinter(pszPrinter, pszDriver, hostDll.c_str(), files.data(), (int)files.size());
 }
 
 BOOL InstallFactoryPresets(const WCHAR* pszPrinter)

@@ -13,8 +13,9 @@ BOOL InstallDemoPrinter(const WCHAR* pszPrinter, const WCHAR* pszDriver, const W
 // into a double-NUL-terminated list; returns the count, -1 when it cannot list.
 int ListFolderFiles(const WCHAR* pszDir, WCHAR* pszOut, DWORD cchOut);
 BOOL RemoveDemoPrinter(const WCHAR* pszPrinter);
-// A printer of the build tree's driver folder (pszBuild ends in a
-// backslash) with the host stand-in of the build as its configuration module.
+// A printer of the build: every file of the build's driver folder with the
+// full device-data stand-in, and the host stand-in of the build as its
+// configuration module. pszBuild ends in a backslash and holds driver\ and sim\.
 BOOL InstallBuiltPrinter(const WCHAR* pszBuild, const WCHAR* pszPrinter, const WCHAR* pszDriver);
 // What an installer does once a printer of this driver exists: the
 // library installs the factory presets (SetEasySetPreset). TRUE on success.

@@ -3,30 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/cstfixture.h"
-#include "tests/support/rig.h"
-#include "exports/startup.h"
+#include "tests/support/attachedsuite.h"
 
 namespace {
 
-class Bindings : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        folder = new rig::StagedFolder(rig::kAllOurs);
-        staged = LoadLibraryW(folder->Path(L"WUDX4QEU.DLL").c_str());
-        ASSERT_NE(staged, nullptr);
-        ResetDefaultOEMDev();
-        LibraryAttach(staged);
-    }
-    static void TearDownTestSuite() {
-        LibraryDetach();
-        FreeLibrary(staged);
-        delete folder;
-    }
-    static rig::StagedFolder* folder;
-    static HMODULE staged;
-};
-rig::StagedFolder* Bindings::folder;
-HMODULE Bindings::staged;
+using Bindings = rig::AttachedSuite;
 
 void* FieldOf(const wchar_t* feature) {
     int n = cstfix::Item(feature);

@@ -8,30 +8,11 @@
 #include "lists/formlists.h"
 #include "settings/easyset.h"
 #include "tests/support/cstfixture.h"
-#include "tests/support/rig.h"
-#include "exports/startup.h"
+#include "tests/support/attachedsuite.h"
 
 namespace {
 
-class Checker : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        folder = new rig::StagedFolder(rig::kAllOurs);
-        staged = LoadLibraryW(folder->Path(L"WUDX4QEU.DLL").c_str());
-        ASSERT_NE(staged, nullptr);
-        ResetDefaultOEMDev();
-        LibraryAttach(staged);
-    }
-    static void TearDownTestSuite() {
-        LibraryDetach();
-        FreeLibrary(staged);
-        delete folder;
-    }
-    static rig::StagedFolder* folder;
-    static HMODULE staged;
-};
-rig::StagedFolder* Checker::folder;
-HMODULE Checker::staged;
+using Checker = rig::AttachedSuite;
 
 const OPTROWHDR* Row(const wchar_t* feature, const char* option) {
     return FindItemOptionRow(feature, option);

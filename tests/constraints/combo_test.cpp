@@ -5,30 +5,11 @@
 #include <vector>
 
 #include "tests/support/cstfixture.h"
-#include "tests/support/rig.h"
-#include "exports/startup.h"
+#include "tests/support/attachedsuite.h"
 
 namespace {
 
-class Combo : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        folder = new rig::StagedFolder(rig::kAllOurs);
-        staged = LoadLibraryW(folder->Path(L"WUDX4QEU.DLL").c_str());
-        ASSERT_NE(staged, nullptr);
-        ResetDefaultOEMDev();
-        LibraryAttach(staged);
-    }
-    static void TearDownTestSuite() {
-        LibraryDetach();
-        FreeLibrary(staged);
-        delete folder;
-    }
-    static rig::StagedFolder* folder;
-    static HMODULE staged;
-};
-rig::StagedFolder* Combo::folder;
-HMODULE Combo::staged;
+using Combo = rig::AttachedSuite;
 
 void Notify(HWND dlg, int id, WORD code) {
     DoCmnComboMsg(dlg, WM_COMMAND, MAKEWPARAM(id, code), (LPARAM)GetDlgItem(dlg, id));

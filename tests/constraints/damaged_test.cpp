@@ -91,7 +91,8 @@ TEST_F(Damaged, RulesThatNameNothingAreSkipped) {
     DWORD staple = f.Get(L"Staple_op");
     EXPECT_EQ(f.Change(100, L"MediaType", L"Labels"), CST_ACCEPTED)
         << "a conflict whose messages do not exist shows no box of them";
-    ASSERT_GE(f.boxes.count, 1);
+    ASSERT_EQ(f.boxes.count, 1) << "one question, and no conflict box";
+    EXPECT_EQ(f.boxes.caption, L"Settings Changed");
     // The valid rules still act; the damaged ones changed nothing.
     EXPECT_EQ(f.sheet.dev->nDuplex, cstfix::OptionValue(L"DoubleSides", L"Simplex"));
     EXPECT_EQ(f.Get(L"HolePunch_op"), cstfix::OptionValue(L"HolePunch_op", L"PunchOff"));

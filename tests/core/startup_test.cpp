@@ -38,9 +38,9 @@ TEST(Startup, WhatEachDriverFolderGives) {
         {"no siblings", 0, false, false, false, false, 0, L"1.2.6", L"6", L"6", 0, L"5"},
         {"only the model description", rig::kModelDesc, false, false, true, false, 0, L"1.2.6", L"6", L"6.10", 0, L"5"},
         {"hook-only device data", rig::kAllOurs | rig::kDevDataHookOnly, true, true, true, true,
-         1u << kHookIndex, L"1.3.0", L"6.3", L"6.10", 56, L"5.20"},
+         1u << kHookIndex, L"1.3.0", L"6.3", L"6.10", 61, L"5.20"},
         {"everything", rig::kAllOurs | rig::kDevDataFull, true, true, true, true, kAllBound,
-         L"1.3.0", L"6.3", L"6.10", 56, L"5.20"},
+         L"1.3.0", L"6.3", L"6.10", 61, L"5.20"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

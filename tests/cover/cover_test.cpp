@@ -104,9 +104,10 @@ TEST_F(CoverPage, ShowsItsTextsAndOffersWhatTheSheetAllows) {
     struct Case {
         int layout;
         std::vector<DWORD> coverModes, separatorModes;
+        DWORD separatorShown;  // the default mode, or the first offered
     } cases[] = {
-        {rig::kFullUI, {1, 2, 3}, {1, 2, 3}},
-        {rig::kDocPlugin, {1}, {2, 3}},
+        {rig::kFullUI, {1, 2, 3}, {1, 2, 3}, 1},
+        {rig::kDocPlugin, {1}, {2, 3}, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.layout);
@@ -124,6 +125,9 @@ TEST_F(CoverPage, ShowsItsTextsAndOffersWhatTheSheetAllows) {
         EXPECT_EQ(Values(GetDlgItem(page, IDC_FCOVERTRAY_COMBO)).front(), 32767u) << "same as the body first";
         EXPECT_EQ(SelectedValue(GetDlgItem(page, IDC_FCOVERTRAY_COMBO)), 32767u);
         EXPECT_EQ(SelectedValue(GetDlgItem(page, IDC_OHPTRAY_COMBO)), 257u);
+        EXPECT_EQ(SelectedValue(GetDlgItem(page, IDC_SEPARATEPAGE_COMBO)), c.separatorShown);
+        EXPECT_EQ(SelectedValue(GetDlgItem(page, IDC_FRONTCOVER_COMBO)), c.coverModes.front());
+        EXPECT_EQ(SelectedValue(GetDlgItem(page, IDC_OHPINT_COMBO)), 1u);
         // Nothing is chosen: the groups' lists wait for their check boxes.
         for (int id : {IDC_FRONTCOVER_COMBO, IDC_FCOVERTRAY_COMBO, IDC_BACKCOVER_COMBO, IDC_BCOVERTRAY_COMBO,
                        IDC_SEPARATEPAGE_COMBO, IDC_SPAGETRAY_COMBO, IDC_OHPTRAY_COMBO})
@@ -188,6 +192,21 @@ TEST_F(CoverPage, EachChoiceReachesTheDevmodeAfterOk) {
         c.expect(s.Devmode().oem);
         EXPECT_TRUE(yes.texts.empty()) << "no question for a free choice";
     }
+}
+
+// A plug-in sheet offers no separator per job: turning separators on and
+// pressing OK stores the mode the list shows.
+TEST_F(CoverPage, APlugInSheetStoresASeparatorModeItOffers) {
+    rig::Sheet s(*host, *printer, rig::kDocPlugin);
+    HWND page = s.Page(kCover);
+    ASSERT_NE(page, nullptr);
+    s.Click(kCover, IDC_SEPARATEPAGE);
+    HWND modes = GetDlgItem(page, IDC_SEPARATEPAGE_COMBO);
+    EXPECT_TRUE(IsWindowEnabled(modes));
+    EXPECT_EQ(SelectedValue(modes), 2u) << "the list shows a mode";
+    ASSERT_TRUE(s.Ok());
+    EXPECT_EQ(s.Devmode().oem.CoverPrinter.bSeparator, 1);
+    EXPECT_EQ(s.Devmode().oem.CoverPrinter.nSeparatorMode, 2) << "a mode the sheet offers";
 }
 
 // Interleaving an uncollated job asks to collate it: No leaves the field,

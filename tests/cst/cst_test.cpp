@@ -344,7 +344,7 @@ TEST(CstModel, ZQ8170Rules) {
     CSTHEADER hdr = LoadAndCheck(bytes);
     EXPECT_STREQ(hdr.szVerKey, "Ver_Cst");
     EXPECT_STREQ(hdr.szVerText, "5.20");
-    ASSERT_EQ(hdr.dwRecCount, 56u);
+    ASSERT_EQ(hdr.dwRecCount, 61u);
     // Groups follow each other in order, and every program ends.
     for (DWORD i = 0; i < hdr.dwRecCount; i++) {
         const CSTREC& r = g_CstRecords[i];
@@ -357,10 +357,10 @@ TEST(CstModel, ZQ8170Rules) {
     EXPECT_STREQ(g_CstRecords[4].szTargetFeature, L"DoubleSides");
     EXPECT_STREQ(g_CstRecords[4].szConstrainedOption, L"Simplex");
     EXPECT_STREQ(g_CstRecords[4].pConds[1].szOption, L"Labels");
-    EXPECT_EQ(g_CstRecords[21].dwGroup, CSTGRP_CONFLICT);
-    EXPECT_STREQ(g_CstRecords[21].szTargetOption, L"Booklet");
-    EXPECT_EQ(g_CstRecords[21].pActions[0].dwKind, CSTACT_CONFLICT);
-    EXPECT_EQ(g_CstRecords[21].pActions[0].dwArg, 70u);
+    EXPECT_EQ(g_CstRecords[19].dwGroup, CSTGRP_CONFLICT);
+    EXPECT_STREQ(g_CstRecords[19].szTargetOption, L"Booklet");
+    EXPECT_EQ(g_CstRecords[19].pActions[0].dwKind, CSTACT_CONFLICT);
+    EXPECT_EQ(g_CstRecords[19].pActions[0].dwArg, 70u);
     BOOL labels[3] = {FALSE, TRUE, FALSE};
     EXPECT_TRUE(EvalCstExpression(&g_CstRecords[4], labels));
 

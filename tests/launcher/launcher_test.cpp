@@ -48,11 +48,11 @@ TEST(MyDialogBox, ShowsALibraryTemplateWithItsIdAndParameter) {
     EXPECT_EQ(show(templates, NULL, IDD_SETBOOKLETSTYLE, RecordingProc, (LPARAM)&seen), 77);
     EXPECT_EQ(seen.lParam, (LPARAM)&seen);
     EXPECT_EQ(seen.dwTemplateId, (DWORD)IDD_SETBOOKLETSTYLE) << "the launcher records the template id";
-    EXPECT_TRUE(seen.exStyle != 0) << "an extended template keeps its help button";
+    EXPECT_EQ(seen.exStyle, 0u) << "an extended template loses its help button too";
     FreeLibrary(templates);
 }
 
-TEST(MyDialogBox, PlainTemplateLosesTheHelpButtonFromNT6On) {
+TEST(MyDialogBox, EveryTemplateLosesTheHelpButtonFromNT6On) {
     // Wine reports NT 6.1: the copying path. With the help-OS test answering
     // no, the template is shown as it stands.
     HINSTANCE self = GetModuleHandleW(NULL);
@@ -61,7 +61,7 @@ TEST(MyDialogBox, PlainTemplateLosesTheHelpButtonFromNT6On) {
     EXPECT_FALSE(plain.exStyle != 0);
     EXPECT_EQ(plain.dwTemplateId, 500u);
     EXPECT_EQ(MyDialogBox(self, NULL, 501, RecordingProc, (LPARAM)&extended), 77);
-    EXPECT_TRUE(extended.exStyle != 0);
+    EXPECT_FALSE(extended.exStyle != 0) << "an extended template";
     SetHelpOSProc(NotHtmlHelpOS);
     EXPECT_EQ(MyDialogBox(self, NULL, 500, RecordingProc, (LPARAM)&fallback), 77);
     SetHelpOSProc(NULL);

@@ -379,6 +379,30 @@ TEST_F(LayoutPage, ChapterPagesAreCheckedWhenThePageIsLeft) {
     }
 }
 
+// An application's devmode may hold an N-up code the list does not: the
+// page corrects it, can be left and the sheet closed with OK.
+TEST_F(LayoutPage, AnNupCodeTheListLacksIsCorrected) {
+    struct Case { BYTE bNup, nNup; } cases[] = {{0, 0}, {0, 6}, {1, 6}, {1, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "bNup " << (int)c.bNup << " nNup " << (int)c.nNup);
+        rig::WholeDevmode in = {};
+        ASSERT_EQ(DocumentPropertiesW(NULL, printer->hPrinter, (LPWSTR)printer->name.c_str(), &in.dm, NULL,
+                                      DM_OUT_BUFFER), IDOK);
+        in.oem.bNup = c.bNup;
+        in.oem.nNup = c.nNup;
+        host->SetLayout(rig::kDocPlugin);
+        rig::Sheet s(*host, *printer, rig::kDocPlugin, &in.dm);
+        ASSERT_NE(s.Page(kPage), nullptr);
+        rig::MessageBoxAnswer boxes(IDOK);
+        EXPECT_EQ(SelectedValue(Ctl(s, IDC_NUP_COMBO)), 1u) << "the list shows the corrected code";
+        EXPECT_TRUE(Leave(s)) << "the page can be left";
+        EXPECT_TRUE(boxes.texts.empty());
+        ASSERT_TRUE(s.Ok()) << "the sheet closes";
+        EXPECT_EQ(s.Devmode().oem.nNup, 1);
+        EXPECT_EQ(s.Devmode().oem.bNup, c.bNup);
+    }
+}
+
 TEST_F(LayoutPage, TheWholeChapterTextIsStored) {
     // 160 characters: 79 pages and commas, ending in a two-digit page.
     std::wstring text;

@@ -86,13 +86,22 @@ struct Canvas {
                 if (int id = IdOfColour(At(x, y)); id >= 0) ids.insert(id);
         return ids;
     }
+    // The strip cells of one picture that show.
+    std::set<int> Cells(int id) const {
+        std::set<int> cells;
+        for (int y = 0; y < h; y++)
+            for (int x = 0; x < w; x++)
+                if (IdOfColour(At(x, y)) == id) cells.insert(CellOfColour(At(x, y)));
+        return cells;
+    }
     std::vector<DWORD> Pixels() const { return std::vector<DWORD>((const DWORD*)bits, (const DWORD*)bits + w * h); }
 };
 
-// The picture ids of one list item as the page draws it.
-std::set<int> DrawItem(HWND page, int id, int index) {
+// One list item as the page draws it.
+std::unique_ptr<Canvas> DrawItemCanvas(HWND page, int id, int index) {
     HWND combo = GetDlgItem(page, id);
-    Canvas c(240, 32);
+    auto canvas = std::make_unique<Canvas>(240, 32);
+    Canvas& c = *canvas;
     DRAWITEMSTRUCT dis = {};
     dis.CtlType = ODT_COMBOBOX;
     dis.CtlID = id;
@@ -103,8 +112,11 @@ std::set<int> DrawItem(HWND page, int id, int index) {
     dis.rcItem = {0, 0, 240, 32};
     dis.itemData = index >= 0 ? (ULONG_PTR)SendMessageW(combo, CB_GETITEMDATA, index, 0) : 0;
     SendMessageW(page, WM_DRAWITEM, id, (LPARAM)&dis);
-    return c.Ids();
+    return canvas;
 }
+
+// The picture ids of one list item as the page draws it.
+std::set<int> DrawItem(HWND page, int id, int index) { return DrawItemCanvas(page, id, index)->Ids(); }
 
 int IndexOf(HWND combo, DWORD value) {
     int n = (int)SendMessageW(combo, CB_GETCOUNT, 0, 0);
@@ -135,6 +147,22 @@ TEST_F(LayoutPictures, EachListItemShowsItsPicture) {
     EXPECT_EQ(DrawItem(page, IDC_BINDINGEDGE_COMBO, 0), std::set<int>{6069}) << "one-sided binding pictures";
     Choose(page, IDC_DOUBLESIDES_COMBO, 2);
     EXPECT_EQ(DrawItem(page, IDC_BINDINGEDGE_COMBO, 1), std::set<int>{6071}) << "two-sided binding pictures";
+}
+
+// Each item shows its own cell of the strip.
+TEST_F(LayoutPictures, EachListItemShowsItsCellOfTheStrip) {
+    HWND nup = GetDlgItem(page, IDC_NUP_COMBO);
+    struct Case { int ctl; DWORD value; int strip; int cell; } cases[] = {
+        {IDC_NUP_COMBO, 1, 6050, 2},          {IDC_NUP_COMBO, 5, 6050, 10},
+        {IDC_DOUBLESIDES_COMBO, 1, 451, 0},   {IDC_DOUBLESIDES_COMBO, 2, 451, 1},
+        {IDC_DOUBLESIDES_COMBO, 3, 451, 2},
+    };
+    (void)nup;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.ctl << " value " << c.value);
+        auto canvas = DrawItemCanvas(page, c.ctl, IndexOf(GetDlgItem(page, c.ctl), c.value));
+        EXPECT_EQ(canvas->Cells(c.strip), std::set<int>{c.cell});
+    }
 }
 
 TEST_F(LayoutPictures, AnEmptyListDrawsOnlyItsFocus) {

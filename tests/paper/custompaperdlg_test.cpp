@@ -16,6 +16,7 @@
 #include "tests/support/testprinter.h"
 
 INT_PTR CALLBACK CustomPaperDlgProc(HWND, UINT, WPARAM, LPARAM);
+INT_PTR CALLBACK UserPaperDlgProc(HWND, UINT, WPARAM, LPARAM);
 
 namespace {
 
@@ -139,6 +140,61 @@ TEST_F(CustomPaperDialog, ANameInUseIsRefusedAndCancelChangesNothing) {
     EXPECT_EQ(memcmp(&before, &after, sizeof(before)), 0);
     EXPECT_TRUE(g_added.empty());
     EXPECT_EQ(sheet.p->PageData.PageData.pCustomPaperBackup, nullptr) << "Cancel frees the backup";
+    EXPECT_EQ(memcmp(&before, &sheet.p->PageData.PageData.CustomPaperData, sizeof(before)), 0)
+        << "the sheet's copy of the papers is the printer's";
+}
+
+// Add and Delete change the sheet's copy while the dialog is open; Cancel
+// puts back the papers the dialog was opened with.
+TEST_F(CustomPaperDialog, CancelAfterAddAndDeleteRestoresTheSheetsPapers) {
+    paper_test::BoxAnswerer boxes;
+    boxes.answer = IDYES;
+    CUSTOMPAPERDATA before = Stored();
+    SHORT whileOpen = -1;
+    INT_PTR r = Run([&](HWND dlg) {
+        SendMessageW(dlg, WM_COMMAND, MAKEWPARAM(IDC_CP_DELETE, BN_CLICKED), 0);
+        whileOpen = sheet.p->PageData.PageData.CustomPaperData.PaperCount;
+        SendMessageW(dlg, WM_COMMAND, MAKEWPARAM(IDC_CP_ADD, BN_CLICKED), 0);
+        PostMessageW(dlg, WM_COMMAND, IDCANCEL, 0);
+    });
+    EXPECT_EQ(r, IDCANCEL);
+    EXPECT_NE(whileOpen, before.PaperCount) << "the dialog works on the sheet's copy";
+    EXPECT_EQ(memcmp(&before, &sheet.p->PageData.PageData.CustomPaperData, sizeof(before)), 0);
+    CUSTOMPAPERDATA after = Stored();
+    EXPECT_EQ(memcmp(&before, &after, sizeof(before)), 0);
+    EXPECT_TRUE(g_added.empty());
+}
+
+// Help in the custom size dialog, with the diagnostic's chord held and the
+// printer's switch set, lists the dialog's texts instead of opening help.
+std::vector<std::wstring> g_clipLines;
+void RecordClipLine(const WCHAR* line) { g_clipLines.push_back(line); }
+
+TEST_F(CustomPaperDialog, TheCustomSizeDialogsHelpRunsTheClipTest) {
+    DWORD mode = 3;
+    ASSERT_EQ(SetPrinterDataW(printer->hPrinter, (LPWSTR)L"ClipTest", REG_DWORD, (BYTE*)&mode, 4),
+              (DWORD)ERROR_SUCCESS);
+    g_clipLines.clear();
+    SetClipTestOutput(RecordClipLine);
+    paper_test::OnNextDialog(IDC_UP_WIDTH_EDIT, [](HWND dlg) {
+        BYTE keys[256] = {0};
+        keys[VK_LCONTROL] = keys[VK_LSHIFT] = keys[VK_LMENU] = 0x80;
+        SetKeyboardState(keys);
+        SendMessageW(dlg, WM_COMMAND, IDHELP, 0);
+        ZeroMemory(keys, sizeof(keys));
+        SetKeyboardState(keys);
+        PostMessageW(dlg, WM_COMMAND, IDCANCEL, 0);
+    });
+    DialogBoxParamW(templates, MAKEINTRESOURCEW(IDD_USERPAPER), NULL, UserPaperDlgProc, (LPARAM)&ctx);
+    SetClipTestOutput(NULL);
+    mode = 0;
+    SetPrinterDataW(printer->hPrinter, (LPWSTR)L"ClipTest", REG_DWORD, (BYTE*)&mode, 4);
+    ASSERT_GE(g_clipLines.size(), 2u);
+    EXPECT_NE(g_clipLines.front().find(L"Custom Size Settings Dialog Start"), std::wstring::npos)
+        << g_clipLines.front();
+    EXPECT_NE(g_clipLines.back().find(L"Custom Size Settings Dialog Finish"), std::wstring::npos)
+        << g_clipLines.back();
+    EXPECT_GT(g_clipLines.size(), 5u) << "a line per control";
 }
 
 }  // namespace

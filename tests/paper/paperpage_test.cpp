@@ -112,6 +112,25 @@ TEST(PaperPage, AnOutOfRangeZoomIsStoredAndRefusedOnlyWhenLeaving) {
     EXPECT_EQ(s.KillActive(), 0);
 }
 
+// Manual zoom on a driver booklet asks first: No keeps the automatic zoom
+// and the booklet, Yes takes the manual zoom.
+TEST(PaperPage, ManualZoomOnABookletAsksFirst) {
+    for (int answer : {IDNO, IDYES}) {
+        SCOPED_TRACE(answer);
+        PaperSheet s;
+        s.initial = [](OEMDEV& d) { d.nDuplex = 3; d.bScaleAuto = 1; };
+        ASSERT_TRUE(s.Open());
+        ASSERT_EQ(s.Dev().nDuplex, 3);
+        BoxAnswerer boxes;
+        boxes.answer = answer;
+        s.Click(IDC_ZOOM_MANUAL);
+        ASSERT_EQ(boxes.texts.size(), 1u);
+        EXPECT_NE(boxes.texts[0].find(L"Driver booklet printing turns manual zoom off"), std::wstring::npos);
+        EXPECT_EQ(s.Dev().bScaleAuto, answer == IDNO ? 1 : 0);
+        EXPECT_EQ(s.Checked(IDC_ZOOM_AUTO), answer == IDNO ? BST_CHECKED : BST_UNCHECKED);
+    }
+}
+
 TEST(PaperPage, CopiesOutOfTheModelsRangeAreRefusedWhenLeaving) {
     PaperSheet s;
     ASSERT_TRUE(s.Open());

@@ -166,7 +166,20 @@ TEST_F(LayerTest, EveryLayoutShowsEachOfItsNumbers) {
         s.Dev().nLayoutMode = c.layoutMode;
         std::set<int> want;
         for (int n : c.numbers) want.insert(Num(n));
-        EXPECT_EQ(NumberIdsOf(Ids(*Draw())), want);
+        auto p = Draw();
+        EXPECT_EQ(NumberIdsOf(Ids(*p)), want);
+        // On one grid the four numbers, in order, sit top-left, top-right,
+        // bottom-left and bottom-right, each clear of the others.
+        if (c.duplex != 1 || c.layoutOn || c.numbers.size() != 4) continue;
+        std::vector<RECT> r;
+        for (int n : c.numbers) r.push_back(p->Box(Num(n)));
+        EXPECT_TRUE(r[0].right <= r[1].left && r[2].right <= r[3].left) << "left before right";
+        EXPECT_TRUE(r[0].bottom <= r[2].top && r[1].bottom <= r[3].top) << "top above bottom";
+        for (size_t i = 0; i < r.size(); i++)
+            for (size_t j = i + 1; j < r.size(); j++) {
+                RECT both;
+                EXPECT_FALSE(IntersectRect(&both, &r[i], &r[j])) << "numbers " << i << " and " << j << " overlap";
+            }
     }
 }
 
@@ -207,6 +220,20 @@ TEST_F(LayerTest, StaplesAndPunchesWhereTheBindingPlacesThem) {
     s.Dev().nBinding = 16;
     p = Draw();
     EXPECT_EQ(p->Box(9994).right, Paper(*p).right - 1) << "top-right for right binding";
+    // One staple at the top right stays there for top binding, on either sheet.
+    s.Dev().nBinding = 17;
+    s.Dev().nStapleMode = 4;
+    for (BYTE orient : {1, 2}) {
+        SCOPED_TRACE(orient);
+        s.Dev().nOrientation = orient;
+        p = Draw();
+        RECT mark = p->Box(orient == 2 ? 9992 : 9994);
+        ASSERT_FALSE(IsRectEmpty(&mark));
+        EXPECT_EQ(mark.right, Paper(*p).right - 1) << "the top-right corner";
+        EXPECT_EQ(mark.top, Paper(*p).top + 1);
+    }
+    s.Dev().nOrientation = 1;
+    s.Dev().nStapleMode = 1;
     // Codes without a place on the paper draw no mark at all.
     for (BYTE code : {0, 5}) {
         SCOPED_TRACE(code);
@@ -238,6 +265,49 @@ TEST_F(LayerTest, StaplesAndPunchesWhereTheBindingPlacesThem) {
         s.Dev().nPunchNum = 1;
         std::set<int> ids = Ids(*Draw());
         for (int id = 10008; id <= 10030; id += 2) EXPECT_FALSE(ids.count(id)) << "binding " << (int)code << " punch " << id;
+    }
+}
+
+// A poster's page number sits inside its first tile, off the cut lines.
+TEST_F(LayerTest, APostersNumberSitsOffTheCutLines) {
+    for (BYTE code : {7, 8, 9}) {
+        SCOPED_TRACE(code);
+        s.Dev().bNup = 1;
+        s.Dev().nNup = code;
+        auto p = Draw();
+        // The cut lines of a portrait poster without margin lines.
+        static const int kCutLines[3] = {9983, 9985, 9987};
+        RECT lines = p->Box(kCutLines[code - 7]), number = p->Box(307);
+        ASSERT_FALSE(IsRectEmpty(&lines));
+        ASSERT_FALSE(IsRectEmpty(&number));
+        int tiles = code - 5, w = lines.right - lines.left, h = lines.bottom - lines.top;
+        EXPECT_GT(number.left, lines.left);
+        EXPECT_LE(number.right, lines.left + w / tiles) << "within the first column of tiles";
+        EXPECT_GT(number.top, lines.top + h * (tiles - 1) / tiles) << "in the last row";
+    }
+}
+
+// Staples and holes on one edge: the staples sit clear of the holes.
+TEST_F(LayerTest, StaplesKeepClearOfHolesOnTheSameEdge) {
+    struct Case { BYTE binding, orient, staple, punch; int stapleId, holeId; } cases[] = {
+        {15, 1, 5, 1, 9998, 10010},   // two staples and two holes on the left
+        {15, 1, 1, 2, 9990, 10014},   // a corner staple and three holes on the left
+        {16, 1, 6, 4, 10000, 10010},  // on the right
+        {17, 2, 7, 6, 9996, 10008},   // at the top of a landscape sheet
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "binding " << (int)c.binding << " staple " << (int)c.staple);
+        s.Dev().nBinding = c.binding;
+        s.Dev().nOrientation = c.orient;
+        s.Dev().bStaple = 1;
+        s.Dev().nStapleMode = c.staple;
+        s.Dev().bPunch = 1;
+        s.Dev().nPunchNum = c.punch;
+        auto p = Draw();
+        RECT staple = p->Box(c.stapleId), holes = p->Box(c.holeId), both;
+        ASSERT_FALSE(IsRectEmpty(&staple));
+        ASSERT_FALSE(IsRectEmpty(&holes));
+        EXPECT_FALSE(IntersectRect(&both, &staple, &holes)) << "staples over the holes";
     }
 }
 
@@ -293,8 +363,28 @@ TEST(PreviewText, ShorteningNeverCutsBelowNothing) {
     lstrcpyW(text, L"A4 Long Paper Name");
     ShortenTextToWidth(hdc, text, lstrlenW(text), sz.cx, sz.cx * 2 / 3);
     EXPECT_EQ(wcscmp(text + lstrlenW(text) - 3, L"..."), 0);
-    GetTextExtentPoint32W(hdc, text, lstrlenW(text), &sz);
-    EXPECT_LE(sz.cx, sz.cx * 3 / 2);
+    SIZE cut;
+    GetTextExtentPoint32W(hdc, text, lstrlenW(text), &cut);
+    EXPECT_LE(cut.cx, sz.cx * 2 / 3) << "the shortened text fits";
+    EXPECT_GT(lstrlenW(text), 3) << "and keeps what fits of the name";
+    // A caption line is shortened in the paper's name; its size stays.
+    const WCHAR* kName = L"Registered Banner Paper";
+    WCHAR line[160];
+    lstrcpyW(line, kName);
+    lstrcatW(line, L" (210x297mm)");
+    SIZE whole, size;
+    GetTextExtentPoint32W(hdc, line, lstrlenW(line), &whole);
+    GetTextExtentPoint32W(hdc, L" (210x297mm)", 12, &size);
+    int avail = size.cx + (whole.cx - size.cx) / 2;
+    FitCaptionLine(hdc, line, lstrlenW(kName), avail);
+    std::wstring fitted = line;
+    ASSERT_GT(fitted.size(), 15u) << fitted;
+    EXPECT_EQ(fitted.substr(fitted.size() - 15), L"... (210x297mm)") << fitted;
+    GetTextExtentPoint32W(hdc, line, lstrlenW(line), &cut);
+    EXPECT_LE(cut.cx, avail) << fitted;
+    lstrcpyW(line, L"A4");
+    FitCaptionLine(hdc, line, 2, 1000);
+    EXPECT_STREQ(line, L"A4") << "a line that fits stays";
     WCHAR empty[8] = L"";
     ShortenTextToWidth(hdc, empty, 0, 0, 10);
     EXPECT_STREQ(empty, L"");
