@@ -523,7 +523,7 @@ TEST(MediaTypeDialogs, TheTrayStatusListShowsWholeTexts) {
     for (int button : {IDC_MEDIA_TRAY_BUTTON, IDC_MEDIA_AUTO_BUTTON}) {
         PaperSheet s;
         ASSERT_TRUE(s.Open());
-        int rows = 0, perPage = 0, total = 0, width = 0;
+        int rows = 0, perPage = 0, total = 0, width = 0, empty = 0;
         std::vector<std::wstring> cut;
         OnNextDialog(IDC_MT_STATUS_LIST, [&](HWND dlg) {
             HWND list = GetDlgItem(dlg, IDC_MT_STATUS_LIST);
@@ -547,6 +547,8 @@ TEST(MediaTypeDialogs, TheTrayStatusListShowsWholeTexts) {
                     int need = (int)SendMessageW(list, LVM_GETSTRINGWIDTHW, 0, (LPARAM)text) + (c == 0 || c == 2 ? 16 : 0);
                     if (text[0] && need > cx)
                         cut.push_back(text);
+                    if (!text[0])
+                        empty++;
                 }
             }
             PostMessageW(dlg, WM_COMMAND, IDCANCEL, 0);
@@ -555,9 +557,50 @@ TEST(MediaTypeDialogs, TheTrayStatusListShowsWholeTexts) {
         EXPECT_EQ(rows, 5) << "button " << button;
         EXPECT_GE(perPage, rows) << "button " << button;
         EXPECT_LE(total, width) << "button " << button << ": the columns need a horizontal scroll bar";
+        EXPECT_EQ(empty, 0) << "button " << button << ": cells whose media the model does not know";
         for (const std::wstring& t : cut)
             ADD_FAILURE() << "button " << button << ": cut short: " << std::string(t.begin(), t.end());
     }
+}
+
+// The job's media list fills its width and each cell shows its whole text
+// after the room the row drawing keeps (20 pixels in the first column for
+// the tray's mark, 3 in the others).
+TEST(MediaTypeDialogs, TheJobsMediaListShowsWholeTextsAcrossItsWidth) {
+    PaperSheet s;
+    ASSERT_TRUE(s.Open());
+    int total = 0, width = 0, rows = 0;
+    std::vector<std::wstring> cut;
+    OnNextDialog(IDC_MT_SETTINGS_LIST, [&](HWND dlg) {
+        HWND list = GetDlgItem(dlg, IDC_MT_SETTINGS_LIST);
+        rows = (int)SendMessageW(list, LVM_GETITEMCOUNT, 0, 0);
+        HWND header = (HWND)SendMessageW(list, LVM_GETHEADER, 0, 0);
+        int columns = (int)SendMessageW(header, HDM_GETITEMCOUNT, 0, 0);
+        RECT client;
+        GetClientRect(list, &client);
+        width = client.right;
+        for (int c = 0; c < columns; c++) {
+            int cx = (int)SendMessageW(list, LVM_GETCOLUMNWIDTH, c, 0);
+            total += cx;
+            for (int r = 0; r < rows; r++) {
+                WCHAR text[260] = L"";
+                LVITEMW it = {};
+                it.iSubItem = c;
+                it.pszText = text;
+                it.cchTextMax = 260;
+                SendMessageW(list, LVM_GETITEMTEXTW, r, (LPARAM)&it);
+                int need = (int)SendMessageW(list, LVM_GETSTRINGWIDTHW, 0, (LPARAM)text) + (c == 0 ? 20 : 3);
+                if (text[0] && need > cx)
+                    cut.push_back(text);
+            }
+        }
+        PostMessageW(dlg, WM_COMMAND, IDCANCEL, 0);
+    });
+    s.Click(IDC_MEDIA_TRAY_BUTTON);
+    EXPECT_EQ(rows, 5);
+    EXPECT_EQ(total, width) << "the columns end short of the list's right edge or run past it";
+    for (const std::wstring& t : cut)
+        ADD_FAILURE() << "cut short: " << std::string(t.begin(), t.end());
 }
 
 TEST(MediaTypeDialogs, AutomaticTrayMediaIsStored) {
