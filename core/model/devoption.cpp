@@ -64,25 +64,25 @@ BOOL FindDefaultPaperRecord(QNVCTX* ctx, const char* pszPaper, DWORD* pdwRecord)
  *
  * Gives every tray row the model's default paper and media, and takes the
  * defaults of automatic acquisition, EMF spooling and the encryption key.
- * A value of 0 never replaces a tray-row field.
+ * A paper id of 0 never replaces the row's paper; a media list's default
+ * record always gives its id, 0 included, so the rows name rows of the lists.
  */
 void SetDefaultDevOptions(QNVCTX* ctx, const char* pszDefaultPaper)
 {
     DWORD dwPaper = 0, dwType = 0, dwWeight = 0, dwColor = 0, dwPunched = 0, dwRec = 0, v = 0;
     if (FindDefaultPaperRecord(ctx, pszDefaultPaper, &dwRec) && dwRec <= 0xFFFFFFFF - 20)
         QNV_ReadDword(ctx, dwRec + 16, &dwPaper);
-    ReadDefaultValue(ctx, "MediaType", &dwType);
-    ReadDefaultValue(ctx, "MediaWeight", &dwWeight);
-    ReadDefaultValue(ctx, "MediaColor", &dwColor);
-    ReadDefaultValue(ctx, "MediaPrePunched", &dwPunched);
-    dwPunched &= 0xFF;
+    BOOL bType = ReadDefaultValue(ctx, "MediaType", &dwType);
+    BOOL bWeight = ReadDefaultValue(ctx, "MediaWeight", &dwWeight);
+    BOOL bColor = ReadDefaultValue(ctx, "MediaColor", &dwColor);
+    BOOL bPunched = ReadDefaultValue(ctx, "MediaPrePunched", &dwPunched);
 
     for (DEVTRAYROW& row : g_DefaultDevOption.TrayRows) {
         if (dwPaper) row.PaperSize = (SHORT)dwPaper;
-        if (dwType) row.PaperType = (SHORT)dwType;
-        if (dwWeight) row.PaperWeight = (SHORT)dwWeight;
-        if (dwColor) row.PaperColor = (SHORT)dwColor;
-        if (dwPunched) row.PaperPrePunched = (BYTE)dwPunched;
+        if (bType) row.PaperType = (SHORT)dwType;
+        if (bWeight) row.PaperWeight = (SHORT)dwWeight;
+        if (bColor) row.PaperColor = (SHORT)dwColor;
+        if (bPunched) row.PaperPrePunched = (BYTE)dwPunched;
     }
     if (ReadDefaultValue(ctx, "AutoAcquisition", &v))
         g_DefaultDevOption.AutoAcquisition = (SHORT)(WORD)v;

@@ -84,12 +84,24 @@ static const WCHAR* StatusText(int nList, SHORT v)
 // Widens a column whose texts are longer than its header: the row drawing
 // keeps 16 pixels for the icon of the first and third column and starts the
 // text a quarter of the base width unit in, so the cell needs that much more.
+// When the columns then run past the list's width, the spare room the header
+// widths keep is given back, from the last column on, down to what each
+// column's texts and header need.
 static void FitStatusColumns(HWND hList, int nColumns)
 {
     int nIndent = LOWORD(GetDialogBaseUnits()) / 4 + 6;
+    int cxCols[7] = {}, cxNeed[7] = {}, nTotal = 0;
+    if (nColumns > 7)
+        nColumns = 7;
     for (int c = 0; c < nColumns; c++) {
         int cx = (int)SendMessageW(hList, LVM_GETCOLUMNWIDTH, c, 0);
-        int nNeed = 0;
+        WCHAR szHeader[64] = L"";
+        LVCOLUMNW col = {};
+        col.mask = LVCF_TEXT;
+        col.pszText = szHeader;
+        col.cchTextMax = ARRAYSIZE(szHeader);
+        SendMessageW(hList, LVM_GETCOLUMNW, c, (LPARAM)&col);
+        int nNeed = (int)SendMessageW(hList, LVM_GETSTRINGWIDTHW, 0, (LPARAM)szHeader) + 2 * 6;
         for (int r = 0; r < s_nStatusRows; r++) {
             WCHAR szText[260] = L"";
             LVITEMW it = {};
@@ -104,9 +116,24 @@ static void FitStatusColumns(HWND hList, int nColumns)
             if (n > nNeed)
                 nNeed = n;
         }
-        if (nNeed > cx)
-            SendMessageW(hList, LVM_SETCOLUMNWIDTH, c, MAKELPARAM(nNeed, 0));
+        cxCols[c] = nNeed > cx ? nNeed : cx;
+        cxNeed[c] = nNeed;
+        nTotal += cxCols[c];
     }
+    RECT rcClient;
+    GetClientRect(hList, &rcClient);
+    for (int c = nColumns - 1; c >= 0 && nTotal > rcClient.right; c--) {
+        int nCut = cxCols[c] - cxNeed[c];
+        if (nCut > nTotal - rcClient.right)
+            nCut = nTotal - rcClient.right;
+        if (nCut > 0) {
+            cxCols[c] -= nCut;
+            nTotal -= nCut;
+        }
+    }
+    for (int c = 0; c < nColumns; c++)
+        if (cxCols[c] != (int)SendMessageW(hList, LVM_GETCOLUMNWIDTH, c, 0))
+            SendMessageW(hList, LVM_SETCOLUMNWIDTH, c, MAKELPARAM(cxCols[c], 0));
 }
 
 int FillMediaTypeTrayList(HWND hDlg, PAGECTX* pCtx, int nListId)

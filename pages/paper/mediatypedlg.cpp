@@ -174,6 +174,21 @@ static void SetupMediaSettingsList(HWND hDlg)
         col.iSubItem = i + 1;
         SendMessageW(hList, LVM_INSERTCOLUMNW, nCol++, (LPARAM)&col);
     }
+    // The last column takes what the others leave of the list's width, less
+    // the vertical scroll bar that more trays than rows will bring.
+    RECT rcClient;
+    GetClientRect(hList, &rcClient);
+    int nTrays = 0;
+    while (MediaTrayAt(nTrays))
+        nTrays++;
+    if (!(GetWindowLongW(hList, GWL_STYLE) & WS_VSCROLL) && nTrays > (int)SendMessageW(hList, LVM_GETCOUNTPERPAGE, 0, 0))
+        rcClient.right -= GetSystemMetrics(SM_CXVSCROLL);
+    int nUsed = 0;
+    for (int c = 0; c + 1 < nCol; c++)
+        nUsed += (int)SendMessageW(hList, LVM_GETCOLUMNWIDTH, c, 0);
+    int nLastWidth = (int)SendMessageW(hList, LVM_GETCOLUMNWIDTH, nCol - 1, 0);
+    if (nCol > 1 && rcClient.right - nUsed > nLastWidth)
+        SendMessageW(hList, LVM_SETCOLUMNWIDTH, nCol - 1, MAKELPARAM(rcClient.right - nUsed, 0));
     SendMessageW(hList, LVM_DELETEALLITEMS, 0, 0);
     SendMessageW(hList, WM_SETREDRAW, TRUE, 0);
 }

@@ -138,6 +138,33 @@ TEST(DefaultDevmode, ThePaperNameMatchesWholeKeywordsOnly) {
     ResetDefaultOEMDev();
 }
 
+// Every tray row of the default device options takes the media the model
+// names as its defaults, id 0 included, so the tray status lists find them.
+TEST(DefaultDevmode, TrayRowsTakeTheModelsDefaultMediaIds) {
+    File f;
+    struct List {
+        const char* section;
+        uint32_t defaultValue;
+    } lists[] = {{"MediaType", 1}, {"MediaWeight", 0}, {"MediaColor", 0}, {"MediaPrePunched", 0}};
+    for (const List& l : lists) {
+        Section& s = AddSection(f, l.section, Layout::Records);
+        for (uint32_t v = 0; v < 3; v++)
+            fx::Option(s, std::string(l.section) + std::to_string(v), v, "media").bDefault = v == l.defaultValue;
+    }
+    rig::FixtureFile file(Build(f));
+    QNVCTX* ctx = QNV_Open(file.path.c_str());
+    ResetDefaultDevOption();
+    SetDefaultDevOptions(ctx, NULL);
+    for (const DEVTRAYROW& row : g_DefaultDevOption.TrayRows) {
+        EXPECT_EQ(row.PaperType, 1);
+        EXPECT_EQ(row.PaperWeight, 0);
+        EXPECT_EQ(row.PaperColor, 0);
+        EXPECT_EQ(row.PaperPrePunched, 0);
+    }
+    ResetDefaultDevOption();
+    QNV_Close(ctx);
+}
+
 TEST(DefaultDevmode, NoWatermarkSelectsItsPlaceButKeepsTheWatermark) {
     File f;
     Section& s = AddSection(f, "Watermark", Layout::Records);
@@ -276,7 +303,7 @@ TEST(DeviceOptions, DefaultsAndChoicesFromTheModel) {
     fx::WithDefault(auth, "DevUserAuthentic_On");
     Section& mt = AddSection(f, "MediaType", Layout::Records);
     fx::WithDefault(mt, "Plain");
-    mt.nDefaultValue = 0;   // a default of 0 never replaces a tray field
+    mt.nDefaultValue = 0;   // the model's default id, 0 included, is every tray's type
     rig::FixtureFile file(Build(f));
     QNVCTX* ctx = QNV_Open(file.path.c_str());
     CAPSBLOCK* caps = (CAPSBLOCK*)CapsAlloc(1, sizeof(CAPSBLOCK));
@@ -293,7 +320,7 @@ TEST(DeviceOptions, DefaultsAndChoicesFromTheModel) {
     EXPECT_EQ(choices[1].hdr.dwValue, 1u);
     EXPECT_EQ(g_DefaultDevOption.Option[1], 1u);
     for (const DEVTRAYROW& row : g_DefaultDevOption.TrayRows) {
-        EXPECT_EQ(row.PaperType, 256);
+        EXPECT_EQ(row.PaperType, 0);
         EXPECT_EQ(row.PaperPrePunched, 0);
         EXPECT_EQ(row.szTrayKey[0], 0);
     }

@@ -516,48 +516,80 @@ TEST(MediaTypeDialogs, CancelLeavesTheDevmodeAsItWas) {
     }
 }
 
+// What a list view of a media dialog shows: its rows, the sum of its column
+// widths against its client width, its empty cells and the texts that do not
+// fit their column after the room (icon, indent) the row drawing keeps.
+struct ListCells {
+    int rows = 0, perPage = 0, total = 0, width = 0, empty = 0;
+    std::vector<std::wstring> cut;
+};
+ListCells MeasureList(HWND list, int (*room)(int column)) {
+    ListCells m;
+    m.rows = (int)SendMessageW(list, LVM_GETITEMCOUNT, 0, 0);
+    m.perPage = (int)SendMessageW(list, LVM_GETCOUNTPERPAGE, 0, 0);
+    HWND header = (HWND)SendMessageW(list, LVM_GETHEADER, 0, 0);
+    int columns = (int)SendMessageW(header, HDM_GETITEMCOUNT, 0, 0);
+    RECT client;
+    GetClientRect(list, &client);
+    m.width = client.right;
+    for (int c = 0; c < columns; c++) {
+        int cx = (int)SendMessageW(list, LVM_GETCOLUMNWIDTH, c, 0);
+        m.total += cx;
+        for (int r = 0; r < m.rows; r++) {
+            WCHAR text[260] = L"";
+            LVITEMW it = {};
+            it.iSubItem = c;
+            it.pszText = text;
+            it.cchTextMax = 260;
+            SendMessageW(list, LVM_GETITEMTEXTW, r, (LPARAM)&it);
+            int need = (int)SendMessageW(list, LVM_GETSTRINGWIDTHW, 0, (LPARAM)text) + room(c);
+            if (text[0] && need > cx)
+                m.cut.push_back(text);
+            if (!text[0])
+                m.empty++;
+        }
+    }
+    return m;
+}
+
 // The printer's trays list shows every tray of the model and every column
-// without scrolling, and each column is wide enough for its texts (the first
-// and third keep room for their icon).
+// without scrolling, each cell names the tray's media, and each column is
+// wide enough for its texts (the first and third keep room for their icon).
 TEST(MediaTypeDialogs, TheTrayStatusListShowsWholeTexts) {
     for (int button : {IDC_MEDIA_TRAY_BUTTON, IDC_MEDIA_AUTO_BUTTON}) {
         PaperSheet s;
         ASSERT_TRUE(s.Open());
-        int rows = 0, perPage = 0, total = 0, width = 0;
-        std::vector<std::wstring> cut;
+        ListCells m;
         OnNextDialog(IDC_MT_STATUS_LIST, [&](HWND dlg) {
-            HWND list = GetDlgItem(dlg, IDC_MT_STATUS_LIST);
-            rows = (int)SendMessageW(list, LVM_GETITEMCOUNT, 0, 0);
-            perPage = (int)SendMessageW(list, LVM_GETCOUNTPERPAGE, 0, 0);
-            HWND header = (HWND)SendMessageW(list, LVM_GETHEADER, 0, 0);
-            int columns = (int)SendMessageW(header, HDM_GETITEMCOUNT, 0, 0);
-            RECT client;
-            GetClientRect(list, &client);
-            width = client.right;
-            for (int c = 0; c < columns; c++) {
-                int cx = (int)SendMessageW(list, LVM_GETCOLUMNWIDTH, c, 0);
-                total += cx;
-                for (int r = 0; r < rows; r++) {
-                    WCHAR text[260] = L"";
-                    LVITEMW it = {};
-                    it.iSubItem = c;
-                    it.pszText = text;
-                    it.cchTextMax = 260;
-                    SendMessageW(list, LVM_GETITEMTEXTW, r, (LPARAM)&it);
-                    int need = (int)SendMessageW(list, LVM_GETSTRINGWIDTHW, 0, (LPARAM)text) + (c == 0 || c == 2 ? 16 : 0);
-                    if (text[0] && need > cx)
-                        cut.push_back(text);
-                }
-            }
+            m = MeasureList(GetDlgItem(dlg, IDC_MT_STATUS_LIST), [](int c) { return c == 0 || c == 2 ? 16 : 0; });
             PostMessageW(dlg, WM_COMMAND, IDCANCEL, 0);
         });
         s.Click(button);
-        EXPECT_EQ(rows, 5) << "button " << button;
-        EXPECT_GE(perPage, rows) << "button " << button;
-        EXPECT_LE(total, width) << "button " << button << ": the columns need a horizontal scroll bar";
-        for (const std::wstring& t : cut)
+        EXPECT_EQ(m.rows, 5) << "button " << button;
+        EXPECT_GE(m.perPage, m.rows) << "button " << button;
+        EXPECT_LE(m.total, m.width) << "button " << button << ": the columns need a horizontal scroll bar";
+        EXPECT_EQ(m.empty, 0) << "button " << button << ": cells whose media the model does not know";
+        for (const std::wstring& t : m.cut)
             ADD_FAILURE() << "button " << button << ": cut short: " << std::string(t.begin(), t.end());
     }
+}
+
+// The job's media list fills its width and each cell shows its whole text
+// after the room the row drawing keeps (20 pixels in the first column for
+// the tray's mark, 3 in the others).
+TEST(MediaTypeDialogs, TheJobsMediaListShowsWholeTextsAcrossItsWidth) {
+    PaperSheet s;
+    ASSERT_TRUE(s.Open());
+    ListCells m;
+    OnNextDialog(IDC_MT_SETTINGS_LIST, [&](HWND dlg) {
+        m = MeasureList(GetDlgItem(dlg, IDC_MT_SETTINGS_LIST), [](int c) { return c == 0 ? 20 : 3; });
+        PostMessageW(dlg, WM_COMMAND, IDCANCEL, 0);
+    });
+    s.Click(IDC_MEDIA_TRAY_BUTTON);
+    EXPECT_EQ(m.rows, 5);
+    EXPECT_EQ(m.total, m.width) << "the columns end short of the list's right edge or run past it";
+    for (const std::wstring& t : m.cut)
+        ADD_FAILURE() << "cut short: " << std::string(t.begin(), t.end());
 }
 
 TEST(MediaTypeDialogs, AutomaticTrayMediaIsStored) {
