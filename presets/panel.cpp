@@ -22,6 +22,7 @@ static BOOL g_EasySetKeyAbsent;
 struct EASYSETPANELSTATE {
     HWND hApplyOwner;     // the first page that handled an Apply
     DWORD dwAdmin;        // 0 not asked yet, 1 no administer access, 2 administer access
+    DWORD dwKeyAbsent;    // 0 not asked yet, 1 the printer's key exists or is unknown, 2 it is absent
 };
 static_assert(sizeof(EASYSETPANELSTATE) <= sizeof(((PAGEDATA*)0)->byPresetOvlState), "fits the block");
 
@@ -59,12 +60,19 @@ static void InitEasySetPanel(HWND hDlg, PAGECTX* pCtx)
     PAGEDATA* pData = GetCtxPageData(pCtx);
     if (!pData)
         return;
-    LoadSheetPresetLists(pCtx);
-    if (!pData->hEasySetList)
+    // The first page of a sheet loads its lists and asks after the printer's
+    // key; the sheet's later pages take what it found.
+    if (!pData->hEasySetList) {
+        LoadSheetPresetLists(pCtx);
         pData->hEasySetList = BuildEasySetList(pCtx, g_VendorName);
+    }
     g_EasySetUserDoc = IsCtxUserDocument(pCtx);
-    HANDLE hPrinter = GetCtxPrinterHandle(pCtx);
-    g_EasySetKeyAbsent = hPrinter && hPrinter != INVALID_HANDLE_VALUE && IsPrinterKeyAbsent(hPrinter);
+    EASYSETPANELSTATE* pState = PanelState(pCtx);
+    if (!pState->dwKeyAbsent) {
+        HANDLE hPrinter = GetCtxPrinterHandle(pCtx);
+        pState->dwKeyAbsent = hPrinter && hPrinter != INVALID_HANDLE_VALUE && IsPrinterKeyAbsent(hPrinter) ? 2 : 1;
+    }
+    g_EasySetKeyAbsent = pState->dwKeyAbsent == 2;
 }
 
 static void DestroyEasySetPanel(PAGECTX* pCtx)
