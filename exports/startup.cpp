@@ -3,13 +3,6 @@
 #include "exports/startup.h"
 #include "core/core.h"
 #include "framework/framework.h"
-#include "core/model/errmsg.h"
-#include "core/model/authmsg.h"
-#include "core/ciphers/cipher.h"
-#include "core/model/devoptionlist.h"
-#include "core/model/optiondefaults.h"
-#include "core/model/mediatypelists.h"
-#include "core/devmode/defdevmode.h"
 #include "checker/cstcheck.h"
 #include "presets/presets.h"
 
