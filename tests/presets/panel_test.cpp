@@ -476,3 +476,31 @@ TEST(PresetEditDialog, TheSummaryShowsWhatThePresetCarries) {
     });
     sheet.Click(IDD_PAPER, IDC_PRESET_EDIT);
 }
+
+TEST(PresetPanel, UncollatedCopiesOfAPresetTurnTransparencyInterleavingOff) {
+    ClearStores();
+    OEMDEV saved;
+    {
+        rig::Sheet sheet(P().host, P().printer, rig::kDocPlugin);
+        saved = Dev(sheet.Page(IDD_PAPER));
+    }
+    saved.nCopies = 3;
+    saved.bCollate = 0;
+    saved.bOHP = 1;
+    RECALLFLAGS flags = {};
+    flags.byFlag[RECALL_COPIES] = 1;
+    EASYSETREC* rec = CreateEasySetRec(L"Slides", L"", &flags, 0, 0, 0, NULL, NULL, &saved, NULL);
+    ASSERT_TRUE(rec);
+    EASYSETLIST* list = NewEasySetList();
+    ASSERT_TRUE(AppendEasySet(list, rec, 1));
+    SavePrivateEasySets(list, g_VendorName, P().printer.name.c_str(), kDriver);
+    FreeEasySetList(list);
+
+    rig::Sheet sheet(P().host, P().printer, rig::kDocPlugin);
+    HWND paper = sheet.Page(IDD_PAPER);
+    int slides = IndexOf(paper, L"Slides");
+    ASSERT_GE(slides, 0);
+    sheet.ChooseCombo(IDD_PAPER, IDC_PRESET_COMBO, slides);
+    EXPECT_EQ(Dev(paper).nCopies, 3);
+    EXPECT_EQ(Dev(paper).bOHP, 0) << "uncollated copies: no interleaving";
+}
