@@ -404,6 +404,15 @@ TEST(UserSettings, OkStoresCancelRestoresAndAnEmptyNameIsRefused) {
         EXPECT_STREQ(s.Dev().szJobName, L"Quarterly report");
         EXPECT_GT(s.Dev().nSecPasswordLen, 0);
         EXPECT_NE(memcmp(s.Dev().bySecPassword, "1234", 4), 0) << "the password is not stored in the clear";
+        // Opened again, the dialog deciphers the stored form back to what was typed.
+        static wchar_t shown[32];
+        shown[0] = 0;
+        OnNextDialog(IDC_US_JOBNAME_EDIT, [](HWND dlg) {
+            GetDlgItemTextW(dlg, IDC_US_PASSWORD_EDIT, shown, 32);
+            PostMessageW(dlg, WM_COMMAND, IDCANCEL, 0);
+        });
+        s.Click(IDC_USERSETTING_BUTTON);
+        EXPECT_STREQ(shown, L"1234");
     }
     {
         PaperSheet s;
