@@ -39,6 +39,7 @@ TEST(PaperPage, EachControlReachesTheDevmodeOnApply) {
         const char* name;
         std::function<void(PaperSheet&)> act;
         std::function<void(PaperSheet&)> check;
+        std::function<void(OEMDEV&)> initial = nullptr;   // the devmode the sheet opens with
     } cases[] = {
         {"paper size A5", [](PaperSheet& s) { s.SelectByValue(IDC_PAPERSIZE_COMBO, 11); },
          [](PaperSheet& s) {
@@ -61,10 +62,11 @@ TEST(PaperPage, EachControlReachesTheDevmodeOnApply) {
              EXPECT_EQ(s.Dev().nCopies, 3);
              EXPECT_EQ(s.Pub().dmCopies, 3);
          }},
-        {"collate toggled", [](PaperSheet& s) { s.Click(IDC_COLLATE); },
-         [](PaperSheet& s) { EXPECT_EQ(s.Dev().bCollate, s.Checked(IDC_COLLATE) ? 1 : 0); }},
-        {"job offset toggled", [](PaperSheet& s) { s.Click(IDC_JOBOFFSET); },
-         [](PaperSheet& s) { EXPECT_EQ(s.Dev().bJobOffset, s.Checked(IDC_JOBOFFSET) ? 1 : 0); }},
+        {"collate on", [](PaperSheet& s) { s.Click(IDC_COLLATE); },
+         [](PaperSheet& s) { EXPECT_EQ(s.Dev().bCollate, 1); },
+         [](OEMDEV& d) { d.bCollate = 0; d.nCopies = 2; }},
+        {"job offset on", [](PaperSheet& s) { s.Click(IDC_JOBOFFSET); },
+         [](PaperSheet& s) { EXPECT_EQ(s.Dev().bJobOffset, 1); }, [](OEMDEV& d) { d.bJobOffset = 0; }},
         {"manual zoom 150",
          [](PaperSheet& s) {
              s.Click(IDC_ZOOM_MANUAL);
@@ -77,8 +79,8 @@ TEST(PaperPage, EachControlReachesTheDevmodeOnApply) {
          }},
         {"full bleed", [](PaperSheet& s) { s.Click(IDC_FULLBLEED); },
          [](PaperSheet& s) { EXPECT_EQ(s.Dev().wFullBleed, 1); }},
-        {"paper option 1", [](PaperSheet& s) { s.Click(IDC_PAPEROPTION1); },
-         [](PaperSheet& s) { EXPECT_EQ(s.Dev().bPaperOption1, s.Checked(IDC_PAPEROPTION1) ? 1 : 0); }},
+        {"paper option 1 on", [](PaperSheet& s) { s.Click(IDC_PAPEROPTION1); },
+         [](PaperSheet& s) { EXPECT_EQ(s.Dev().bPaperOption1, 1); }, [](OEMDEV& d) { d.bPaperOption1 = 0; }},
         {"stored job", [](PaperSheet& s) { s.SelectByValue(IDC_JOBRETENTION_COMBO, 1); },
          [](PaperSheet& s) { EXPECT_EQ(s.Dev().nOutputMethod, 1); }},
         {"output paper A4", [](PaperSheet& s) { s.SelectByValue(IDC_OUTPAPER_COMBO, 9); },
@@ -87,6 +89,8 @@ TEST(PaperPage, EachControlReachesTheDevmodeOnApply) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         PaperSheet s;
+        if (c.initial)
+            s.initial = c.initial;
         ASSERT_TRUE(s.Open());
         BoxAnswerer boxes;
         c.act(s);
