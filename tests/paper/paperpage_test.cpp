@@ -4,6 +4,7 @@
 // dialog from the paper list; the three layouts of sheet data; an
 // application's DocumentPropertiesW; the page's look with the model's texts.
 #include <gtest/gtest.h>
+#include <algorithm>
 
 #include "tests/paper/paperrig.h"
 #include <winspool.h>
@@ -986,6 +987,58 @@ TEST(Authentication, DialogsOfTwoHostsKeepTheirOwnDevmodes) {
     for (size_t i = (size_t)d2.nRecipientPasswordLen; i < sizeof(d2.byRecipientPassword); i++)
         EXPECT_EQ(d2.byRecipientPassword[i], 0) << i;
     FreeLibrary(lib);
+}
+
+}  // namespace
+
+namespace {
+
+// How many pixels of a 16 x 16 box of a list equal image i of its small
+// image list drawn over the colour the row has beside the box.
+int PixelsLikeImage(HWND list, int x, int y, int i) {
+    UpdateWindow(list);
+    HDC dc = GetDC(list);
+    COLORREF back = GetPixel(dc, x - 1, y);
+    HDC mem = CreateCompatibleDC(dc);
+    HBITMAP bmp = CreateCompatibleBitmap(dc, 16, 16);
+    HGDIOBJ old = SelectObject(mem, bmp);
+    RECT all = {0, 0, 16, 16};
+    HBRUSH brush = CreateSolidBrush(back);
+    FillRect(mem, &all, brush);
+    DeleteObject(brush);
+    ImageList_Draw((HIMAGELIST)SendMessageW(list, LVM_GETIMAGELIST, LVSIL_SMALL, 0), i, mem, 0, 0, ILD_TRANSPARENT);
+    int n = 0;
+    for (int dy = 0; dy < 16; dy++)
+        for (int dx = 0; dx < 16; dx++)
+            if (GetPixel(dc, x + dx, y + dy) == GetPixel(mem, dx, dy)) n++;
+    SelectObject(mem, old);
+    DeleteObject(bmp);
+    DeleteDC(mem);
+    ReleaseDC(list, dc);
+    return n;
+}
+
+// The printer's trays list shows the orientation of each tray's paper as
+// an icon before its text, from the portrait and landscape icons and the
+// conflict mark of its image list.
+TEST(MediaTypeDialogs, TheTrayStatusListShowsTheOrientationIcons) {
+    PaperSheet s;
+    ASSERT_TRUE(s.Open());
+    int images = -1, best = -1;
+    OnNextDialog(IDC_MT_STATUS_LIST, [&](HWND dlg) {
+        HWND list = GetDlgItem(dlg, IDC_MT_STATUS_LIST);
+        images = ImageList_GetImageCount((HIMAGELIST)SendMessageW(list, LVM_GETIMAGELIST, LVSIL_SMALL, 0));
+        RECT cell = {};
+        cell.top = 2;
+        cell.left = LVIR_LABEL;
+        SendMessageW(list, LVM_GETSUBITEMRECT, 0, (LPARAM)&cell);
+        int y = cell.top + (cell.bottom - cell.top - 16) / 2;
+        best = std::max(PixelsLikeImage(list, cell.left + 2, y, 0), PixelsLikeImage(list, cell.left + 2, y, 1));
+        PostMessageW(dlg, WM_COMMAND, IDCANCEL, 0);
+    });
+    s.Click(IDC_MEDIA_TRAY_BUTTON);
+    EXPECT_EQ(images, 3) << "portrait, landscape and the mark";
+    EXPECT_EQ(best, 256) << "the orientation cell starts with the portrait or landscape icon";
 }
 
 }  // namespace
