@@ -122,3 +122,45 @@ struct CRVXFUNCS {
 };
 constexpr int CRVX_FUNC_COUNT = 13;
 static_assert(sizeof(CRVXFUNCS) == CRVX_FUNC_COUNT * sizeof(void*), "CRVXFUNCS");
+
+// One header/footer preset of the device's permanent settings (kind 5): an
+// i16 count at 0, then up to 20 of these from byte 4. Texts are 8-bit
+// (UTF-8 where they are the user's), NUL-terminated within their space;
+// keywords are "On", "Date1" to "Date5", "Time1" and "Time2".
+#pragma pack(push, 1)
+struct HFEDEVRECORD {
+    char szState[32];
+    BYTE byUnread32[2];
+    char szName[326];
+    char szDateFormat[32];
+    char szTimeFormat[32];
+    char szHeaderText[160];
+    char szHeaderUserName[32];
+    char szHeaderDateTime[32];
+    char szHeaderSerialNum[32];
+    char szHeaderJobNum[32];
+    char szFooterText[160];
+    char szFooterUserName[32];
+    char szFooterDateTime[32];
+    char szFooterSerialNum[32];
+    char szFooterJobNum[32];
+};
+#pragma pack(pop)
+static_assert(sizeof(HFEDEVRECORD) == 1000, "HFEDEVRECORD");
+static_assert(offsetof(HFEDEVRECORD, szName) == 34, "HFEDEVRECORD.szName");
+static_assert(offsetof(HFEDEVRECORD, szDateFormat) == 360, "HFEDEVRECORD.szDateFormat");
+static_assert(offsetof(HFEDEVRECORD, szTimeFormat) == 392, "HFEDEVRECORD.szTimeFormat");
+static_assert(offsetof(HFEDEVRECORD, szHeaderText) == 424, "HFEDEVRECORD.szHeaderText");
+static_assert(offsetof(HFEDEVRECORD, szHeaderUserName) == 584, "HFEDEVRECORD.szHeaderUserName");
+static_assert(offsetof(HFEDEVRECORD, szHeaderDateTime) == 616, "HFEDEVRECORD.szHeaderDateTime");
+static_assert(offsetof(HFEDEVRECORD, szHeaderSerialNum) == 648, "HFEDEVRECORD.szHeaderSerialNum");
+static_assert(offsetof(HFEDEVRECORD, szHeaderJobNum) == 680, "HFEDEVRECORD.szHeaderJobNum");
+static_assert(offsetof(HFEDEVRECORD, szFooterText) == 712, "HFEDEVRECORD.szFooterText");
+static_assert(offsetof(HFEDEVRECORD, szFooterUserName) == 872, "HFEDEVRECORD.szFooterUserName");
+static_assert(offsetof(HFEDEVRECORD, szFooterDateTime) == 904, "HFEDEVRECORD.szFooterDateTime");
+static_assert(offsetof(HFEDEVRECORD, szFooterSerialNum) == 936, "HFEDEVRECORD.szFooterSerialNum");
+static_assert(offsetof(HFEDEVRECORD, szFooterJobNum) == 968, "HFEDEVRECORD.szFooterJobNum");
+constexpr int HFE_DEVRECORDS_MAX = 20;
+constexpr DWORD HFE_DEVRECORDS_OFFSET = 4;
+static_assert(HFE_DEVRECORDS_OFFSET + HFE_DEVRECORDS_MAX * sizeof(HFEDEVRECORD) == CRVX_PERMANENT5_SIZE,
+              "CRVX_PERMANENT5_SIZE");

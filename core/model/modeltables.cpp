@@ -148,6 +148,7 @@ static void LoadWatermarkAndStampTables(QNVCTX* ctx)
     LoadDispStrTable(ctx, "Dlg_HeaderFooter", g_DispHeaderFooter2);
     LoadDispStrTable(ctx, "Dlg_HeaderFooterEdit", g_DispHeaderFooterEdit);
     LoadOptTableText(ctx, "HFE_SelectDevSetting", g_OptHFE_SelectDevSetting, sizeof(OPTROW145));
+    CopyMemory(g_OptHFE_SelectDevSettingOrg, g_OptHFE_SelectDevSetting, sizeof(g_OptHFE_SelectDevSettingOrg));
     LoadOptTableText(ctx, "HFE_PagetoPrint", g_OptHFE_PagetoPrint, sizeof(OPTTBLREC));
     LoadOptTableText(ctx, "HFE_TextColor", g_OptHFE_TextColor, sizeof(OPTTBLREC));
     LoadDispStrTable(ctx, "Dlg_NumberingEdit", g_DispNumberingEdit);

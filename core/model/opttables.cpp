@@ -299,6 +299,9 @@ OPTROW145 g_OptHFE_SelectDevSetting[] = {
     {{145}},
 };
 
+// The preset list as loaded, before any device reading renames a row.
+OPTROW145 g_OptHFE_SelectDevSettingOrg[21];
+
 OPTTBLREC g_OptHFE_PagetoPrint[] = {
     {{144}},
 };

@@ -40,6 +40,7 @@ extern OPTTBLREC g_OptTabTextPositionV[];
 extern OPTTBLREC g_OptTabTextPositionH[];
 extern OPTTBLREC g_OptTabTextFontStyle[];
 extern OPTROW145 g_OptHFE_SelectDevSetting[];
+extern OPTROW145 g_OptHFE_SelectDevSettingOrg[21];
 extern OPTTBLREC g_OptHFE_PagetoPrint[];
 extern OPTTBLREC g_OptHFE_TextColor[];
 extern OPTTBLREC g_OptOvlFormColumns[];
