@@ -7,6 +7,8 @@
 #include "core/model/devoptionlist.h"
 #include "settings/settings.h"
 #include "pages/quality/colorpanes.h"
+#include "pages/watermark/copyprotect.h"
+#include "pages/watermark/wodialogs.h"
 
 extern "C" BOOL WINAPI Diag_GetStartupInfo(WUDXSTARTUPINFO* pInfo)
 {
@@ -195,4 +197,40 @@ extern "C" INT_PTR WINAPI Diag_OpenColorSettingDlg(HWND hPage, BOOL bProfiles)
     if (!pCtx)
         return -1;
     return bProfiles ? Popup_ManageProfileDlg(hPage, pCtx) : Popup_ColorSettingDlg(hPage, (LPARAM)pCtx);
+}
+
+/***********************************************************************
+ *  Diag_OpenCopyProtectDlg (exported for the host's pictures)
+ *
+ * Opens a copy-protect dialog over a document page with the page's
+ * context: by its template id the tabbed dialog of the model's type (2124,
+ * or with dwType 1 the first type's), the pattern-and-string dialog (198),
+ * the pattern and stamp colour dialogs (2090, 2103) or the copy-protect
+ * start number dialog (183).
+ */
+extern "C" INT_PTR WINAPI Diag_OpenCopyProtectDlg(HWND hPage, DWORD dwTemplateId, DWORD dwType)
+{
+    PAGECTX* pCtx = GetPageCtxFromWnd(hPage);
+    if (!pCtx || !g_CapsBlock)
+        return -1;
+    DWORD dwModelType = g_CapsBlock->CopyProtect_DlgType;
+    if (dwType)
+        g_CapsBlock->CopyProtect_DlgType = dwType;
+    INT_PTR r = -1;
+    switch (dwTemplateId) {
+    case 2124: r = Popup_CopyProtectEditDlg(hPage, pCtx); break;
+    case 198:
+        g_CapsBlock->CopyProtect_DlgType = 3;
+        r = Popup_CopyProtectEdit_T3Dlg(hPage, pCtx);
+        break;
+    case 2090: r = Popup_CPE_CP_ColorSettingDlg(hPage, pCtx); break;
+    case 2103: r = Popup_CPE_SS_ColorSettingDlg(hPage, pCtx); break;
+    case 183:
+        if (PAGEDATA* pData = GetCtxPageData(pCtx))
+            pData->byDistNumSel = 1;
+        r = Popup_DistributionNumEditDlg(hPage, pCtx);
+        break;
+    }
+    g_CapsBlock->CopyProtect_DlgType = dwModelType;
+    return r;
 }

@@ -390,11 +390,40 @@ DISPSTRREC g_DispCopyProtect[] = {
 
 DISPSTRREC g_DispCopyProtectEdit[] = {
     {{2124}, {}, "Dlg_CopyProtectEdit"},
+    {{2126}, {}, "CPE_PrintItem"},
+    {{2145}, {}, "CPE_CompositeMethod"},
+    {{2127}, {}, "CPE_Type"},
+    {{2128}, {}, "CPE_String"},
+    {{2130}, {}, "CPE_DateTime"},
+    {{2131}, {}, "CPE_DateTimeFormat"},
+    {{2133}, {}, "CPE_DateTimeEdit"},
+    {{2134}, {}, "CPE_SerialNumber"},
+    {{2135}, {}, "CPE_DistributionNumber"},
+    {{2136}, {}, "CPE_StartNumber"},
+    {{2138}, {}, "CPE_DistributionNumEdit"},
+    {{2139}, {}, "CPE_JobNumber"},
+    {{2140}, {}, "CPE_TextSetting"},
+    {{2141}, {}, "CPE_TextSize"},
+    {{2143}, {}, "CPE_TextAngle"},
+    {{2147}, {}, "CPE_CopyProtect"},
+    {{2148}, {}, "CPE_Stamp"},
+    {{2149}, {}, "CPE_CopyProtectSetting"},
+    {{2150}, {}, "CPE_CP_Effect"},
+    {{2152}, {}, "CPE_CP_Placement"},
+    {{2154}, {}, "CPE_CP_Pattern"},
+    {{2156}, {}, "CPE_CP_Color"},
+    {{2158}, {}, "CPE_CP_ColorSetting"},
+    {{2159}, {}, "CPE_StampSetting"},
+    {{2160}, {}, "CPE_SS_Placement"},
+    {{2162}, {}, "CPE_SS_Color"},
+    {{2164}, {}, "CPE_SS_ColorSetting"},
     {},
 };
 
 DISPSTRREC g_DispCopyProtectEditT3[] = {
     {{198}, {}, "Dlg_CopyProtectEdit"},
+    {{2154}, {}, "CPE_CP_Pattern"},
+    {{2367}, {}, "CPE_String"},
     {},
 };
 
@@ -443,16 +472,32 @@ DISPSTRREC g_DispDateTimePageEdit[] = {
 
 DISPSTRREC g_DispCPECPColorSetting[] = {
     {{2090}, {}, "Dlg_CPE_CP_ColorSetting"},
+    {{2091}, {}, "CPE_CP_Color"},
+    {{2093}, {}, "CPE_CP_Density"},
+    {{2097}, {}, "CPE_CP_Density_Light"},
+    {{2098}, {}, "CPE_CP_Density_Dark"},
+    {{2120}, {}, "CPE_CP_Contrast_Min"},
+    {{2121}, {}, "CPE_CP_Contrast_Max"},
+    {{2099}, {}, "CPE_CP_Contrast"},
     {},
 };
 
 DISPSTRREC g_DispCPESSColorSetting[] = {
     {{2103}, {}, "Dlg_CPE_SS_ColorSetting"},
+    {{2104}, {}, "CPE_SS_Color"},
+    {{2106}, {}, "CPE_SS_Density"},
+    {{2107}, {}, "CPE_SS_Density_Light"},
+    {{2108}, {}, "CPE_SS_Density_Dark"},
     {},
 };
 
 DISPSTRREC g_DispDistributionNumEdit[] = {
     {{183}, {}, "Dlg_DistributionNumEdit"},
+    {{2165}, {}, "StartNumber"},
+    {{2166}, {}, "StartNumberRange"},
+    {{2167}, {}, "StartNumber8DigitFix"},
+    {{2168}, {}, "StartNumberRequireDigit"},
+    {{2088}, {}, "StartNumberPreview"},
     {},
 };
 

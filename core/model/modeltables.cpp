@@ -229,6 +229,7 @@ static void LoadWatermarkAndStampTables(QNVCTX* ctx)
     LoadOptTableText(ctx, "CPE_CP_Color", g_OptCPE_CP_Color2, sizeof(OPTTBLREC));
     LoadOptTableText(ctx, "CPE_SS_Placement", g_OptCPE_SS_Placement, sizeof(OPTTBLREC));
     LoadOptTableText(ctx, "CPE_SS_Color", g_OptCPE_SS_Color2, sizeof(OPTTBLREC));
+    KeepCpeStampDefaults();
     LoadDispStrTable(ctx, "Dlg_DistributionNumEdit", g_DispDistributionNumEdit);
 }
 

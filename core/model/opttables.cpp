@@ -449,50 +449,116 @@ OPTTBLREC g_OptDPE_PageNumPosition[] = {
 };
 
 OPTTBLREC g_OptCPE_CP_Color[] = {
+    {{144, "CPE_CP_Black", 1, 0, OPTROW_ICON_WARNING, 0}, L"Black"},
+    {{144, "CPE_CP_Magenta", 6, 0, OPTROW_ICON_WARNING, 0}, L"Magenta"},
+    {{144, "CPE_CP_Cyan", 7, 0, OPTROW_ICON_WARNING, 0}, L"Cyan"},
     {{144}},
 };
 
 OPTTBLREC g_OptCPE_SS_Color[] = {
+    {{144, "CPE_SS_Black", 1, 0, OPTROW_ICON_WARNING, 0}, L"Black"},
+    {{144, "CPE_SS_Magenta", 6, 0, OPTROW_ICON_WARNING, 0}, L"Magenta"},
+    {{144, "CPE_SS_Cyan", 7, 0, OPTROW_ICON_WARNING, 0}, L"Cyan"},
     {{144}},
 };
 
+// Stamp and pattern rows: the last word holds bMachineSetting in its low
+// byte and bFromDevice (0 until a device names the slot) in its high byte.
 OPTROW146 g_OptCPE_String[] = {
+    {{146, "CPE_InvalidCopy", 1, 0, OPTROW_ICON_WARNING, 0}, L"Invalid Copy", {0}},
+    {{146, "CPE_COPY", 2, 0, OPTROW_ICON_WARNING, 0}, L"COPY", {0}},
+    {{146, "CPE_Invalid", 3, 0, OPTROW_ICON_WARNING, 0}, L"Invalid", {0}},
+    {{146, "CPE_InternalUse", 4, 0, OPTROW_ICON_WARNING, 0}, L"Internal Use Only", {0}},
+    {{146, "CPE_Confidential", 5, 0, OPTROW_ICON_WARNING, 0}, L"Confidential", {0}},
+    {{146, "CPE_DRAFT", 6, 0, OPTROW_ICON_WARNING, 0}, L"DRAFT", {0}},
+    {{146, "CPE_TopSecret", 7, 0, OPTROW_ICON_WARNING, 0}, L"Top Secret", {0}},
+    {{146, "CPE_IllegalCopy", 8, 0, OPTROW_ICON_WARNING, 0}, L"Illegal Copy", {0}},
+    {{146, "CPE_MachineSetting1", 1, 0, OPTROW_ICON_WARNING, 0}, L"Machine Setting 1", {1}},
+    {{146, "CPE_MachineSetting2", 2, 0, OPTROW_ICON_WARNING, 0}, L"Machine Setting 2", {1}},
+    {{146, "CPE_MachineSetting3", 3, 0, OPTROW_ICON_WARNING, 0}, L"Machine Setting 3", {1}},
+    {{146, "CPE_MachineSetting4", 4, 0, OPTROW_ICON_WARNING, 0}, L"Machine Setting 4", {1}},
+    {{146, "CPE_MachineSetting5", 5, 0, OPTROW_ICON_WARNING, 0}, L"Machine Setting 5", {1}},
+    {{146, "CPE_MachineSetting6", 6, 0, OPTROW_ICON_WARNING, 0}, L"Machine Setting 6", {1}},
+    {{146, "CPE_MachineSetting7", 7, 0, OPTROW_ICON_WARNING, 0}, L"Machine Setting 7", {1}},
+    {{146, "CPE_MachineSetting8", 8, 0, OPTROW_ICON_WARNING, 0}, L"Machine Setting 8", {1}},
     {{146}},
 };
 
 OPTROW146 g_OptCPE_StringTYPE3_op[] = {
+    {{146, "CPE_InvalidCopy", 1, 0, OPTROW_ICON_WARNING, 0}, L"Invalid Copy", {0}},
+    {{146, "CPE_COPY", 2, 0, OPTROW_ICON_WARNING, 0}, L"COPY", {0}},
+    {{146, "CPE_Invalid", 3, 0, OPTROW_ICON_WARNING, 0}, L"Invalid", {0}},
+    {{146, "CPE_InternalUse", 4, 0, OPTROW_ICON_WARNING, 0}, L"Internal Use Only", {0}},
+    {{146, "CPE_Confidential", 5, 0, OPTROW_ICON_WARNING, 0}, L"Confidential", {0}},
+    {{146, "CPE_DRAFT", 6, 0, OPTROW_ICON_WARNING, 0}, L"DRAFT", {0}},
+    {{146, "CPE_TopSecret", 7, 0, OPTROW_ICON_WARNING, 0}, L"Top Secret", {0}},
+    {{146, "CPE_IllegalCopy", 8, 0, OPTROW_ICON_WARNING, 0}, L"Illegal Copy", {0}},
+    {{146, "CPE_MachineSetting1", 1, 0, OPTROW_ICON_WARNING, 0}, L"Machine Setting 1", {1}},
+    {{146, "CPE_MachineSetting2", 2, 0, OPTROW_ICON_WARNING, 0}, L"Machine Setting 2", {1}},
+    {{146, "CPE_MachineSetting3", 3, 0, OPTROW_ICON_WARNING, 0}, L"Machine Setting 3", {1}},
+    {{146, "CPE_MachineSetting4", 4, 0, OPTROW_ICON_WARNING, 0}, L"Machine Setting 4", {1}},
+    {{146, "CPE_MachineSetting5", 5, 0, OPTROW_ICON_WARNING, 0}, L"Machine Setting 5", {1}},
+    {{146, "CPE_MachineSetting6", 6, 0, OPTROW_ICON_WARNING, 0}, L"Machine Setting 6", {1}},
+    {{146, "CPE_MachineSetting7", 7, 0, OPTROW_ICON_WARNING, 0}, L"Machine Setting 7", {1}},
+    {{146, "CPE_MachineSetting8", 8, 0, OPTROW_ICON_WARNING, 0}, L"Machine Setting 8", {1}},
     {{146}},
 };
 
 OPTTBLREC g_OptCPE_TextSize[] = {
+    {{144, "CPE_TextSize_Small", 0, 0, OPTROW_ICON_WARNING, 0}, L"Small"},
+    {{144, "CPE_TextSize_Normal", 1, 0, OPTROW_ICON_WARNING, 0}, L"Normal"},
+    {{144, "CPE_TextSize_Large", 3, 0, OPTROW_ICON_WARNING, 0}, L"Large"},
     {{144}},
 };
 
 OPTTBLREC g_OptCPE_TextAngle[] = {
+    {{144, "CPE_TextAngle_P45", 0, 0, OPTROW_ICON_WARNING, 0}, L"+45 degrees"},
+    {{144, "CPE_TextAngle_0", 1, 0, OPTROW_ICON_WARNING, 0}, L"0 degrees"},
+    {{144, "CPE_TextAngle_M45", 2, 0, OPTROW_ICON_WARNING, 0}, L"-45 degrees"},
     {{144}},
 };
 
 OPTTBLREC g_OptCPE_CP_Effect[] = {
+    {{144, "CPE_CP_EmbossText", 0, 0, OPTROW_ICON_WARNING, 0}, L"Embossed text"},
+    {{144, "CPE_CP_EmbossBackground", 1, 0, OPTROW_ICON_WARNING, 0}, L"Embossed background"},
     {{144}},
 };
 
 OPTTBLREC g_OptCPE_CP_Placement[] = {
+    {{144, "CPE_CP_Front", 0, 0, OPTROW_ICON_WARNING, 0}, L"Front"},
+    {{144, "CPE_CP_Back", 1, 0, OPTROW_ICON_WARNING, 0}, L"Back"},
     {{144}},
 };
 
 OPTROW146 g_OptCPE_CP_Pattern[] = {
+    {{146, "CPE_CP_Pattern1", 1, 0, OPTROW_ICON_WARNING, 0}, L"Pattern 1", {1}},
+    {{146, "CPE_CP_Pattern2", 2, 0, OPTROW_ICON_WARNING, 0}, L"Pattern 2", {1}},
+    {{146, "CPE_CP_Pattern3", 3, 0, OPTROW_ICON_WARNING, 0}, L"Pattern 3", {1}},
+    {{146, "CPE_CP_Pattern4", 4, 0, OPTROW_ICON_WARNING, 0}, L"Pattern 4", {1}},
+    {{146, "CPE_CP_Pattern5", 5, 0, OPTROW_ICON_WARNING, 0}, L"Pattern 5", {1}},
+    {{146, "CPE_CP_Pattern6", 6, 0, OPTROW_ICON_WARNING, 0}, L"Pattern 6", {1}},
+    {{146, "CPE_CP_Pattern7", 7, 0, OPTROW_ICON_WARNING, 0}, L"Pattern 7", {1}},
+    {{146, "CPE_CP_Pattern8", 8, 0, OPTROW_ICON_WARNING, 0}, L"Pattern 8", {1}},
     {{146}},
 };
 
 OPTTBLREC g_OptCPE_CP_Color2[] = {
+    {{144, "CPE_CP_Black", 1, 0, OPTROW_ICON_WARNING, 0}, L"Black"},
+    {{144, "CPE_CP_Magenta", 6, 0, OPTROW_ICON_WARNING, 0}, L"Magenta"},
+    {{144, "CPE_CP_Cyan", 7, 0, OPTROW_ICON_WARNING, 0}, L"Cyan"},
     {{144}},
 };
 
 OPTTBLREC g_OptCPE_SS_Placement[] = {
+    {{144, "CPE_SS_Front", 0, 0, OPTROW_ICON_WARNING, 0}, L"Front"},
+    {{144, "CPE_SS_Back", 1, 0, OPTROW_ICON_WARNING, 0}, L"Back"},
     {{144}},
 };
 
 OPTTBLREC g_OptCPE_SS_Color2[] = {
+    {{144, "CPE_SS_Black", 1, 0, OPTROW_ICON_WARNING, 0}, L"Black"},
+    {{144, "CPE_SS_Magenta", 6, 0, OPTROW_ICON_WARNING, 0}, L"Magenta"},
+    {{144, "CPE_SS_Cyan", 7, 0, OPTROW_ICON_WARNING, 0}, L"Cyan"},
     {{144}},
 };
 

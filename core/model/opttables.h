@@ -234,3 +234,17 @@ extern OPTTBLREC g_OptCPE_CompositeMethod[];
 extern OPTTBLREC g_OptDateTime[];
 extern OPTTBLREC g_OptPageNumber[];
 extern OPTTBLREC g_OptNumbering[];
+
+// The copy-protect stamp list (cpestamps.cpp): the table the model's
+// dialog type uses, its rows kept at start-up, and the names of a device's
+// stamp list (388 bytes: an i16 count, then from byte 4 up to eight
+// 48-byte entries {u32 number, u8 registered, UTF-8 name}) put on the
+// machine-setting rows, at most 31 characters each.
+constexpr int CPE_DEVSTAMP_MAX = 8;
+constexpr int CPE_DEVSTAMP_FIRST = 4;
+constexpr int CPE_DEVSTAMP_ENTRY = 48;
+constexpr int CPE_DEVSTAMP_NAMELEN = 31;
+constexpr int CPE_DEVSTAMP_SIZE = 388;
+OPTROW146* GetCpeStampTable(void);
+void KeepCpeStampDefaults(void);
+void RenameCpeStamps(const BYTE* pDevList);

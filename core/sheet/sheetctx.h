@@ -70,6 +70,7 @@ struct PAGEDATA {
     BYTE  byPresetData[512];              // preset records of the sheet
     BYTE  nDateTimeTarget;                // 1 copy-protect, 2 date/page print
     BYTE  byDateTimeDlgState;
+    BYTE  byDistNumSel;                   // 1 copy-protect, else header/footer
     DWORD dwStateFlags;                   // PDSF_* bits
     DWORD dwColorPaneState[7];
     DWORD dwAuthState;

@@ -517,6 +517,65 @@ static void CaptureColorDialogs(HOSTSHEET* pSheet, HWND hSheet)
         DestroyHostSheet(pFull);
 }
 
+// The copy-protect dialogs opened over the first page with its context, as
+// the watermark page's buttons open them, with the demo printer's device
+// answering: the tabbed dialog of the model's type and of the first type
+// (each tab), the pattern-and-string dialog, the two colour dialogs and
+// the start number dialog.
+typedef INT_PTR(WINAPI* PFN_OpenCopyProtectDlg)(HWND, DWORD, DWORD);
+static const WCHAR* s_pszCopyProtectName = L"";
+
+static void CALLBACK CaptureCopyProtectTimer(HWND hDlg, UINT, UINT_PTR idTimer, DWORD)
+{
+    KillTimer(hDlg, idTimer);
+    SetWindowPos(hDlg, HWND_TOP, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
+    HWND hTab = GetDlgItem(hDlg, IDC_CPE_TAB);
+    int n = hTab ? (int)SendMessageW(hTab, TCM_GETITEMCOUNT, 0, 0) : 1;
+    for (int t = 0; t < n; t++) {
+        WCHAR szName[64];
+        if (hTab) {
+            NMHDR nm = {hTab, IDC_CPE_TAB, (UINT)TCN_SELCHANGING};
+            SendMessageW(hDlg, WM_NOTIFY, IDC_CPE_TAB, (LPARAM)&nm);
+            SendMessageW(hTab, TCM_SETCURSEL, t, 0);
+            nm.code = (UINT)TCN_SELCHANGE;
+            SendMessageW(hDlg, WM_NOTIFY, IDC_CPE_TAB, (LPARAM)&nm);
+            wsprintfW(szName, L"%s-tab%d.png", s_pszCopyProtectName, t);
+        } else {
+            wsprintfW(szName, L"%s.png", s_pszCopyProtectName);
+        }
+        RedrawWindow(hDlg, NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+        WriteWindowPicture(hDlg, FALSE, szName);
+    }
+    PostMessageW(hDlg, WM_COMMAND, IDCANCEL, 0);
+}
+
+static void CaptureCopyProtectDialogs(HOSTSHEET* pSheet, HWND hSheet)
+{
+    PFN_OpenCopyProtectDlg pfnOpen =
+        (PFN_OpenCopyProtectDlg)(void*)GetProcAddress(GetHostSheetLibrary(pSheet), "Diag_OpenCopyProtectDlg");
+    OEMDEV* pDev = GetHostSheetOEMDev(pSheet);
+    SendMessageW(hSheet, PSM_SETCURSEL, 0, 0);
+    HWND hPage = (HWND)SendMessageW(hSheet, PSM_INDEXTOHWND, 0, 0);
+    if (!pfnOpen || !pDev || !hPage)
+        return;
+    static const struct { DWORD dwId, dwType; const WCHAR* pszName; } kDialogs[] = {
+        {IDD_COPYPROTECTEDIT, 0, L"dialog-2124"}, {IDD_COPYPROTECTEDIT, 1, L"dialog-2124-type1"},
+        {IDD_COPYPROTECTEDIT_T3, 0, L"dialog-198"}, {IDD_CPE_CP_COLOR, 0, L"dialog-2090"},
+        {IDD_CPE_SS_COLOR, 0, L"dialog-2103"},     {IDD_DISTNUMEDIT, 0, L"dialog-183"},
+    };
+    OEMDEV saved = *pDev;
+    for (const auto& d : kDialogs) {
+        s_pszCopyProtectName = d.pszName;
+        s_pfnCaptureTimer = CaptureCopyProtectTimer;
+        s_hDialogHook = SetWindowsHookExW(WH_CBT, DialogOpenHook, NULL, GetCurrentThreadId());
+        pfnOpen(hPage, d.dwId, d.dwType);
+        if (s_hDialogHook)
+            UnhookWindowsHookEx(s_hDialogHook);
+        s_hDialogHook = NULL;
+    }
+    *pDev = saved;
+}
+
 // The preview box of the first page that has one, for each devmode of the
 // demo set; the sheet's devmode is put back afterwards.
 static void CapturePreviewBoxes(HOSTSHEET* pSheet, HWND hSheet)
@@ -602,6 +661,10 @@ static void CALLBACK PictureTimerProc(HWND, UINT, UINT_PTR idTimer, DWORD)
             s_nFromButtons++;
         }
     CaptureColorDialogs(pSheet, hSheet);
+    CaptureCopyProtectDialogs(pSheet, hSheet);
+    for (WORD w : {IDD_COPYPROTECTEDIT, IDD_CPE_TEXTPANE, IDD_CPE_PATTERNPANE, IDD_CPE_PATTERNPANE_T2,
+                   IDD_COPYPROTECTEDIT_T3, IDD_CPE_CP_COLOR, IDD_CPE_SS_COLOR, IDD_DISTNUMEDIT})
+        captured.push_back(w);
     for (WORD w : {IDD_COLORSETTING, IDD_COLORSETTING_PLUGIN, IDD_COLORSETTING_T1, IDD_COLORSETTING_T1_PLUGIN,
                    IDD_COLORSETTING_T3_PLUGIN, IDD_COLORSETTING_T4, IDD_COLORSETTING_T4_PLUGIN, IDD_COLORSETTING_T5,
                    IDD_COLORSETTING_T5_PLUGIN, IDD_MANAGEPROFILE, IDD_COLADJ_MATCH, IDD_COLADJ_BALANCE,

@@ -210,15 +210,38 @@ DWORD CRVXAPI CRVXGetDevicePermanentSetting(void* hAccess, DWORD dwKind, void* p
     return CRVX_OK;
 }
 
-// Kind 6 (copy-protect) and 8 (colour profiles): an i16 count, the records
-// left as zeros. The scenario names the counts.
+// The copy-protect stamps of "[CopyProtect]": lines "number=registered,name",
+// at most as many as the request asks and the 388-byte answer holds, each
+// in a 48-byte entry from byte 4; the count is the number of lines unless
+// "[Web] CopyProtectCount" says otherwise.
+static int PutCopyProtectStamps(SIMACCESS* a, DWORD dwMax, BYTE* pOut)
+{
+    int n = 0;
+    char szKey[32], szValue[256], szFlag[8];
+    for (; n < (int)dwMax && n < 8 && SimScenarioLine(&a->Scn, "CopyProtect", n, szKey, sizeof(szKey), szValue,
+                                                        sizeof(szValue)); n++) {
+        BYTE* pEntry = pOut + 4 + n * 48;
+        *(DWORD*)pEntry = (DWORD)atoi(szKey);
+        SimPart(szValue, 0, szFlag, sizeof(szFlag));
+        pEntry[4] = (BYTE)atoi(szFlag);
+        const char* pszName = szValue;
+        while (*pszName && *pszName != ',')
+            pszName++;
+        SimPutText(&a->Scn, (char*)pEntry + 5, 43, *pszName ? pszName + 1 : "");
+    }
+    return n;
+}
+
+// Kind 6 (copy-protect) and 8 (colour profiles): an i16 count, the
+// profile records left as zeros. The scenario names the counts.
 DWORD CRVXAPI CRVXGetFileInfo(void* hAccess, DWORD dwKind, const DWORD* pRequest, void* pOut)
 {
     SIMACCESS* a = (SIMACCESS*)hAccess;
     SimJournal("CRVXGetFileInfo kind=%lu max=%lu", dwKind, pRequest ? pRequest[2] : 0);
     if (!pOut || !pRequest || !Answers(a) || (dwKind != 6 && dwKind != 8))
         return Fail("ConnectionError");
-    *(SHORT*)pOut = (SHORT)SimScenarioInt(&a->Scn, "Web", dwKind == 6 ? "CopyProtectCount" : "ProfileCount", 0);
+    int nStamps = dwKind == 6 ? PutCopyProtectStamps(a, pRequest[2], (BYTE*)pOut) : 0;
+    *(SHORT*)pOut = (SHORT)SimScenarioInt(&a->Scn, "Web", dwKind == 6 ? "CopyProtectCount" : "ProfileCount", nStamps);
     return CRVX_OK;
 }
 
