@@ -234,3 +234,29 @@ extern "C" INT_PTR WINAPI Diag_OpenCopyProtectDlg(HWND hPage, DWORD dwTemplateId
     g_CapsBlock->CopyProtect_DlgType = dwModelType;
     return r;
 }
+
+/***********************************************************************
+ *  Diag_OpenDateTimeDlg (exported for the host's pictures)
+ *
+ * Opens a date/time dialog over a document page with the page's context:
+ * 0 the stamp dialog in the model's form, 1 the stamp dialog's short form,
+ * 2 the format dialog of the stamp's date and time.
+ */
+extern "C" INT_PTR WINAPI Diag_OpenDateTimeDlg(HWND hPage, DWORD dwWhich)
+{
+    PAGECTX* pCtx = GetPageCtxFromWnd(hPage);
+    if (!pCtx || dwWhich > 2)
+        return -1;
+    if (dwWhich == 2) {
+        if (PAGEDATA* pData = GetCtxPageData(pCtx))
+            pData->nDateTimeTarget = 2;
+        return Popup_DateTimeFormatDlg(hPage, pCtx);
+    }
+    DWORD dwType = g_CapsBlock ? g_CapsBlock->DateTimePage_DlgType : 1;
+    if (dwWhich == 1 && g_CapsBlock)
+        g_CapsBlock->DateTimePage_DlgType = 2;
+    INT_PTR r = Popup_DateTimePageEditDlg(hPage, pCtx);
+    if (g_CapsBlock)
+        g_CapsBlock->DateTimePage_DlgType = dwType;
+    return r;
+}

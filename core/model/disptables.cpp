@@ -462,11 +462,28 @@ DISPSTRREC g_DispWatermark[] = {
 
 DISPSTRREC g_DispDateTimeFormat[] = {
     {{2083}, {}, "Dlg_DateTimeFormat"},
+    {{2084}, {}, "DateFormat"},
+    {{2086}, {}, "TimeFormat"},
+    {{2088}, {}, "DateTimePreview"},
     {},
 };
 
 DISPSTRREC g_DispDateTimePageEdit[] = {
     {{2055}, {}, "Dlg_DateTimePageEdit"},
+    {{2237}, {}, "DPE_DateTime"},
+    {{2058}, {}, "DPE_DateTimeFormat"},
+    {{2060}, {}, "DPE_DateTimeEdit"},
+    {{1041}, {}, "DPE_DateTimePagetoPrint"},
+    {{2063}, {}, "DPE_DateTimeColor"},
+    {{2065}, {}, "DPE_DateTimePosition"},
+    {{2239}, {}, "DPE_PageNumber"},
+    {{1604}, {}, "DPE_PageNumStartPage"},
+    {{1390}, {}, "DPE_PageNumStartPageRange"},
+    {{1606}, {}, "DPE_PageNumStartNum"},
+    {{1392}, {}, "DPE_PageNumStartNumRange"},
+    {{2077}, {}, "DPE_PageNumPrintCover"},
+    {{2079}, {}, "DPE_PageNumColor"},
+    {{2081}, {}, "DPE_PageNumPosition"},
     {},
 };
 

@@ -417,34 +417,77 @@ OPTTBLREC g_OptCP_Angle[] = {
 };
 
 OPTTBLREC g_OptDateFormat[] = {
+    {{144, "DateFormat_YYMMDD", 0, 0, OPTROW_ICON_WARNING, 0}, {}},
+    {{144, "DateFormat_DDMYYYY", 3, 0, OPTROW_ICON_WARNING, 0}, {}},
+    {{144, "DateFormat_MDDYYYY", 1, 0, OPTROW_ICON_WARNING, 0}, {}},
+    {{144, "DateFormat_DDMMYY", 4, 0, OPTROW_ICON_WARNING, 0}, {}},
+    {{144, "DateFormat_MMDDYY", 2, 0, OPTROW_ICON_WARNING, 0}, {}},
     {{144}},
 };
 
 OPTTBLREC g_OptTimeFormat[] = {
+    {{144, "TimeFormat_HMMI", 1, 0, OPTROW_ICON_WARNING, 0}, {}},
+    {{144, "TimeFormat_HHMM", 2, 0, OPTROW_ICON_WARNING, 0}, {}},
     {{144}},
 };
 
 OPTTBLREC g_OptDPE_DateTimePagetoPrint[] = {
+    {{144, "DPE_DateTimeAllPages", 1, 0, OPTROW_ICON_WARNING, 0}, {}},
+    {{144, "DPE_DateTime1stPageOnly", 2, 0, OPTROW_ICON_WARNING, 0}, {}},
     {{144}},
 };
 
 OPTTBLREC g_OptDPE_DateTimeColor[] = {
+    {{144, "DPE_DateTimeBlack", 1, 0, OPTROW_ICON_WARNING, 0}, {}},
+    {{144, "DPE_DateTimeRed", 2, 0, OPTROW_ICON_WARNING, 0}, {}},
+    {{144, "DPE_DateTimeGreen", 3, 0, OPTROW_ICON_WARNING, 0}, {}},
+    {{144, "DPE_DateTimeBlue", 4, 0, OPTROW_ICON_WARNING, 0}, {}},
+    {{144, "DPE_DateTimeYellow", 5, 0, OPTROW_ICON_WARNING, 0}, {}},
+    {{144, "DPE_DateTimeMagenta", 6, 0, OPTROW_ICON_WARNING, 0}, {}},
+    {{144, "DPE_DateTimeCyan", 7, 0, OPTROW_ICON_WARNING, 0}, {}},
     {{144}},
 };
 
 OPTTBLREC g_OptDPE_DateTimePosition[] = {
+    {{144, "DPE_DateTimeTopLeft", 1, 0, OPTROW_ICON_WARNING, 0}, {}},
+    {{144, "DPE_DateTimeTop", 2, 0, OPTROW_ICON_WARNING, 0}, {}},
+    {{144, "DPE_DateTimeTopRight", 3, 0, OPTROW_ICON_WARNING, 0}, {}},
+    {{144, "DPE_DateTimeLeft", 4, 0, OPTROW_ICON_WARNING, 0}, {}},
+    {{144, "DPE_DateTimeCenter", 5, 0, OPTROW_ICON_WARNING, 0}, {}},
+    {{144, "DPE_DateTimeRight", 6, 0, OPTROW_ICON_WARNING, 0}, {}},
+    {{144, "DPE_DateTimeBottomLeft", 7, 0, OPTROW_ICON_WARNING, 0}, {}},
+    {{144, "DPE_DateTimeBottom", 8, 0, OPTROW_ICON_WARNING, 0}, {}},
+    {{144, "DPE_DateTimeBottomRight", 9, 0, OPTROW_ICON_WARNING, 0}, {}},
     {{144}},
 };
 
 OPTTBLREC g_OptDPE_PageNumPrintCover[] = {
+    {{144, "DPE_PageNumPrintFBCover", 1, 0, OPTROW_ICON_WARNING, 0}, {}},
+    {{144, "DPE_PageNumPrintBCover", 2, 0, OPTROW_ICON_WARNING, 0}, {}},
     {{144}},
 };
 
 OPTTBLREC g_OptDPE_PageNumColor[] = {
+    {{144, "DPE_PageNumBlack", 1, 0, OPTROW_ICON_WARNING, 0}, {}},
+    {{144, "DPE_PageNumRed", 2, 0, OPTROW_ICON_WARNING, 0}, {}},
+    {{144, "DPE_PageNumGreen", 3, 0, OPTROW_ICON_WARNING, 0}, {}},
+    {{144, "DPE_PageNumBlue", 4, 0, OPTROW_ICON_WARNING, 0}, {}},
+    {{144, "DPE_PageNumYellow", 5, 0, OPTROW_ICON_WARNING, 0}, {}},
+    {{144, "DPE_PageNumMagenta", 6, 0, OPTROW_ICON_WARNING, 0}, {}},
+    {{144, "DPE_PageNumCyan", 7, 0, OPTROW_ICON_WARNING, 0}, {}},
     {{144}},
 };
 
 OPTTBLREC g_OptDPE_PageNumPosition[] = {
+    {{144, "DPE_PageNumTopLeft", 1, 0, OPTROW_ICON_WARNING, 0}, {}},
+    {{144, "DPE_PageNumTop", 2, 0, OPTROW_ICON_WARNING, 0}, {}},
+    {{144, "DPE_PageNumTopRight", 3, 0, OPTROW_ICON_WARNING, 0}, {}},
+    {{144, "DPE_PageNumLeft", 4, 0, OPTROW_ICON_WARNING, 0}, {}},
+    {{144, "DPE_PageNumCenter", 5, 0, OPTROW_ICON_WARNING, 0}, {}},
+    {{144, "DPE_PageNumRight", 6, 0, OPTROW_ICON_WARNING, 0}, {}},
+    {{144, "DPE_PageNumBottomLeft", 7, 0, OPTROW_ICON_WARNING, 0}, {}},
+    {{144, "DPE_PageNumBottom", 8, 0, OPTROW_ICON_WARNING, 0}, {}},
+    {{144, "DPE_PageNumBottomRight", 9, 0, OPTROW_ICON_WARNING, 0}, {}},
     {{144}},
 };
 

@@ -931,6 +931,26 @@ std::vector<Pic> BuildCatalogue(void)
         Frame(d, 4, 11, 12, 15, EDGE);
         Fill(d, 12, 8, 14, 9, RGB(90, 200, 90));
     });
+    // The stamps' colours, sharing the mask 1063: black 1068, red 1072,
+    // green 1070, blue 1067, yellow 1073, magenta 1071, cyan 1069.
+    static const struct { int id; COLORREF c; } kStampColour[] = {
+        {1068, RGB(30, 30, 30)},  {1072, RGB(215, 40, 40)},  {1070, RGB(40, 160, 70)}, {1067, RGB(40, 90, 210)},
+        {1073, RGB(250, 220, 0)}, {1071, RGB(225, 0, 125)},  {1069, RGB(0, 170, 230)},
+    };
+    for (const auto& sc : kStampColour)
+        pair(sc.id, 1063, 16, 16, [=](HDC d, int w, int h) {
+            Fill(d, 2, 2, w - 2, h - 2, sc.c);
+            Frame(d, 2, 2, w - 2, h - 2, EDGE);
+        });
+    // A stamp's place on the sheet: nine positions, each a cell in the
+    // colours of a choice and one greyed.
+    strip(1064, 1065, 18, [](HDC d, int y, int i) {
+        int l, t, r, b;
+        MiniSheet(d, 0, y, false, &l, &t, &r, &b);
+        int pos = i / 2, col = pos % 3, row = pos / 3;
+        int x = l + 3 + col * (r - l - 10) / 2, yy = t + 3 + row * (b - t - 9) / 2;
+        Fill(d, x, yy, x + 4, yy + 3, i % 2 ? OFFGREY : ACCENT);
+    });
     return v;
 }
 

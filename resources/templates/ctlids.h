@@ -768,5 +768,48 @@
 #define IDC_DN_PLAIN              2168
 #define IDC_DN_PREVIEW_LABEL      2088
 #define IDC_DN_SAMPLE             2169
+// Date and time format dialog.
+#define IDD_DATETIMEFMT           2083
+#define IDC_DTF_DATE_LABEL        2084
+#define IDC_DTF_DATE_COMBO        2085
+#define IDC_DTF_TIME_CHECK        2086
+#define IDC_DTF_TIME_COMBO        2087
+#define IDC_DTF_SAMPLE_LABEL      2088
+#define IDC_DTF_SAMPLE            2089
+
+// Date/time and page-number stamp dialog: the full form with colour and
+// position lists, and the short form without them.
+#define IDD_DATETIMEPAGE          2055
+#define IDD_DATETIMEPAGE_SHORT    191
+#define IDC_DPE_DT_GROUP          1703
+#define IDC_DPE_DATETIME          2237
+#define IDC_DPE_STOP_DATETIME     2195
+#define IDC_DPE_FORMAT_LABEL      2058
+#define IDC_DPE_SAMPLE            2059
+#define IDC_DPE_FORMAT_BUTTON     2060
+#define IDC_DPE_STOP_FORMAT       2236
+#define IDC_DPE_PAGES_LABEL       1041
+#define IDC_DPE_PAGES_COMBO       2238
+#define IDC_DPE_DTCOLOR_LABEL     2063
+#define IDC_DPE_DTCOLOR_COMBO     2064
+#define IDC_DPE_DTPOS_LABEL       2065
+#define IDC_DPE_DTPOS_COMBO       2066
+#define IDC_DPE_PN_GROUP          1704
+#define IDC_DPE_PAGENUMBER        2239
+#define IDC_DPE_STOP_PAGENUMBER   2196
+#define IDC_DPE_STARTPAGE_LABEL   1604
+#define IDC_DPE_STARTPAGE_EDIT    2240
+#define IDC_DPE_STARTPAGE_UPDOWN  1376
+#define IDC_DPE_STARTPAGE_RANGE   1390
+#define IDC_DPE_STARTNUM_LABEL    1606
+#define IDC_DPE_STARTNUM_EDIT     2241
+#define IDC_DPE_STARTNUM_UPDOWN   1378
+#define IDC_DPE_STARTNUM_RANGE    1392
+#define IDC_DPE_COVER_CHECK       2077
+#define IDC_DPE_COVER_COMBO       1051
+#define IDC_DPE_PNCOLOR_LABEL     2079
+#define IDC_DPE_PNCOLOR_COMBO     2080
+#define IDC_DPE_PNPOS_LABEL       2081
+#define IDC_DPE_PNPOS_COMBO       2082
 
 #endif

@@ -576,6 +576,58 @@ static void CaptureCopyProtectDialogs(HOSTSHEET* pSheet, HWND hSheet)
     *pDev = saved;
 }
 
+// The date/time and page-number stamp dialog in both forms and the format
+// dialog of its date and time, over the first page with its context and a
+// stamp of each kind set; the sheet's devmode is put back afterwards.
+typedef INT_PTR(WINAPI* PFN_OpenDateTimeDlg)(HWND, DWORD);
+static const WCHAR* s_pszDateTimePicture;
+
+static void CALLBACK CaptureDateTimeDialogTimer(HWND hDlg, UINT, UINT_PTR idTimer, DWORD)
+{
+    KillTimer(hDlg, idTimer);
+    // On the screen's surface only what lies on the screen is drawn.
+    SetWindowPos(hDlg, HWND_TOP, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
+    RedrawWindow(hDlg, NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    if (s_pszDateTimePicture)
+        WriteWindowPicture(hDlg, FALSE, s_pszDateTimePicture);
+    PostMessageW(hDlg, WM_COMMAND, IDCANCEL, 0);
+}
+
+static void CaptureDateTimeDialogs(HOSTSHEET* pSheet, HWND hSheet)
+{
+    PFN_OpenDateTimeDlg pfnOpen =
+        (PFN_OpenDateTimeDlg)(void*)GetProcAddress(GetHostSheetLibrary(pSheet), "Diag_OpenDateTimeDlg");
+    OEMDEV* pDev = GetHostSheetOEMDev(pSheet);
+    SendMessageW(hSheet, PSM_SETCURSEL, 0, 0);
+    HWND hPage = (HWND)SendMessageW(hSheet, PSM_INDEXTOHWND, 0, 0);
+    if (!pfnOpen || !pDev || !hPage)
+        return;
+    OEMDEV saved = *pDev;
+    pDev->DateTimePageNo.bDateTime = 1;
+    pDev->DateTimePageNo.nDT_Color = 2;
+    pDev->DateTimePageNo.nDT_Position = 9;
+    pDev->DateTimePageNo.bPageNo = 1;
+    pDev->DateTimePageNo.nPN_StartPage = 2;
+    pDev->DateTimePageNo.nPN_StartNum = 5;
+    pDev->DPE_DateTime.wDateFormat = 0;
+    pDev->DPE_DateTime.bTimeFormat = 1;
+    pDev->DPE_DateTime.wTimeFormat = 2;
+    static const struct { DWORD dwWhich; const WCHAR* pszName; } kDialogs[] = {
+        {0, L"dialog-2055.png"}, {1, L"dialog-191.png"}, {2, L"dialog-2083.png"},
+    };
+    for (const auto& d : kDialogs) {
+        s_pszDateTimePicture = d.pszName;
+        s_pfnCaptureTimer = CaptureDateTimeDialogTimer;
+        s_hDialogHook = SetWindowsHookExW(WH_CBT, DialogOpenHook, NULL, GetCurrentThreadId());
+        pfnOpen(hPage, d.dwWhich);
+        if (s_hDialogHook)
+            UnhookWindowsHookEx(s_hDialogHook);
+        s_hDialogHook = NULL;
+    }
+    s_pszDateTimePicture = NULL;
+    *pDev = saved;
+}
+
 // The preview box of the first page that has one, for each devmode of the
 // demo set; the sheet's devmode is put back afterwards.
 static void CapturePreviewBoxes(HOSTSHEET* pSheet, HWND hSheet)
@@ -664,6 +716,9 @@ static void CALLBACK PictureTimerProc(HWND, UINT, UINT_PTR idTimer, DWORD)
     CaptureCopyProtectDialogs(pSheet, hSheet);
     for (WORD w : {IDD_COPYPROTECTEDIT, IDD_CPE_TEXTPANE, IDD_CPE_PATTERNPANE, IDD_CPE_PATTERNPANE_T2,
                    IDD_COPYPROTECTEDIT_T3, IDD_CPE_CP_COLOR, IDD_CPE_SS_COLOR, IDD_DISTNUMEDIT})
+        captured.push_back(w);
+    CaptureDateTimeDialogs(pSheet, hSheet);
+    for (WORD w : {IDD_DATETIMEPAGE, IDD_DATETIMEPAGE_SHORT, IDD_DATETIMEFMT})
         captured.push_back(w);
     for (WORD w : {IDD_COLORSETTING, IDD_COLORSETTING_PLUGIN, IDD_COLORSETTING_T1, IDD_COLORSETTING_T1_PLUGIN,
                    IDD_COLORSETTING_T3_PLUGIN, IDD_COLORSETTING_T4, IDD_COLORSETTING_T4_PLUGIN, IDD_COLORSETTING_T5,
