@@ -185,6 +185,18 @@ static int TitleWidth(HWND hList, int nCol)
            2 * HeaderMargin(hList);
 }
 
+// The location column keeps the width it opens with: room for its title
+// and for the longest location the model has, so no location is cut.
+static int LocationColumnWidth(HWND hList)
+{
+    int w = TitleWidth(hList, 2);
+    for (const OPTROW272* r = LocationRows(); r && r->hdr.szKeyword[0]; r++) {
+        int t = (int)SendMessageW(hList, LVM_GETSTRINGWIDTHW, 0, (LPARAM)r->szText) + 2 * HeaderMargin(hList);
+        w = t > w ? t : w;
+    }
+    return w;
+}
+
 static int WidestText(HWND hDlg, int nId, int nCol)
 {
     int nMax = 0;
@@ -305,7 +317,7 @@ static void InsertColumns(HWND hDlg)
             LVCOLUMNW col = {};
             col.mask = LVCF_TEXT | LVCF_WIDTH | LVCF_SUBITEM;
             col.pszText = (LPWSTR)g_OptOvlFormColumns[c].szText;
-            col.cx = TitleWidth(h, c);
+            col.cx = c == 2 ? LocationColumnWidth(h) : TitleWidth(h, c);
             col.iSubItem = c;
             SendMessageW(h, LVM_INSERTCOLUMNW, c, (LPARAM)&col);
         }

@@ -222,7 +222,10 @@ static void SetInfoTabStop(HWND hDlg)
     if (hOld)
         SelectObject(hdc, hOld);
     ReleaseDC(hBox, hdc);
-    int nBase = LOWORD(GetDialogBaseUnits());
+    // The dialog's own horizontal base unit: the pixels of 4 dialog units.
+    RECT rcUnit = {0, 0, 4, 8};
+    MapDialogRect(hDlg, &rcUnit);
+    int nBase = rcUnit.right;
     int nStop = nWidest * 4 / (nBase ? nBase : 1) + 4;
     SendMessageW(hBox, EM_SETTABSTOPS, 1, (LPARAM)&nStop);
 }

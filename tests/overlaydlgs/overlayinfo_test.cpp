@@ -117,8 +117,9 @@ TEST_F(SoftInfo, OkWithoutAPagesChoiceStaysOpenAndCancelKeepsWhatWasWritten) {
     bool stayed = false;
     INT_PTR r = RunDialog(Info, s, [&](HWND dlg) {
         EXPECT_EQ(SendDlgItemMessageW(dlg, IDC_OI_PAGES, CB_GETCURSEL, 0, 0), CB_ERR);
+        ShowWindow(dlg, SW_SHOWNA);   // ending the dialog hides it
         Click(dlg, IDOK);
-        stayed = IsWindow(dlg) && IsWindowVisible(dlg);
+        stayed = IsWindowVisible(dlg) != FALSE;
         Choose(dlg, IDC_OI_PLACEMENT, ComboIndexOf(dlg, IDC_OI_PLACEMENT, 1));
         Click(dlg, IDCANCEL);
     });
