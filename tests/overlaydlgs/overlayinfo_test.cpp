@@ -129,6 +129,26 @@ TEST_F(SoftInfo, OkWithoutAPagesChoiceStaysOpenAndCancelKeepsWhatWasWritten) {
     EXPECT_EQ(s.Dev().nOverlay, 77);
 }
 
+TEST_F(SoftInfo, DefaultTakesThePagesAndSideOfTheSheetsDefault) {
+    const OEMDEV* def = GetCtxDefOEMDev(&s.ctx);
+    ASSERT_NE(def, nullptr);
+    s.Dev().nOverlay = def->nOverlay == 5 ? 4 : 5;
+    s.Dev().nFormLaying = def->nFormLaying ? 0 : 1;
+    int pages = -1, side = -1;
+    RunDialog(Info, s, [&](HWND dlg) {
+        Click(dlg, IDC_DEFAULT);
+        pages = (int)SendDlgItemMessageW(dlg, IDC_OI_PAGES, CB_GETCURSEL, 0, 0);
+        side = (int)SendDlgItemMessageW(dlg, IDC_OI_PLACEMENT, CB_GETCURSEL, 0, 0);
+        EXPECT_EQ(pages, ComboIndexOf(dlg, IDC_OI_PAGES, def->nOverlay));
+        EXPECT_EQ(side, ComboIndexOf(dlg, IDC_OI_PLACEMENT, def->nFormLaying));
+        Click(dlg, IDCANCEL);
+    });
+    EXPECT_GE(pages, 0);
+    EXPECT_GE(side, 0);
+    EXPECT_EQ(s.Dev().nOverlay, def->nOverlay);
+    EXPECT_EQ(s.Dev().nFormLaying, def->nFormLaying);
+}
+
 TEST_F(SoftInfo, BrowseSelectsAKnownFileInAnotherCaseAndRegistersANewOne) {
     std::wstring memo = WriteForm(L"MEMO.TFO", FormFile(1, "Memo", nullptr, 2100, 2970, 1, 2, 600));
     std::wstring notForm = WriteForm(L"TEXT.TFO", std::vector<uint8_t>(200, 'x'));
