@@ -138,6 +138,9 @@ BOOL BuildUserKeyPath(const WCHAR* pszMaker, const WCHAR* pszDriver, const WCHAR
 
 // Operating system and locale.
 int GetOSVersionCode(void);
+// Tests replace the answer of GetOSVersionCode (NULL restores the system's).
+typedef int (*OSVERSIONPROC)(void);
+void SetOSVersionProc(OSVERSIONPROC pfn);
 int OSVersionCodeOf(DWORD dwPlatformId, DWORD dwMajor, DWORD dwMinor);
 int GetLocaleCountry(void);
 // The country code of the user's default locale, which the locale-dependent

@@ -18,8 +18,17 @@ int OSVersionCodeOf(DWORD dwPlatformId, DWORD dwMajor, DWORD dwMinor)
     return 4;
 }
 
+static OSVERSIONPROC s_pfnOSVersion;
+
+void SetOSVersionProc(OSVERSIONPROC pfn)
+{
+    s_pfnOSVersion = pfn;
+}
+
 int GetOSVersionCode(void)
 {
+    if (s_pfnOSVersion)
+        return s_pfnOSVersion();
     OSVERSIONINFOW vi;
     ZeroMemory(&vi, sizeof(vi));
     vi.dwOSVersionInfoSize = sizeof(vi);

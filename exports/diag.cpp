@@ -9,6 +9,8 @@
 #include "pages/quality/colorpanes.h"
 #include "pages/watermark/copyprotect.h"
 #include "pages/watermark/wodialogs.h"
+#include "pages/watermark/wodialogs.h"
+#include "lists/formlists.h"
 
 extern "C" BOOL WINAPI Diag_GetStartupInfo(WUDXSTARTUPINFO* pInfo)
 {
@@ -258,5 +260,82 @@ extern "C" INT_PTR WINAPI Diag_OpenDateTimeDlg(HWND hPage, DWORD dwWhich)
     INT_PTR r = Popup_DateTimePageEditDlg(hPage, pCtx);
     if (g_CapsBlock)
         g_CapsBlock->DateTimePage_DlgType = dwType;
+    return r;
+}
+
+/***********************************************************************
+ *  Diag_OpenOverlayDlg (exported for the host's pictures)
+ *
+ * Opens an overlay dialog over a document page with the page's context:
+ * 0 the information dialog of form files with pszFormFile registered and
+ * chosen, 1 the information dialog of device forms, 2 and 3 the form
+ * management dialog in its two forms (127, 194), the last three over a list
+ * of two registered device forms. The model's switches, the sheet's list,
+ * its overlay state and the job's devmode are put back afterwards.
+ */
+extern "C" INT_PTR WINAPI Diag_OpenOverlayDlg(HWND hPage, DWORD dwWhich, const WCHAR* pszFormFile)
+{
+    PAGECTX* pCtx = GetPageCtxFromWnd(hPage);
+    PAGEDATA* pData = GetCtxPageData(pCtx);
+    OEMDEV* pDev = GetCtxOEMDev(pCtx);
+    OVLSHEETSTATE* pState = GetOvlSheetState(pCtx);
+    if (!pData || !pDev || !pState || !g_CapsBlock || dwWhich > 3)
+        return -1;
+    OEMDEV* pSavedDev = (OEMDEV*)LocalAlloc(LPTR, sizeof(OEMDEV));
+    if (!pSavedDev)
+        return -1;
+    *pSavedDev = *pDev;
+    const DWORD dwDlgType = g_CapsBlock->Overlay_DlgType, dwMgrType = g_CapsBlock->PrinterOverlay_MgrType;
+    const OVLSHEETSTATE savedState = *pState;
+    void* pSavedList = pData->pOvlFormList;
+    INT_PTR r = -1;
+    if (dwWhich == 0) {
+        g_CapsBlock->Overlay_DlgType = 1;
+        FORMFILELIST* pList = dwDlgType ? (FORMFILELIST*)pSavedList : NULL;
+        FORMFILENODE* pNode = pList && pszFormFile ? AddFormFileNode(pList, pszFormFile) : NULL;
+        if (pNode) {
+            SHORT nPos = 0;
+            for (FORMFILENODE* p = GetFormFileListHead(pList); p && p != pNode; p = p->pNext)
+                nPos++;
+            pState->pCurOvlForm = pNode;
+            pDev->bOverlay = 1;
+            pDev->nFormListPos = nPos;
+            SaveFormFileList(pList);
+            r = Popup_OverlayInfoDlg(hPage, pCtx);
+            for (FORMFILENODE* p = GetFormFileListHead(pList); p; p = p->pNext)
+                if (p == pNode) {
+                    RemoveFormFileNode(pList, pNode);
+                    break;
+                }
+            SaveFormFileList(pList);
+        }
+    } else {
+        g_CapsBlock->Overlay_DlgType = 0;
+        g_CapsBlock->PrinterOverlay_MgrType = dwWhich == 3 ? 2 : 1;
+        PRNFORMLIST* pForms = (PRNFORMLIST*)LocalAlloc(LPTR, sizeof(PRNFORMLIST));
+        if (pForms) {
+            static const struct { const char* pszFname; const char* pszName; DWORD dwLocation; } kForms[] = {
+                {"LETTER01.TFO", "Letterhead", 1},
+                {"MEMO.TFO", "Memo", 0},
+            };
+            for (const auto& f : kForms)
+                if (PRNFORMNODE* p = AddPrnFormNode(pForms, f.pszFname, f.dwLocation)) {
+                    lstrcpynA(p->szFormName, f.pszName, PRNFORM_NAME_LEN);
+                    p->bRegistered = 1;
+                }
+            pData->pOvlFormList = pForms;
+            pState->pCurOvlForm = GetPrnFormListHead(pForms);
+            pDev->bOverlay = 1;
+            pDev->nFormListPos = 0;
+            r = dwWhich == 1 ? Popup_OverlayInfoDlg(hPage, pCtx) : Popup_ManageOvlFormDlg(hPage, pCtx);
+            FreePrnFormList(pForms);
+        }
+    }
+    pData->pOvlFormList = pSavedList;
+    *pState = savedState;
+    g_CapsBlock->Overlay_DlgType = dwDlgType;
+    g_CapsBlock->PrinterOverlay_MgrType = dwMgrType;
+    *pDev = *pSavedDev;
+    LocalFree(pSavedDev);
     return r;
 }

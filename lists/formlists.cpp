@@ -186,11 +186,94 @@ static int FinishSave(HKEY hKey, DWORD nWritten, DWORD nOld)
     return 1;
 }
 
+// ---------------------------------------------------------------------------
+// Windows NT 4.0: the form-file list and the initial folder live in the INI
+// file "TDFORM.INI" of the Windows folder, one section per printer.
+// ---------------------------------------------------------------------------
+
+static const WCHAR kIniName[] = L"TDFORM.INI";
+// A count read from the file is believed up to this many forms, so a damaged
+// file cannot make loading and saving walk for ever.
+constexpr DWORD FORMLIST_INI_MAX = 1024;
+
+static BOOL IsIniStore(void)
+{
+    return GetOSVersionCode() == 0;
+}
+
+static BOOL BuildIniPath(WCHAR* pszOut, DWORD cchOut)
+{
+    WCHAR szWin[MAX_PATH] = {0};
+    UINT n = GetWindowsDirectoryW(szWin, MAX_PATH);
+    if (n == 0 || n >= MAX_PATH)
+        return FALSE;
+    BOOL bSlash = szWin[n - 1] == L'\\';
+    if (n + (bSlash ? 0 : 1) + ARRAYSIZE(kIniName) > cchOut)
+        return FALSE;
+    lstrcpyW(pszOut, szWin);
+    if (!bSlash)
+        lstrcatW(pszOut, L"\\");
+    lstrcatW(pszOut, kIniName);
+    return TRUE;
+}
+
+static DWORD ReadIniCount(const FORMFILELIST* pList)
+{
+    UINT n = GetPrivateProfileIntW(pList->szIniSection, kFormCount, 0, pList->szIniPath);
+    return n < FORMLIST_INI_MAX ? n : FORMLIST_INI_MAX;
+}
+
+static void LoadIniFormFileList(FORMFILELIST* pList, const WCHAR* pszPrinter)
+{
+    pList->bIniFile = 1;
+    if (!BuildIniPath(pList->szIniPath, MAX_PATH))
+        return;
+    lstrcpynW(pList->szIniSection, pszPrinter ? pszPrinter : L"", MAX_PATH);
+    DWORD nCount = ReadIniCount(pList);
+    for (DWORD i = 1; i <= nCount; i++) {
+        WCHAR szName[32], szPath[MAX_PATH] = {0};
+        wsprintfW(szName, L"Form%u", i);
+        GetPrivateProfileStringW(pList->szIniSection, szName, L"", szPath, MAX_PATH, pList->szIniPath);
+        if (szPath[0])
+            AddFormFileNode(pList, szPath);
+    }
+}
+
+// A failed write gives 0 like the registry's save; what was written stays.
+static int SaveIniFormFileList(FORMFILELIST* pList)
+{
+    if (!pList->szIniPath[0])
+        return 0;
+    DWORD nOld = ReadIniCount(pList), nWritten = 0;
+    for (FORMFILENODE* p = pList->pHead; p; p = p->pNext) {
+        WCHAR szName[32];
+        wsprintfW(szName, L"Form%u", nWritten + 1);
+        if (!WritePrivateProfileStringW(pList->szIniSection, szName, p->szPath, pList->szIniPath))
+            return 0;
+        nWritten++;
+    }
+    WCHAR szCount[16];
+    wsprintfW(szCount, L"%u", nWritten);
+    WritePrivateProfileStringW(pList->szIniSection, kFormCount, NULL, pList->szIniPath);
+    if (!WritePrivateProfileStringW(pList->szIniSection, kFormCount, szCount, pList->szIniPath))
+        return 0;
+    for (DWORD i = nWritten + 1; i <= nOld; i++) {
+        WCHAR szName[32];
+        wsprintfW(szName, L"Form%u", i);
+        WritePrivateProfileStringW(pList->szIniSection, szName, NULL, pList->szIniPath);
+    }
+    return 1;
+}
+
 FORMFILELIST* LoadFormFileList(const WCHAR* pszMaker, const WCHAR* pszPrinter, const WCHAR* pszDriver)
 {
     FORMFILELIST* pList = (FORMFILELIST*)LocalAlloc(LPTR, sizeof(FORMFILELIST));
     if (!pList)
         return NULL;
+    if (IsIniStore()) {
+        LoadIniFormFileList(pList, pszPrinter);
+        return pList;
+    }
     pList->hKey = OpenFormKey(pszMaker, pszPrinter, pszDriver, TRUE);
     if (!pList->hKey) {
         LocalFree(pList);
@@ -210,6 +293,8 @@ FORMFILELIST* LoadFormFileList(const WCHAR* pszMaker, const WCHAR* pszPrinter, c
 
 int SaveFormFileList(FORMFILELIST* pList)
 {
+    if (pList && pList->bIniFile)
+        return SaveIniFormFileList(pList);
     if (!pList || !pList->hKey)
         return 0;
     DWORD nOld = 0;
@@ -240,6 +325,24 @@ int FreeFormFileList(FORMFILELIST* pList)
 FORMFILENODE* GetFormFileListHead(const FORMFILELIST* pList)
 {
     return pList ? pList->pHead : NULL;
+}
+
+BOOL ReadStoredFormPath(const FORMFILELIST* pList, DWORD nNumber, WCHAR* pszOut, DWORD cchOut)
+{
+    if (!pszOut || cchOut < 2)
+        return FALSE;
+    pszOut[0] = 0;
+    if (!pList || nNumber == 0)
+        return FALSE;
+    WCHAR szName[32];
+    wsprintfW(szName, L"Form%u", nNumber);
+    if (pList->bIniFile) {
+        if (pList->szIniPath[0])
+            GetPrivateProfileStringW(pList->szIniSection, szName, L"", pszOut, cchOut, pList->szIniPath);
+    } else if (!pList->hKey || !ReadText(pList->hKey, szName, pszOut, cchOut)) {
+        pszOut[0] = 0;
+    }
+    return pszOut[0] != 0;
 }
 
 FORMFILENODE* AddFormFileNode(FORMFILELIST* pList, const WCHAR* pszPath)
@@ -551,6 +654,14 @@ void GetFormInitialDir(const WCHAR* pszMaker, const WCHAR* pszPrinter, const WCH
     if (!pszOut || cchOut == 0)
         return;
     pszOut[0] = 0;
+    if (IsIniStore()) {
+        WCHAR szIni[MAX_PATH];
+        if (BuildIniPath(szIni, MAX_PATH) && cchOut > 1)
+            GetPrivateProfileStringW(pszPrinter ? pszPrinter : L"", kFormInitialDir, L"", pszOut, cchOut, szIni);
+        if (!pszOut[0])
+            DriveRoot(pszOut, cchOut);
+        return;
+    }
     HKEY hKey = OpenFormKey(pszMaker, pszPrinter, pszDriver, FALSE);
     BOOL bRead = hKey && cchOut > 1 && ReadText(hKey, kFormInitialDir, pszOut, cchOut) && pszOut[0];
     if (hKey)
@@ -564,6 +675,12 @@ void SetFormInitialDir(const WCHAR* pszMaker, const WCHAR* pszPrinter, const WCH
 {
     if (!pszFolder)
         return;
+    if (IsIniStore()) {
+        WCHAR szIni[MAX_PATH];
+        if (BuildIniPath(szIni, MAX_PATH))
+            WritePrivateProfileStringW(pszPrinter ? pszPrinter : L"", kFormInitialDir, pszFolder, szIni);
+        return;
+    }
     HKEY hKey = OpenFormKey(pszMaker, pszPrinter, pszDriver, TRUE);
     if (!hKey)
         return;
@@ -581,4 +698,70 @@ void BuildFormFileFilter(WCHAR* pszOut, DWORD cchOut)
         n = cchOut;
     for (DWORD i = 0; i < n; i++)
         pszOut[i] = kFilter[i] == L'|' ? 0 : kFilter[i];
+}
+
+// ---------------------------------------------------------------------------
+// Texts of the forms and the sheet's overlay state
+// ---------------------------------------------------------------------------
+
+const WCHAR* GetOvlLocationText(DWORD dwLocation)
+{
+    const OPTROW272* p = g_CapsBlock ? g_CapsBlock->OvlForm_LocationList : NULL;
+    for (; p && p->hdr.szKeyword[0]; p++)
+        if (p->hdr.dwValue == dwLocation)
+            return p->szText;
+    return L"";
+}
+
+// An 8-bit text of a fixed field, converted from the system code page.
+static void FieldToWide(const char* pszField, DWORD cbField, WCHAR* pszOut, DWORD cchOut)
+{
+    char sz[PRNFORM_NAME_LEN + 1] = {0};
+    CopyMemory(sz, pszField, cbField < PRNFORM_NAME_LEN ? cbField : PRNFORM_NAME_LEN);
+    pszOut[0] = 0;
+    if (!MultiByteToWideChar(CP_ACP, 0, sz, -1, pszOut, (int)cchOut))
+        pszOut[0] = 0;
+    pszOut[cchOut - 1] = 0;
+}
+
+void FormatFormFileItem(const FORMFILENODE* pNode, WCHAR* pszOut, DWORD cchOut)
+{
+    if (!pszOut || cchOut == 0)
+        return;
+    pszOut[0] = 0;
+    if (!pNode || !pNode->szPath)
+        return;
+    const WCHAR* pszFile = wcsrchr(pNode->szPath, L'\\');
+    pszFile = pszFile ? pszFile + 1 : pNode->szPath;
+    WCHAR szName[FORMFILE_NAME_LEN + 1];
+    GetFormFileDisplayName(&pNode->Header, szName, ARRAYSIZE(szName));
+    if (szName[0])
+        _snwprintf(pszOut, cchOut, L"%s (%s)", pszFile, szName);
+    else
+        _snwprintf(pszOut, cchOut, L"%s", pszFile);
+    pszOut[cchOut - 1] = 0;
+}
+
+void FormatPrnFormItem(const PRNFORMNODE* pNode, WCHAR* pszOut, DWORD cchOut)
+{
+    if (!pszOut || cchOut == 0)
+        return;
+    pszOut[0] = 0;
+    if (!pNode)
+        return;
+    WCHAR szFname[PRNFORM_FNAME_LEN + 1], szForm[PRNFORM_NAME_LEN + 1];
+    FieldToWide(pNode->szFname, sizeof(pNode->szFname), szFname, ARRAYSIZE(szFname));
+    FieldToWide(pNode->szFormName, sizeof(pNode->szFormName), szForm, ARRAYSIZE(szForm));
+    const WCHAR* pszLoc = GetOvlLocationText(pNode->dwLocation);
+    if (szForm[0])
+        _snwprintf(pszOut, cchOut, L"%s (%s) %s", szFname, szForm, pszLoc);
+    else
+        _snwprintf(pszOut, cchOut, L"%s %s", szFname, pszLoc);
+    pszOut[cchOut - 1] = 0;
+}
+
+OVLSHEETSTATE* GetOvlSheetState(const PAGECTX* pCtx)
+{
+    PAGEDATA* pData = GetCtxPageData(pCtx);
+    return pData ? (OVLSHEETSTATE*)(pData->byPresetOvlState + OVLSHEETSTATE_OFFSET) : NULL;
 }

@@ -5,6 +5,8 @@
 #include <windows.h>
 #include <stddef.h>
 
+#include "core/sheet/sheetctx.h"
+
 constexpr DWORD FORMFILEHEADER_SIZE = 96;
 constexpr DWORD FORMFILEEXT_SIZE = 128;
 constexpr DWORD FORMFILEHEAD_BUF = FORMFILEHEADER_SIZE + FORMFILEEXT_SIZE;   // 224
@@ -76,6 +78,9 @@ struct PRNFORMLIST {
 // Form files: only local absolute paths ending in ".TFO" are form files; a
 // path of another host or a device name is never opened.
 BOOL IsLocalFormFilePath(const WCHAR* pszPath);
+// The check every path from outside (a stored list, a settings file, a
+// preset, the device) passes before it is opened as a form file.
+inline BOOL IsSafeFormFilePath(const WCHAR* pszPath) { return IsLocalFormFilePath(pszPath); }
 int CheckFormFileHeader(const WCHAR* pszPath, FORMFILEHEADER* pHeader);
 // The name shown for a form file: the 8-bit name, else the extension's.
 void GetFormFileDisplayName(const FORMFILEHEADER* pHeader, WCHAR* pszOut, DWORD cchOut);
@@ -84,6 +89,9 @@ FORMFILELIST* LoadFormFileList(const WCHAR* pszMaker, const WCHAR* pszPrinter, c
 int SaveFormFileList(FORMFILELIST* pList);
 int FreeFormFileList(FORMFILELIST* pList);
 FORMFILENODE* GetFormFileListHead(const FORMFILELIST* pList);
+// The stored path "Form%d" (numbered from 1) of a loaded list, read from its
+// key or INI section; FALSE when it is missing or empty.
+BOOL ReadStoredFormPath(const FORMFILELIST* pList, DWORD nNumber, WCHAR* pszOut, DWORD cchOut);
 FORMFILENODE* AddFormFileNode(FORMFILELIST* pList, const WCHAR* pszPath);
 int RemoveFormFileNode(FORMFILELIST* pList, FORMFILENODE* pNode);
 
@@ -112,6 +120,26 @@ void GetFormInitialDir(const WCHAR* pszMaker, const WCHAR* pszPrinter, const WCH
 void SetFormInitialDir(const WCHAR* pszMaker, const WCHAR* pszPrinter, const WCHAR* pszDriver,
                        const WCHAR* pszFolder);
 void BuildFormFileFilter(WCHAR* pszOut, DWORD cchOut);
+
+// The display text of the "OvlForm_Location" option of a value; empty when
+// the model has none.
+const WCHAR* GetOvlLocationText(DWORD dwLocation);
+// The text of a form in the form lists of the watermark page and the overlay
+// information dialog: "FILE.TFO (form name)" or "FILE.TFO" for a form file,
+// "FNAME (form name) location" or "FNAME location" for a device form.
+void FormatFormFileItem(const FORMFILENODE* pNode, WCHAR* pszOut, DWORD cchOut);
+void FormatPrnFormItem(const PRNFORMNODE* pNode, WCHAR* pszOut, DWORD cchOut);
+
+// What the watermark page and its overlay dialogs share of a sheet: the form
+// chosen in the page or the dialog (a FORMFILENODE or PRNFORMNODE of the
+// sheet's pOvlFormList), and whether the dialog changed the list. Kept at the
+// end of the sheet's preset and overlay block.
+struct OVLSHEETSTATE {
+    void* pCurOvlForm;
+    DWORD bOvlListChanged;
+};
+constexpr DWORD OVLSHEETSTATE_OFFSET = sizeof(((PAGEDATA*)0)->byPresetOvlState) - sizeof(OVLSHEETSTATE);
+OVLSHEETSTATE* GetOvlSheetState(const PAGECTX* pCtx);
 
 // The caller's block of the overlay form-file dialog.
 struct FORMFILEDLGPARAM {

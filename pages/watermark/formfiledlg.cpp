@@ -93,6 +93,7 @@ static UINT_PTR CALLBACK FormFileDlgHookProc(HWND hDlg, UINT uMsg, WPARAM wParam
         const OPENFILENAMEW* pOfn = (const OPENFILENAMEW*)lParam;
         SetWindowLongPtrW(hDlg, DWLP_USER, (LONG_PTR)pOfn);
         const FORMFILEDLGPARAM* p = (const FORMFILEDLGPARAM*)pOfn->lCustData;
+        ReplaceDlgDispStringCmnItem(hDlg, g_DispProperty0, IDD_OVLFORMFILE, NULL);
         ReplaceDlgDispString(hDlg, g_DispCreateOvlForm);
         SendDlgItemMessageW(hDlg, IDC_OFF_FORMNAME, EM_LIMITTEXT, FORMNAME_MAX_CHARS, 0);
         if (p->bOpen)
@@ -129,15 +130,37 @@ static UINT_PTR CALLBACK FormFileDlgHookProc(HWND hDlg, UINT uMsg, WPARAM wParam
     return FALSE;
 }
 
-// The drive and folder of a path, without its last part.
+// The drive and folder of a path, without its last part; a file in a
+// drive's root gives the root ("C:\\"), not the drive's current folder.
 static void FolderOf(const WCHAR* pszPath, WCHAR* pszOut, DWORD cchOut)
 {
     lstrcpynW(pszOut, pszPath, (int)cchOut);
     WCHAR* pSlash = wcsrchr(pszOut, L'\\');
-    if (pSlash)
-        *pSlash = 0;
-    else
+    if (!pSlash)
         pszOut[0] = 0;
+    else if (pSlash == pszOut + 2 && pszOut[1] == L':')
+        pSlash[1] = 0;
+    else
+        *pSlash = 0;
+}
+
+// Windows 9x takes the hook template only as a handle to a copy in memory:
+// the template with the GUI font put into it, in a movable block.
+static HGLOBAL CopyHookTemplate(HINSTANCE hTemplates)
+{
+    DWORD cb = LoadDlgTemplateGuiFont(hTemplates, IDD_OVLFORMFILE, NULL, 0);
+    if (!cb)
+        return NULL;
+    HGLOBAL h = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, cb);
+    void* p = h ? GlobalLock(h) : NULL;
+    BOOL bOk = p && LoadDlgTemplateGuiFont(hTemplates, IDD_OVLFORMFILE, p, cb) != 0;
+    if (p)
+        GlobalUnlock(h);
+    if (!bOk && h) {
+        GlobalFree(h);
+        h = NULL;
+    }
+    return h;
 }
 
 /***********************************************************************
@@ -156,13 +179,18 @@ extern "C" BOOL WINAPI GetFormFileName(FORMFILEDLGPARAM* pParam)
     BuildFormFileFilter(szFilter, MAX_PATH);
     WCHAR szFolder[MAX_PATH] = {0};
     pParam->szPath[MAX_PATH - 1] = 0;
-    if (pParam->szPath[0])
+    // The given path comes from the form lists, which settings files and
+    // presets fill: only a local form file's folder opens the dialog, so a
+    // stored path can never make it browse another host.
+    BOOL bPathUsable = pParam->szPath[0] && IsSafeFormFilePath(pParam->szPath);
+    if (bPathUsable)
         FolderOf(pParam->szPath, szFolder, MAX_PATH);
     else
         GetFormInitialDir(pParam->pszMaker, pParam->pszPrinter, pParam->pszDriver, szFolder, MAX_PATH);
     // The dialog works on a copy, so a cancel leaves the caller's path.
-    WCHAR szFile[MAX_PATH];
-    CopyMemory(szFile, pParam->szPath, sizeof(szFile));
+    WCHAR szFile[MAX_PATH] = {0};
+    if (bPathUsable)
+        CopyMemory(szFile, pParam->szPath, sizeof(szFile));
 
     OPENFILENAMEW ofn;
     ZeroMemory(&ofn, sizeof(ofn));
@@ -184,14 +212,25 @@ extern "C" BOOL WINAPI GetFormFileName(FORMFILEDLGPARAM* pParam)
     ofn.lpstrDefExt = L"TFO";
     ofn.lCustData = (LPARAM)pParam;
     ofn.lpfnHook = FormFileDlgHookProc;
-    ofn.lpTemplateName = MAKEINTRESOURCEW(IDD_OVLFORMFILE);
-    ofn.Flags = OFN_EXPLORER | OFN_ENABLEHOOK | OFN_ENABLETEMPLATE | OFN_HIDEREADONLY | OFN_EXTENSIONDIFFERENT |
+    ofn.Flags = OFN_EXPLORER | OFN_ENABLEHOOK | OFN_HIDEREADONLY | OFN_EXTENSIONDIFFERENT |
                 (pParam->bOpen ? OFN_PATHMUSTEXIST : OFN_OVERWRITEPROMPT);
     if (!ofn.hInstance)
         return FALSE;
+    HGLOBAL hTemplateCopy = NULL;
+    if (osvi.dwPlatformId == VER_PLATFORM_WIN32_WINDOWS) {
+        // A failed copy leaves the handle empty and the dialog fails.
+        hTemplateCopy = CopyHookTemplate(ofn.hInstance);
+        ofn.hInstance = (HINSTANCE)hTemplateCopy;
+        ofn.Flags |= OFN_ENABLETEMPLATEHANDLE;
+    } else {
+        ofn.lpTemplateName = MAKEINTRESOURCEW(IDD_OVLFORMFILE);
+        ofn.Flags |= OFN_ENABLETEMPLATE;
+    }
     ULONG_PTR cookie = ActivateLibraryContext();
     BOOL bOk = pParam->bOpen ? GetOpenFileNameW(&ofn) : GetSaveFileNameW(&ofn);
     DeactivateLibraryContext(cookie);
+    if (hTemplateCopy)
+        GlobalFree(hTemplateCopy);
     if (bOk) {
         CopyMemory(pParam->szPath, szFile, sizeof(szFile));
         FolderOf(szFile, szFolder, MAX_PATH);

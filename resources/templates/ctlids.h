@@ -22,6 +22,10 @@
 #define IDD_PERFECTBINDING        2308
 #define IDD_TABIMAGESHIFT         2322
 #define IDD_OVLFORMFILE           108
+#define IDD_OVERLAYINFO           119
+#define IDD_OVERLAYINFO_PRN       195
+#define IDD_MANAGEOVLFORM         127
+#define IDD_MANAGEOVLFORM_T2      194
 #define IDD_AUTHSETTING           2171
 #define IDD_AUTHSVSETTING         2178
 #define IDD_SAVEEASYSET           167
@@ -199,6 +203,41 @@
 #define IDC_OFF_PLACEHOLDER       1119
 #define IDC_OFF_FORMNAME          1281
 #define IDC_OFF_FORMNAME_LABEL    1282
+// Overlay information dialog (templates 119 and 195).
+#define IDC_OI_FORMLIST_LABEL     2122
+#define IDC_OI_FORMLIST           1326
+#define IDC_OI_INFO_LABEL         1435
+#define IDC_OI_INFO               1436
+#define IDC_OI_PREV               1437
+#define IDC_OI_NEXT               1438
+#define IDC_OI_BROWSE             1277
+#define IDC_OI_DELETE             1278
+#define IDC_OI_METHOD_GROUP       2123
+#define IDC_OI_PAGES_LABEL        1271
+#define IDC_OI_PAGES              1272
+#define IDC_OI_PLACEMENT_LABEL    1274
+#define IDC_OI_PLACEMENT          1275
+#define IDC_OI_MANAGE             1143
+#define IDC_OI_DOWNLOAD           1210
+#define IDC_STOP_OI_PAGES         1192
+#define IDC_STOP_OI_PLACEMENT     1197
+// Overlay form management dialog (templates 127 and 194).
+#define IDC_MO_AVAIL_LABEL        1562
+#define IDC_MO_AVAIL_LIST         1563
+#define IDC_MO_ADD                1564
+#define IDC_MO_ADDALL             1565
+#define IDC_MO_REMOVE             1566
+#define IDC_MO_REG_LABEL          1567
+#define IDC_MO_REG_LIST           1568
+#define IDC_MO_NEW                1569
+#define IDC_MO_EDIT_GROUP         1570
+#define IDC_MO_FILE_LABEL         1571
+#define IDC_MO_FILE_EDIT          1572
+#define IDC_MO_NAME_LABEL         1573
+#define IDC_MO_NAME_EDIT          1574
+#define IDC_MO_LOC_LABEL          1617
+#define IDC_MO_LOC_COMBO          1619
+#define IDC_STOP_MO_LOC           1643
 // N-up details dialog.
 #define IDC_NUPDLG_LABEL          1022
 #define IDC_NUPSTYLE_LABEL        1404

@@ -220,11 +220,11 @@ void* DDAPI MIB_OverlayRequest(const char* pszAddress, DWORD, DWORD*)
     for (; n < SIM_FORMS_MAX && SimScenarioLine(&s_Scn, "Overlays", (int)n, szKey, sizeof(szKey), szVal, sizeof(szVal));
          n++) {
         BYTE* e = s_FormEntries + n * SIM_FORM_ENTRY;
-        lstrcpynA((char*)e, szKey, 128);
+        SimPutText(&s_Scn, (char*)e, 128, szKey);
         SimPart(szVal, 0, szPart, sizeof(szPart));
-        lstrcpynA((char*)e + 128, szPart, 128);
+        SimPutText(&s_Scn, (char*)e + 128, 128, szPart);
         SimPart(szVal, 1, szPart, sizeof(szPart));
-        lstrcpynA((char*)e + 256, szPart, 32);
+        SimPutText(&s_Scn, (char*)e + 256, 32, szPart);
     }
     s_ScnForms.dwCount = (DWORD)SimScenarioInt(&s_Scn, "Damage", "OverlayCount", (int)n);
     if (s_ScnForms.dwCount > SIM_FORMS_MAX)   // the list never claims more than it holds

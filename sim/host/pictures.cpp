@@ -628,6 +628,76 @@ static void CaptureDateTimeDialogs(HOSTSHEET* pSheet, HWND hSheet)
     *pDev = saved;
 }
 
+// The overlay dialogs over the first page, each with a form registered: the
+// information dialog of form files (a form file written for the picture)
+// and of device forms, and both forms of the form management dialog.
+typedef INT_PTR(WINAPI* PFN_OpenOverlayDlg)(HWND, DWORD, const WCHAR*);
+static const WORD kOverlayDialogs[] = {119, 195, 127, 194};
+static DWORD s_dwOverlayDialog;
+
+static void CALLBACK CaptureOverlayDialogTimer(HWND hDlg, UINT, UINT_PTR idTimer, DWORD)
+{
+    KillTimer(hDlg, idTimer);
+    if (s_dwOverlayDialog >= 2) {
+        // The registered device form selected, as a user looks at it.
+        LVITEMW it = {};
+        it.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
+        it.state = LVIS_SELECTED | LVIS_FOCUSED;
+        SendDlgItemMessageW(hDlg, IDC_MO_REG_LIST, LVM_SETITEMSTATE, 0, (LPARAM)&it);
+    }
+    RedrawWindow(hDlg, NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    WCHAR szName[32];
+    wsprintfW(szName, L"dialog-%u.png", (UINT)kOverlayDialogs[s_dwOverlayDialog]);
+    WriteWindowPicture(hDlg, FALSE, szName);
+    PostMessageW(hDlg, WM_COMMAND, IDCANCEL, 0);
+}
+
+// A form file of A4 portrait colour at 600 dpi named "Letterhead".
+static BOOL WriteDemoFormFile(const WCHAR* pszPath)
+{
+    BYTE b[224] = {0};
+    memcpy(b, "TFO1", 4);
+    b[4] = 2;
+    lstrcpyA((char*)b + 16, "Letterhead");
+    *(DWORD*)(b + 80) = 2100;
+    *(DWORD*)(b + 84) = 2970;
+    *(SHORT*)(b + 88) = 2;
+    *(SHORT*)(b + 90) = 1;
+    *(WORD*)(b + 92) = 600;
+    HANDLE h = CreateFileW(pszPath, GENERIC_WRITE, 0, NULL, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, NULL);
+    DWORD cb = 0;
+    BOOL bOk = h != INVALID_HANDLE_VALUE && WriteFile(h, b, sizeof(b), &cb, NULL) && cb == sizeof(b);
+    if (h != INVALID_HANDLE_VALUE)
+        CloseHandle(h);
+    return bOk;
+}
+
+static void CaptureOverlayDialogs(HOSTSHEET* pSheet, HWND hSheet)
+{
+    PFN_OpenOverlayDlg pfnOpen =
+        (PFN_OpenOverlayDlg)(void*)GetProcAddress(GetHostSheetLibrary(pSheet), "Diag_OpenOverlayDlg");
+    SendMessageW(hSheet, PSM_SETCURSEL, 0, 0);
+    HWND hPage = (HWND)SendMessageW(hSheet, PSM_INDEXTOHWND, 0, 0);
+    WCHAR szFile[MAX_PATH] = {0};
+    DWORD n = GetTempPathW(MAX_PATH - 16, szFile);
+    if (!pfnOpen || !hPage || n == 0 || n >= MAX_PATH - 16)
+        return;
+    lstrcatW(szFile, L"LETTER01.TFO");
+    BOOL bFile = WriteDemoFormFile(szFile);
+    for (DWORD w = 0; w < ARRAYSIZE(kOverlayDialogs); w++) {
+        if (w == 0 && !bFile)
+            continue;
+        s_dwOverlayDialog = w;
+        s_pfnCaptureTimer = CaptureOverlayDialogTimer;
+        s_hDialogHook = SetWindowsHookExW(WH_CBT, DialogOpenHook, NULL, GetCurrentThreadId());
+        pfnOpen(hPage, w, szFile);
+        if (s_hDialogHook)
+            UnhookWindowsHookEx(s_hDialogHook);
+        s_hDialogHook = NULL;
+    }
+    DeleteFileW(szFile);
+}
+
 // The preview box of the first page that has one, for each devmode of the
 // demo set; the sheet's devmode is put back afterwards.
 static void CapturePreviewBoxes(HOSTSHEET* pSheet, HWND hSheet)
@@ -719,6 +789,9 @@ static void CALLBACK PictureTimerProc(HWND, UINT, UINT_PTR idTimer, DWORD)
         captured.push_back(w);
     CaptureDateTimeDialogs(pSheet, hSheet);
     for (WORD w : {IDD_DATETIMEPAGE, IDD_DATETIMEPAGE_SHORT, IDD_DATETIMEFMT})
+        captured.push_back(w);
+    CaptureOverlayDialogs(pSheet, hSheet);
+    for (WORD w : kOverlayDialogs)
         captured.push_back(w);
     for (WORD w : {IDD_COLORSETTING, IDD_COLORSETTING_PLUGIN, IDD_COLORSETTING_T1, IDD_COLORSETTING_T1_PLUGIN,
                    IDD_COLORSETTING_T3_PLUGIN, IDD_COLORSETTING_T4, IDD_COLORSETTING_T4_PLUGIN, IDD_COLORSETTING_T5,
