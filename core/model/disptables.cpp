@@ -742,11 +742,47 @@ DISPSTRREC g_DispPaperSourceTraySetting[] = {
 
 DISPSTRREC g_DispAcquisitionSetting[] = {
     {{154}, {}, "Dlg_AcquisitionSetting"},
+    {{1851}, {}, "AutoAcquisition"},
+    {{1853}, {}, "DestCustomize"},
+    {{1852}, {}, "DestPrinterPort"},
+    {{1855}, {}, "DestPrinterName"},
     {},
 };
 
 DISPSTRREC g_DispPropSettings[] = {
     {{107}, {}, "Prop_Settings"},
+    {{2266}, {}, "EMFSpool"},
+    {{1083}, {}, "UserData"},
+    {{1106}, {}, "DisplayConstMsg"},
+    {{1238}, {}, "UseServerForm"},
+    {{1864}, {}, "FirstSheetAll"},
+    {{1863}, {}, "HardSecurityMode"},
+    {{1232}, {}, "SetCustomPaper"},
+    {},
+};
+
+DISPSTRREC g_DispConsumables[] = {
+    {{152}, {}, "Dlg_Consumables"},
+    {{1784}, {}, "Consumable1"},
+    {{1788}, {}, "Consumable2"},
+    {{1792}, {}, "Consumable3"},
+    {{1796}, {}, "Consumable4"},
+    {{1800}, {}, "Consumable5"},
+    {{1804}, {}, "Consumable6"},
+    {{1808}, {}, "Consumable7"},
+    {{1812}, {}, "Consumable8"},
+    {{1816}, {}, "Consumable9"},
+    {{1820}, {}, "Consumable10"},
+    {{1824}, {}, "Consumable11"},
+    {{1828}, {}, "Consumable12"},
+    {{DISPSTR_NOCTL}, {}, "ConsumReady"},
+    {{DISPSTR_NOCTL}, {}, "ConsumNearFull"},
+    {{DISPSTR_NOCTL}, {}, "ConsumFull"},
+    {{DISPSTR_NOCTL}, {}, "ConsumNearEmpty"},
+    {{DISPSTR_NOCTL}, {}, "ConsumEmpty"},
+    {{1783}, {}, "Orbex"},
+    {{1782}, {}, "RefreshConsum"},
+    {{2}, {}, "CloseConsumDlg"},
     {},
 };
 

@@ -74,4 +74,5 @@ extern DISPSTRREC g_DispPropConfigure[];
 extern DISPSTRREC g_DispPaperSourceTraySetting[];
 extern DISPSTRREC g_DispAcquisitionSetting[];
 extern DISPSTRREC g_DispPropSettings[];
+extern DISPSTRREC g_DispConsumables[];
 extern DISPSTRREC g_DispCustomPaper[];

@@ -300,6 +300,7 @@ static void LoadPrinterPageTables(QNVCTX* ctx)
     LoadDispStrTable(ctx, "Property_10", g_DispPropConfigure);
     LoadDispStrTable(ctx, "Dlg_PaperSourceTraySetting", g_DispPaperSourceTraySetting);
     LoadDispStrTable(ctx, "Dlg_AcquisitionSetting", g_DispAcquisitionSetting);
+    LoadDispStrTable(ctx, "Dlg_Consumables", g_DispConsumables);
 }
 
 static void LoadSettingsPageTables(QNVCTX* ctx)

@@ -48,7 +48,9 @@ struct DEVOPTION {
     SHORT UseServerForm;                             // 956
     SHORT FirstSheetAll;                             // 958
     SHORT HardSecurityMode;                          // 960
-    BYTE  byReserved962[6];
+    SHORT DeviceSwitchA;                             // 962: 1 on
+    SHORT DeviceSwitchB;                             // 964: 1 on
+    BYTE  byReserved966[2];
 };
 
 // Published halftone description of the device (winddi's layout).
@@ -105,6 +107,8 @@ static_assert(offsetof(DEVOPTION, DisplayConstMsg) == 954, "DEVOPTION.DisplayCon
 static_assert(offsetof(DEVOPTION, UseServerForm) == 956, "DEVOPTION.UseServerForm");
 static_assert(offsetof(DEVOPTION, FirstSheetAll) == 958, "DEVOPTION.FirstSheetAll");
 static_assert(offsetof(DEVOPTION, HardSecurityMode) == 960, "DEVOPTION.HardSecurityMode");
+static_assert(offsetof(DEVOPTION, DeviceSwitchA) == 962, "DEVOPTION.DeviceSwitchA");
+static_assert(offsetof(DEVOPTION, DeviceSwitchB) == 964, "DEVOPTION.DeviceSwitchB");
 
 static_assert(sizeof(DEVHTINFO) == 132, "DEVHTINFO");
 static_assert(sizeof(DEVAREA) == DEVAREA_SIZE, "DEVAREA");

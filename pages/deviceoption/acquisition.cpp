@@ -316,3 +316,39 @@ void RunRefreshAcquisition(HWND hDlg, const PAGECTX* pCtx)
     InvalidateRect(hDlg, NULL, TRUE);
     RefillTrayList(hDlg, pCtx);
 }
+
+/***********************************************************************
+ *  RunAcquisitionSettingsSequence
+ *
+ * The device is read again by the new settings: with automatic
+ * acquisition everything the activation reads, else only the access check.
+ */
+void RunAcquisitionSettingsSequence(HWND hDlg, const PAGECTX* pCtx)
+{
+    DEVOPTION* pDevOption = GetCtxDevOption(pCtx);
+    PRNPAGESTATE* st = GetPrnPageState(pCtx);
+    if (!pDevOption || !st)
+        return;
+    if (GetParent(hDlg))
+        PropSheet_Changed(GetParent(hDlg), hDlg);
+    StoreDeviceAddress(hDlg, (PAGECTX*)pCtx);
+    if (pDevOption->AutoAcquisition) {
+        WAITCURSOR wait;
+        if (CheckDeviceAccess(pCtx, hDlg, TRUE, FALSE)) {
+            AcquireTrayMedia(pCtx);
+            RefillTrayList(hDlg, pCtx);
+            AcquireInstalledOptions(hDlg, pCtx, FALSE, NULL);
+            AcquireAuthAndEncryption(hDlg, pCtx);
+            if (st->bEncAcquired) {
+                CheckDlgButton(hDlg, 2187, pDevOption->EncryptionKey ? BST_CHECKED : BST_UNCHECKED);
+                ShowEncryptionKey(hDlg, pCtx);
+            }
+        }
+    } else {
+        st->bEncAcquired = FALSE;
+        CheckDeviceAccess(pCtx, hDlg, FALSE, FALSE);
+    }
+    DoConstraints(0, hDlg, GetPageToolWnd(hDlg), 1062, -1, 0);
+    UpdateDeviceOptionControls(hDlg, pCtx);
+    InvalidateRect(hDlg, NULL, TRUE);
+}

@@ -35,6 +35,14 @@ void AcquireAuthAndEncryption(HWND hDlg, const PAGECTX* pCtx);
 // Activation with automatic acquisition, and the refresh button's run.
 void RunActivationAcquisition(HWND hDlg, const PAGECTX* pCtx);
 void RunRefreshAcquisition(HWND hDlg, const PAGECTX* pCtx);
+// After the acquisition settings dialog ended with OK.
+void RunAcquisitionSettingsSequence(HWND hDlg, const PAGECTX* pCtx);
+
+// The page's dialogs, each given the page context (consumablesdlg.cpp,
+// acquisitionsettingdlg.cpp): the acquisition settings dialog gives 1 after
+// OK and 2 after Cancel, the consumables dialog 2 when closed.
+INT_PTR Popup_ConsumablesDlg(HWND hParent, LPARAM lParam);
+INT_PTR Popup_AcquisitionSettingDlg(HWND hParent, LPARAM lParam);
 
 // The page's refills (deviceoptionpage.cpp).
 void RefillDeviceOptionLists(HWND hDlg, const PAGECTX* pCtx);

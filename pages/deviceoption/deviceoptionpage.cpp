@@ -491,6 +491,16 @@ static LRESULT OnDevOptionCommand(HWND hDlg, WPARAM wParam)
         if (nCode == BN_CLICKED)
             RefillTrayList(hDlg, pCtx);
         return 1;
+    case IDC_DO_ACQSETTING:
+        if (nCode == BN_CLICKED && Popup_AcquisitionSettingDlg(hDlg, (LPARAM)pCtx) == 1) {
+            RunAcquisitionSettingsSequence(hDlg, pCtx);
+            RefillDeviceOptionLists(hDlg, pCtx);
+        }
+        return 1;
+    case IDC_DO_CONSUMABLES:
+        if (nCode == BN_CLICKED)
+            Popup_ConsumablesDlg(hDlg, (LPARAM)pCtx);
+        return 1;
     case IDC_DO_WEBPAGE:
         if (nCode == BN_CLICKED)
             OpenDeviceWebPage(hDlg, pCtx);

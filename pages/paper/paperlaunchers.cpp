@@ -8,7 +8,6 @@ INT_PTR CALLBACK UserPaperDlgProc(HWND, UINT, WPARAM, LPARAM);
 INT_PTR CALLBACK UserSettingDlgProc(HWND, UINT, WPARAM, LPARAM);
 INT_PTR CALLBACK MediaTypeDlgProc(HWND, UINT, WPARAM, LPARAM);
 INT_PTR CALLBACK MediaTypeAutoDlgProc(HWND, UINT, WPARAM, LPARAM);
-INT_PTR CALLBACK CustomPaperDlgProc(HWND, UINT, WPARAM, LPARAM);
 
 INT_PTR Popup_UserPaperDlg(HWND hParent, LPARAM lParam)
 {
@@ -28,9 +27,4 @@ INT_PTR Popup_MediaTypeDlg(HWND hParent, LPARAM lParam)
 INT_PTR Popup_MediaTypeAutoDlg(HWND hParent, LPARAM lParam)
 {
     return LaunchLibraryDialog(hParent, IDD_MEDIATYPEAUTO, MediaTypeAutoDlgProc, lParam);
-}
-
-INT_PTR Popup_CustomPaperDlg(HWND hParent, LPARAM lParam)
-{
-    return LaunchLibraryDialog(hParent, IDD_CUSTOMPAPER, CustomPaperDlgProc, lParam);
 }

@@ -851,4 +851,34 @@
 #define IDC_DPE_PNPOS_LABEL       2081
 #define IDC_DPE_PNPOS_COMBO       2082
 
+// Printer Settings page.
+#define IDD_PRNSETTINGS           107
+#define IDC_PS_GROUP              1083
+#define IDC_PS_EMFSPOOL           2266
+#define IDC_PS_STOP_EMFSPOOL      2503
+#define IDC_PS_DISPCONSTMSG       1106
+#define IDC_PS_USESERVERFORM      1238
+#define IDC_PS_FIRSTSHEETALL      1864
+#define IDC_PS_HARDSECURITY       1863
+#define IDC_PS_DEVSWITCH_A        2189
+#define IDC_PS_DEVSWITCH_B        2190
+#define IDC_PS_CUSTOMPAPER        1232
+#define IDC_PS_PRINTER_VIEW       1104
+#define IDC_PS_PICTURE_FRAME      1200
+
+// Consumables dialog: item n (1 to 12) has its name label at
+// IDC_CONSUM_FIRST + 4 (n - 1), then its level text, bar and percent text.
+#define IDD_CONSUMABLES           152
+#define IDC_CONSUM_REFRESH        1782
+#define IDC_CONSUM_WEBSTORE       1783
+#define IDC_CONSUM_FIRST          1784
+
+// Acquisition settings dialog.
+#define IDD_ACQUISITIONSETTING    154
+#define IDC_AS_AUTOACQUISITION    1851
+#define IDC_AS_DESTPORT           1852
+#define IDC_AS_DESTGROUP          1853
+#define IDC_AS_DESTNAME           1855
+#define IDC_AS_DESTNAME_EDIT      1857
+
 #endif

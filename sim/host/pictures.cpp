@@ -65,6 +65,12 @@ static const BUTTONDIALOG s_ButtonDialogs[] = {
     {IDD_QUALITY, IDC_FONTSETTING_BUTTON, IDD_FONTSETTING, NULL},
     {IDD_OTHER, IDC_VERSIONINFO_BUTTON, IDD_VERSIONINFO, NULL},
 };
+// The printer sheet's pages open these; the document sheet's run leaves
+// their templates to the printer sheet's.
+static const BUTTONDIALOG s_PrnButtonDialogs[] = {
+    {IDD_DEVICEOPTION, IDC_DO_CONSUMABLES, IDD_CONSUMABLES, NULL},
+    {IDD_DEVICEOPTION, IDC_DO_ACQSETTING, IDD_ACQUISITIONSETTING, NULL},
+};
 
 static WCHAR s_szPictureDir[MAX_PATH];
 static HOSTSHEET* s_pPictureSheet;
@@ -767,8 +773,13 @@ static void CALLBACK PictureTimerProc(HWND, UINT, UINT_PTR idTimer, DWORD)
     }
     SendMessageW(hSheet, PSM_SETCURSEL, 0, 0);
     if (s_bPrinterPictures) {
-        // The printer sheet: its pages and the whole sheet, nothing else.
+        // The printer sheet: its pages, the whole sheet and the dialogs its
+        // pages open.
         WriteWindowPicture(hSheet, FALSE, L"printer-sheet.png");
+        for (const BUTTONDIALOG& row : s_PrnButtonDialogs)
+            if (CaptureButtonDialog(pSheet, hSheet, &row))
+                s_nFromButtons++;
+        SendMessageW(hSheet, PSM_SETCURSEL, 0, 0);
         PostMessageW(hSheet, PSM_PRESSBUTTON, PSBTN_CANCEL, 0);
         return;
     }
@@ -777,6 +788,8 @@ static void CALLBACK PictureTimerProc(HWND, UINT, UINT_PTR idTimer, DWORD)
     CapturePresetList(hSheet);
     WriteWindowPicture(hSheet, FALSE, L"sheet.png");
     std::vector<WORD> captured;
+    for (const BUTTONDIALOG& row : s_PrnButtonDialogs)
+        captured.push_back(row.wDialog);
     for (const BUTTONDIALOG& row : s_ButtonDialogs)
         if (CaptureButtonDialog(pSheet, hSheet, &row)) {
             captured.push_back(row.wDialog);

@@ -40,6 +40,16 @@ static BOOL s_bNoPermission;    // sheets of a user who may not change the setti
 
 // The host's option items: copies, duplex, N-up and the free-memory item.
 constexpr int HOST_ITEMS = 4;
+// Installable-option items a test gives the host's device settings (level
+// 2, named by text, as the host shows them), and sheets whose settings the
+// host does not save.
+constexpr int INSTALL_ITEMS_MAX = 8;
+static struct {
+    WCHAR szName[32];
+    LONG nSel;
+} s_InstallItems[INSTALL_ITEMS_MAX];
+static int s_nInstallItems;
+static BOOL s_bNoSave;
 
 struct HOSTSHEET {
     HOSTLIB lib;
@@ -56,9 +66,10 @@ struct HOSTSHEET {
     HOSTUIBLOCK* pUIBlock;
     OEMUIPSPARAM ps;
     OEMCUIPPARAM cp;
-    OPTITEM items[HOST_ITEMS];
-    OPTTYPE types[HOST_ITEMS];
-    OPTPARAM params[HOST_ITEMS][3];
+    OPTITEM items[HOST_ITEMS + INSTALL_ITEMS_MAX];
+    OPTTYPE types[HOST_ITEMS + INSTALL_ITEMS_MAX];
+    OPTPARAM params[HOST_ITEMS + INSTALL_ITEMS_MAX][3];
+    WCHAR szInstallNames[INSTALL_ITEMS_MAX][32];
     HOSTDRVUI drvui;
     DWORD dwUpdateCalls;
     DWORD dwCallbacks;
@@ -195,6 +206,24 @@ static void FillHostItems(HOSTSHEET* s)
         }
         it.pOptType = &s->types[i];
     }
+    static const WCHAR* const kInstallParams[3] = {L"Not Installed", L"Installed", L""};
+    for (int k = 0; k < s_nInstallItems; k++) {
+        int i = HOST_ITEMS + k;
+        OPTITEM& it = s->items[i];
+        lstrcpynW(s->szInstallNames[k], s_InstallItems[k].szName, 32);
+        it.cbSize = sizeof(OPTITEM);
+        it.Level = 2;
+        it.pName = s->szInstallNames[k];
+        it.Sel = s_InstallItems[k].nSel;
+        s->types[i].cbSize = sizeof(OPTTYPE);
+        s->types[i].Count = 2;
+        s->types[i].pOptParam = s->params[i];
+        for (int p = 0; p < 3; p++) {
+            s->params[i][p].cbSize = sizeof(OPTPARAM);
+            s->params[i][p].pData = (LPWSTR)kInstallParams[p];
+        }
+        it.pOptType = &s->types[i];
+    }
 }
 
 // The sheet data in the sheet's layout, pointing at the sheet's devmode.
@@ -212,7 +241,7 @@ static BOOL BuildSheetData(HOSTSHEET* s)
     s->cp.pPublicDM = &s->dev.dm;
     s->cp.pOEMDM = &s->dev.oem;
     s->cp.pDrvOptItems = s->items;
-    s->cp.cDrvOptItems = HOST_ITEMS;
+    s->cp.cDrvOptItems = HOST_ITEMS + s_nInstallItems;
     s->cp.OEMCUIPCallback = HostCallback;
     s->drvui.lpVtbl = &s_DrvUIVtbl;
     FillHostItems(s);
@@ -231,6 +260,7 @@ static BOOL BuildSheetData(HOSTSHEET* s)
         p->dwUserDocument = 1;
         p->pDevMode = (DEVMODEW*)s->pFullDevmode;
         p->DefaultDevOption = s->area.DevOption;
+        p->bNoSave = s_bNoSave;
         s->pSheetData = p;
         return TRUE;
     }
@@ -247,6 +277,7 @@ static BOOL BuildSheetData(HOSTSHEET* s)
     b->pOEMUIPSParam = &s->ps;
     b->DevOption = s->area.DevOption;
     b->DefaultDevOption = s->area.DevOption;
+    b->bNoSave = s_bNoSave;
     if (s->nLayout == SHEET_LAYOUT_DOCPLUGIN) {
         s->pSheetData = b;
         return TRUE;
@@ -260,6 +291,7 @@ static BOOL BuildSheetData(HOSTSHEET* s)
     p->DevOption = s->area.DevOption;
     p->pUIBlock = b;
     p->OEMDev = s->dev.oem;
+    p->bNoSave = s_bNoSave;
     s->pSheetData = p;
     return TRUE;
 }
@@ -530,6 +562,23 @@ extern "C" void WINAPI HostSetTestPagesOnly(BOOL bOnly)
 extern "C" void WINAPI HostSetSheetNoPermission(BOOL bNoPermission)
 {
     s_bNoPermission = bNoPermission;
+}
+
+// Replaces the installable-option items of the sheets made afterwards; 0
+// items removes them.
+extern "C" void WINAPI HostSetInstallItems(const WCHAR* const* ppszNames, const LONG* pnSels, int nItems)
+{
+    s_nInstallItems = 0;
+    for (int k = 0; ppszNames && pnSels && k < nItems && k < INSTALL_ITEMS_MAX; k++) {
+        lstrcpynW(s_InstallItems[k].szName, ppszNames[k], 32);
+        s_InstallItems[k].nSel = pnSels[k];
+        s_nInstallItems++;
+    }
+}
+
+extern "C" void WINAPI HostSetSheetNoSave(BOOL bNoSave)
+{
+    s_bNoSave = bNoSave;
 }
 
 extern "C" void WINAPI HostSetTestPage(WORD wTemplate, DLGPROC pfnProc)

@@ -79,7 +79,7 @@ TEST(SettingsText, RoundTripGivesBackEveryListAndBlock) {
     const DEVOPTION &a = data->DevOption, &b = back->DevOption;
     for (int t = 0; t < DEVOPTION_TRAYS; t++)
         EXPECT_EQ(memcmp(&a.TrayRows[t].PaperSize, &b.TrayRows[t].PaperSize, 11), 0) << "tray " << t + 1;
-    EXPECT_EQ(memcmp(&a.Vistaline, &b.Vistaline, offsetof(DEVOPTION, byReserved962) - offsetof(DEVOPTION, Vistaline)),
+    EXPECT_EQ(memcmp(&a.Vistaline, &b.Vistaline, offsetof(DEVOPTION, DeviceSwitchA) - offsetof(DEVOPTION, Vistaline)),
               0)
         << "acquisition, options and switches";
     EXPECT_EQ(memcmp(&data->CustomPaper, &back->CustomPaper, sizeof(CUSTOMPAPERDATA)), 0) << "custom papers";

@@ -1,6 +1,6 @@
 // The registered custom papers as the dialog edits them: list texts, sizes
 // typed in either unit, and storing them as printer data and forms.
-#include "pages/paper/paper.h"
+#include "pages/common/custompaper.h"
 #include "core/model/paperids.h"
 #include "framework/framework.h"
 

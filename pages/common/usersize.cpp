@@ -1,7 +1,7 @@
 // Values of the custom size dialog: limits in millimetres and inches, the
 // text of a size field in both directions, the range texts and the range
 // message.
-#include "pages/paper/paper.h"
+#include "pages/common/custompaper.h"
 #include "framework/framework.h"
 
 #include <stdio.h>

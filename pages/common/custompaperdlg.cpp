@@ -1,7 +1,7 @@
 // The registered custom papers dialog: up to ten named paper sizes of the
 // printer, edited as private copies and stored on OK as the printer data
 // "CustomPaperData" and the printer's forms of the same names.
-#include "pages/paper/paper.h"
+#include "pages/common/custompaper.h"
 #include "pages/common/pagedeps.h"
 
 #include "core/core.h"
@@ -646,4 +646,9 @@ INT_PTR CALLBACK CustomPaperDlgProc(HWND hDlg, UINT uMsg, WPARAM wParam, LPARAM 
     }
     }
     return 0;
+}
+
+INT_PTR Popup_CustomPaperDlg(HWND hParent, LPARAM lParam)
+{
+    return LaunchLibraryDialog(hParent, IDD_CUSTOMPAPER, CustomPaperDlgProc, lParam);
 }
