@@ -315,10 +315,16 @@ OPTTBLREC g_OptOvlFormColumns[] = {
 };
 
 OPTTBLREC g_OptOvl_Pages[] = {
+    {{144, "Ovl_AllPage", 2, 0, OPTROW_ICON_WARNING, 0}, {}},
+    {{144, "Ovl_FirstPage", 3, 0, OPTROW_ICON_WARNING, 0}, {}},
+    {{144, "Ovl_EvenPage", 4, 0, OPTROW_ICON_WARNING, 0}, {}},
+    {{144, "Ovl_OddPage", 5, 0, OPTROW_ICON_WARNING, 0}, {}},
     {{144}},
 };
 
 OPTTBLREC g_OptOvl_Placement[] = {
+    {{144, "Ovl_Back", 0, 0, OPTROW_ICON_WARNING, 0}, {}},
+    {{144, "Ovl_Front", 1, 0, OPTROW_ICON_WARNING, 0}, {}},
     {{144}},
 };
 
