@@ -218,8 +218,6 @@ static void MakeSheetFontNames(HWND hDlg, PAGEDATA* pData)
 static void CheckDevModeFormFile(HWND hDlg, PAGECTX* pCtx, PAGEDATA* pData, OEMDEV* pDev)
 {
     FORMFILELIST* pList = (FORMFILELIST*)pData->pOvlFormList;
-    if (pDev->nFormListPos < 0)
-        return;
     BOOL bValid = FALSE;
     WCHAR szKey[600];
     HKEY hKey = NULL;
