@@ -186,6 +186,17 @@ void WOPageRefresh(HWND hDlg, PAGECTX* pCtx)
 /***********************************************************************
  *  WOPageInit
  */
+// A control moved to another control's place, keeping its own size.
+static void MoveToPlaceOf(HWND hDlg, int nId, int nPlaceId)
+{
+    RECT rc = {0};
+    HWND h = GetDlgItem(hDlg, nId);
+    if (!h || !GetDlgItem(hDlg, nPlaceId))
+        return;
+    GetDlgItemRectInDlg(hDlg, nPlaceId, &rc);
+    SetWindowPos(h, NULL, rc.left, rc.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+}
+
 static int CALLBACK AddWOFontFamily(const LOGFONTW* pLogFont, const TEXTMETRICW*, DWORD dwType, LPARAM lParam)
 {
     const ENUMLOGFONTEXW* pEnum = (const ENUMLOGFONTEXW*)pLogFont;
@@ -290,8 +301,12 @@ static void WOPageInit(HWND hDlg, PAGECTX* pCtx)
             CheckDevModeFormFile(hDlg, pCtx, pData, pDev);
     }
 
-    if (!IsWOSoftOverlay())
+    if (!IsWOSoftOverlay()) {
         ShowDlgItem(hDlg, IDC_WO_OVL_CREATE, FALSE);
+        // Printer forms take the places of the form files' controls.
+        MoveToPlaceOf(hDlg, IDC_WO_FORM_MANAGE, IDC_WO_FORM_BROWSE);
+        MoveToPlaceOf(hDlg, IDC_WO_OVL_DOWNLOAD, IDC_WO_OVL_CREATE);
+    }
     if (!WOCapOn(&CAPSBLOCK::Overlay)) {
         static const int kOverlay[] = {IDC_WO_OVL_CREATE, IDC_WO_OVERLAY, IDC_WO_STOP_FORMS, IDC_WO_FORM_LIST,
                                        IDC_WO_OVL_INFO};

@@ -18,7 +18,7 @@ rig::WholeDevmode Printer::Default() const
 std::wstring Printer::UserKey() const
 {
     // The test printer's driver is named after it.
-    return std::wstring(L"Software\\") + kMaker + L"\\" + printer.name + L"\\" + printer.name;
+    return std::wstring(L"Software\\") + kMaker + L"\\" + printer.name + L" Driver\\" + printer.name;
 }
 
 void Printer::ResetLists() const
@@ -64,7 +64,7 @@ void Printer::AddPrivateWMark(const wchar_t* title, const wchar_t* text) const
     w.wSize = 72;
     w.crColor = 0x0000FF;
     w.wFrame = 1;
-    ASSERT_TRUE(WritePrivateWMarkList(kMaker, printer.name.c_str(), printer.name.c_str(), &w, 1));
+    ASSERT_TRUE(WritePrivateWMarkList(kMaker, printer.name.c_str(), (printer.name + L" Driver").c_str(), &w, 1));
 }
 
 std::wstring WriteFormFile(const std::wstring& dir, const wchar_t* name, const char* formName)

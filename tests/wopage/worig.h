@@ -24,8 +24,9 @@ struct Printer {
     rig::StagedFolder folder;
     rig::TestPrinter printer;
     rig::HostModule host;
-    explicit Printer(const wchar_t* name)
-        : folder(rig::kAllOurs | rig::kDevDataFull | rig::kWebClientFull), printer(name, folder), host(printer) {}
+    explicit Printer(const wchar_t* name, unsigned extra = 0)
+        : folder(rig::kAllOurs | rig::kDevDataFull | rig::kWebClientFull | extra), printer(name, folder),
+          host(printer) {}
     rig::WholeDevmode Default() const;
     // The printer's public list holds the built-in watermarks; the user's
     // private, order and form lists are gone.
