@@ -360,6 +360,21 @@ DISPSTRREC g_DispTabTextDetails[] = {
 
 DISPSTRREC g_DispPropWatermarksForms[] = {
     {{104}, {}, "Prop_WatermarksForms"},
+    {{1208}, {}, "Watermark"},
+    {{1255}, {}, "WM_AddEdit"},
+    {{1205}, {}, "Overlay"},
+    {{1276}, {}, "Ovl_Create"},
+    {{1279}, {}, "Ovl_Info"},
+    {{1164}, {}, "CopyProtect"},
+    {{1166}, {}, "CopyProtectDetail"},
+    {{2113}, {}, "DateTime"},
+    {{2114}, {}, "PageNumber"},
+    {{2115}, {}, "DateTimePageDetail"},
+    {{1202}, {}, "HeaderFooter"},
+    {{2116}, {}, "HeaderFooter_op"},
+    {{1162}, {}, "HeaderFooterDetail"},
+    {{2338}, {}, "Numbering"},
+    {{2339}, {}, "NumberingDetail"},
     {},
 };
 

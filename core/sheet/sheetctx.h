@@ -78,6 +78,12 @@ struct PAGEDATA {
     WNDPROC pfnComboSelTipOldProc;
     DWORD nComboSelTipCtrlId;
     HWND  hComboSelTip;
+    // The watermark/overlay page and its dialogs.
+    void* pCurOvlForm;                    // the node of the form chosen on the page or a dialog
+    void* pWmkPreview;                    // the sheet's watermark preview record (WMPREVIEWINFO)
+    COLORREF crCustColors[16];            // custom colours of the colour dialog
+    void* pFontNames;                     // the sheet's FontNameList of TrueType faces
+    DWORD bDeviceAnswered;                // 0 when the last device request of the sheet failed
 };
 
 // dwStateFlags bits.

@@ -881,4 +881,43 @@
 #define IDC_AS_DESTNAME           1855
 #define IDC_AS_DESTNAME_EDIT      1857
 
+// Watermark, overlay and stamp page.
+#define IDD_WOPAGE                104
+#define IDC_WO_WATERMARK          1208
+#define IDC_WO_WMARK_LIST         1280
+#define IDC_WO_WMARK_EDIT         1255
+#define IDC_WO_WMARK_TRANSPARENT  1056
+#define IDC_WO_WMARK_FIRSTPAGE    1054
+#define IDC_WO_WMARK_REPEAT       1234
+#define IDC_WO_OVERLAY            1205
+#define IDC_WO_FORM_LIST          1326
+#define IDC_WO_STOP_FORMS         1219
+#define IDC_WO_OVL_CREATE         1276
+#define IDC_WO_FORM_BROWSE        1277
+#define IDC_WO_FORM_MANAGE        1143
+#define IDC_WO_FORM_DELETE        1278
+#define IDC_WO_OVL_INFO           1279
+#define IDC_WO_OVL_DOWNLOAD       1210
+#define IDC_WO_OVL_PAGES_LABEL    1271
+#define IDC_WO_OVL_PAGES          1272
+#define IDC_WO_OVL_SIDE_LABEL     1274
+#define IDC_WO_OVL_SIDE           1275
+#define IDC_WO_COPYPROTECT        1164
+#define IDC_WO_COPYPROTECT_EDIT   1166
+#define IDC_WO_DATETIME           2113
+#define IDC_WO_PAGENUMBER         2114
+#define IDC_WO_DATETIME_EDIT      2115
+#define IDC_WO_HEADERFOOTER       1202
+#define IDC_WO_HF_DEVSETTING      2116
+#define IDC_WO_HEADERFOOTER_EDIT  1162
+#define IDC_WO_NUMBERING          2338
+#define IDC_WO_NUMBERING_EDIT     2339
+#define IDC_WO_INFO_COPYPROTECT   2191
+#define IDC_WO_INFO_DATETIME      2192
+#define IDC_WO_INFO_PAGENUMBER    2193
+#define IDC_WO_INFO_HEADERFOOTER  2194
+#define IDC_WO_STOP_WMARK         2215
+#define IDC_WO_STOP_OVLPAGES      2216
+#define IDC_WO_STOP_NUMBERING     2523
+
 #endif

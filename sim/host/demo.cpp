@@ -169,6 +169,58 @@ static BOOL MoveSettingsToCopy(HANDLE hPrinter, const WCHAR* pszConfigFile, cons
     return bOk;
 }
 
+// What the watermark page shows in the pictures: the built-in watermarks
+// and one form file registered for the user while the pictures are taken
+// (the maker's name is the model's). TRUE when the form was registered
+// here; the demo takes it away again, so the printers it compares later
+// hold the lists they had.
+static BOOL PrepareWatermarkPage(const WCHAR* pszConfigFile, const std::wstring& build, std::wstring* pKey)
+{
+    std::wstring lib = pszConfigFile;
+    lib = lib.substr(0, lib.find_last_of(L'\\') + 1) + L"WUDX4QEU.DLL";
+    HMODULE hLib = LoadLibraryW(lib.c_str());
+    typedef BOOL(WINAPI * PFN_RegDef)(LPCWSTR);
+    PFN_RegDef regDef = hLib ? (PFN_RegDef)(void*)GetProcAddress(hLib, "Prc_RegDefWMarkW") : NULL;
+    if (regDef)
+        regDef(kPrinter);
+    if (hLib)
+        FreeLibrary(hLib);
+    WCHAR szForm[MAX_PATH];
+    GetFullPathNameW((build + L"DEMOFORM.TFO").c_str(), MAX_PATH, szForm, NULL);
+    BYTE header[96] = {'T', 'F', 'O', '1', 1};
+    lstrcpynA((char*)header + 16, "Letterhead", 64);
+    HANDLE h = CreateFileW(szForm, GENERIC_WRITE, 0, NULL, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, NULL);
+    DWORD cbWritten = 0;
+    if (h != INVALID_HANDLE_VALUE) {
+        WriteFile(h, header, sizeof(header), &cbWritten, NULL);
+        CloseHandle(h);
+    }
+    *pKey = std::wstring(L"Software\\TESSIN DELVARO\\") + kDriver + L"\\" + kPrinter;
+    HKEY hKey = NULL;
+    DWORD nForms = 0, cb = sizeof(nForms);
+    BOOL bAdded = FALSE;
+    if (RegCreateKeyExW(HKEY_CURRENT_USER, pKey->c_str(), 0, NULL, 0, KEY_ALL_ACCESS, NULL, &hKey, NULL) != 0)
+        return FALSE;
+    if (RegQueryValueExW(hKey, L"FormCount", NULL, NULL, (BYTE*)&nForms, &cb) != 0 || nForms == 0) {
+        nForms = 1;
+        bAdded = RegSetValueExW(hKey, L"Form1", 0, REG_SZ, (const BYTE*)szForm,
+                                (lstrlenW(szForm) + 1) * sizeof(WCHAR)) == 0 &&
+                 RegSetValueExW(hKey, L"FormCount", 0, REG_DWORD, (const BYTE*)&nForms, sizeof(nForms)) == 0;
+    }
+    RegCloseKey(hKey);
+    return bAdded;
+}
+
+static void RemoveWatermarkPageForm(const std::wstring& key)
+{
+    HKEY hKey = NULL;
+    if (RegOpenKeyExW(HKEY_CURRENT_USER, key.c_str(), 0, KEY_ALL_ACCESS, &hKey) != 0)
+        return;
+    RegDeleteValueW(hKey, L"Form1");
+    RegDeleteValueW(hKey, L"FormCount");
+    RegCloseKey(hKey);
+}
+
 // Pictures of the document sheet: the host writes them while the sheet
 // that DocumentPropertiesW shows is up, then closes it.
 typedef void (WINAPI *PFN_HostSetPictureFolder)(const WCHAR*);
@@ -285,8 +337,12 @@ int wmain(int argc, wchar_t** argv)
         if (rc == 0 && !(presetDemo && presetDemo(kPrinter)))
             rc = 1;
         fflush(stdout);
+        std::wstring formKey;
+        BOOL bFormAdded = rc == 0 && pszPictures && PrepareWatermarkPage(di->pConfigFile, build, &formKey);
         if (rc == 0 && pszPictures && !WritePictures(hPrinter, hHost, pszPictures))
             rc = 1;
+        if (bFormAdded)
+            RemoveWatermarkPageForm(formKey);
         if (rc == 0 && !MoveSettingsToCopy(hPrinter, di->pConfigFile, build))
             rc = 1;
         PFN_HostPrintDeviceAcquisition acquire =

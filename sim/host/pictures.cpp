@@ -762,14 +762,28 @@ static void CALLBACK PictureTimerProc(HWND, UINT, UINT_PTR idTimer, DWORD)
     int nPages = 0;
     GetHostSheetPages(pSheet, &nPages);
     for (int i = 0; i < nPages; i++) {
+        // The watermark page with a watermark, the demo's form and the date.
+        OEMDEV* pDev = GetHostSheetOEMDev(pSheet);
+        OEMDEV saved;
+        BOOL bStamps = !s_bPrinterPictures && pDev && GetHostSheetPageTemplate(pSheet, i) == IDD_WOPAGE;
+        if (bStamps) {
+            saved = *pDev;
+            pDev->bWmk = 1;
+            pDev->wWmkListPos = 0;
+            pDev->bOverlay = 1;
+            pDev->nFormListPos = 0;
+            pDev->DateTimePageNo.bDateTime = 1;
+        }
         SendMessageW(hSheet, PSM_SETCURSEL, i, 0);
         HWND hPage = (HWND)SendMessageW(hSheet, PSM_INDEXTOHWND, i, 0);
-        if (!hPage)
-            continue;
-        UpdateWindow(hPage);
-        WCHAR szName[32];
-        wsprintfW(szName, L"page-%u.png", (UINT)GetHostSheetPageTemplate(pSheet, i));
-        WriteWindowPicture(hPage, FALSE, szName);
+        if (hPage) {
+            UpdateWindow(hPage);
+            WCHAR szName[32];
+            wsprintfW(szName, L"page-%u.png", (UINT)GetHostSheetPageTemplate(pSheet, i));
+            WriteWindowPicture(hPage, FALSE, szName);
+        }
+        if (bStamps)
+            *pDev = saved;
     }
     SendMessageW(hSheet, PSM_SETCURSEL, 0, 0);
     if (s_bPrinterPictures) {

@@ -9,7 +9,9 @@
 // Encryption (key state text), EncryptionKeyText, RefuseDetail (detail text
 // of a refused login, default "AuthIllegalPassword"), MiddleServerName and
 // MiddleServerFields ("key:label,..."), AllowPublic (a login with neither
-// user nor department is accepted). "[Accounts]" holds "user=password"
+// user nor department is accepted), the device's own stamps of the kind-4
+// settings (CopyProtectSetting, HeaderFooterSetting: "On"; DateTimeSetting,
+// PageNumberSetting: 1). "[Accounts]" holds "user=password"
 // (UTF-8) and "[Departments]" "department=password"; "*" in "[Accounts]"
 // takes any user. "[Damage]": ServerCount, FieldCount (counts beyond
 // what the answer holds), Unterminated (texts fill their whole fields).
@@ -197,8 +199,23 @@ DWORD CRVXAPI CRVXGetPrinterEncryptionSetting(void* hAccess, void* pOut64)
     return CRVX_OK;
 }
 
+// The stamps the device applies itself, in the kind-4 block: texts at 1088
+// (copy protect) and 1652 (header/footer), bytes at 348 (date/time) and 624
+// (page number); the rest stays zero.
+static void PutStampSettings(const SIMSCENARIO* pScn, BYTE* pBlock)
+{
+    char sz[16];
+    if (SimScenarioGet(pScn, "Web", "CopyProtectSetting", sz, sizeof(sz)) > 0)
+        SimPutText(pScn, (char*)pBlock + 1088, 16, sz);
+    if (SimScenarioGet(pScn, "Web", "HeaderFooterSetting", sz, sizeof(sz)) > 0)
+        SimPutText(pScn, (char*)pBlock + 1652, 16, sz);
+    pBlock[348] = (BYTE)SimScenarioInt(pScn, "Web", "DateTimeSetting", 0);
+    pBlock[624] = (BYTE)SimScenarioInt(pScn, "Web", "PageNumberSetting", 0);
+}
+
 // Kind 5: an i16 count of header/footer records; kind 4: the settings
-// block as zeros. The scenario names the count ("HeaderFooterCount").
+// block (CopyProtectSetting, HeaderFooterSetting, DateTimeSetting,
+// PageNumberSetting). The scenario names the count ("HeaderFooterCount").
 DWORD CRVXAPI CRVXGetDevicePermanentSetting(void* hAccess, DWORD dwKind, void* pOut)
 {
     SIMACCESS* a = (SIMACCESS*)hAccess;
@@ -207,6 +224,8 @@ DWORD CRVXAPI CRVXGetDevicePermanentSetting(void* hAccess, DWORD dwKind, void* p
         return Fail("ConnectionError");
     if (dwKind == 5)
         *(SHORT*)pOut = (SHORT)SimScenarioInt(&a->Scn, "Web", "HeaderFooterCount", 0);
+    if (dwKind == 4)
+        PutStampSettings(&a->Scn, (BYTE*)pOut);
     return CRVX_OK;
 }
 
