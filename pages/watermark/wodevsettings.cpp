@@ -1,7 +1,7 @@
 // The device's own stamp settings behind the page's information icons,
 // asked of the device's web service each time the page is activated.
 #include "pages/watermark/wopage.h"
-#include "pages/watermark/pending_hfpresets.h"
+#include "device/hfpresets.h"
 #include "pages/common/pagedeps.h"
 
 #include "core/core.h"

@@ -3,7 +3,7 @@
 // every activation (with the device's own stamp settings asked anew), the
 // enable rules and the owner-drawn items.
 #include "pages/watermark/wopage.h"
-#include "pages/watermark/pending_hfpresets.h"
+#include "device/hfpresets.h"
 #include "pages/common/pagedeps.h"
 #include "pages/common/fontnamelist.h"
 
