@@ -77,6 +77,7 @@ struct PAGEDATA {
     WNDPROC pfnComboSelTipOldProc;
     DWORD nComboSelTipCtrlId;
     HWND  hComboSelTip;
+    BYTE  byDistNumSel;                   // 1 copy-protect text, else header/footer number
 };
 
 // dwStateFlags bits.
