@@ -7,6 +7,7 @@
 #include "core/model/devoptionlist.h"
 #include "settings/settings.h"
 #include "pages/quality/colorpanes.h"
+#include "pages/watermark/wodialogs.h"
 
 extern "C" BOOL WINAPI Diag_GetStartupInfo(WUDXSTARTUPINFO* pInfo)
 {
@@ -195,4 +196,23 @@ extern "C" INT_PTR WINAPI Diag_OpenColorSettingDlg(HWND hPage, BOOL bProfiles)
     if (!pCtx)
         return -1;
     return bProfiles ? Popup_ManageProfileDlg(hPage, pCtx) : Popup_ColorSettingDlg(hPage, (LPARAM)pCtx);
+}
+
+/***********************************************************************
+ *  Diag_OpenHeaderFooterDlg (exported for the host's pictures)
+ *
+ * Opens the header/footer dialog (185) or the numbering dialog (193) over
+ * a document page with the page's context, as the watermark page's detail
+ * buttons do; -1 for any other template.
+ */
+extern "C" INT_PTR WINAPI Diag_OpenHeaderFooterDlg(HWND hPage, DWORD dwTemplateId)
+{
+    PAGECTX* pCtx = GetPageCtxFromWnd(hPage);
+    if (!pCtx)
+        return -1;
+    if (dwTemplateId == 185)
+        return Popup_HeaderFooterEditDlg(hPage, pCtx);
+    if (dwTemplateId == 193)
+        return Popup_NumberingEditDlg(hPage, pCtx);
+    return -1;
 }
