@@ -106,6 +106,8 @@ TEST_F(HeaderFooterDlg, TheAnsweringDevicesPresetsNameTheListAndShowTheirPrintIt
     EXPECT_STREQ(ListRow(2).szText, L"Quarterly figures for the finan") << "a 40-character name is cut to 31";
     EXPECT_STREQ(ListRow(3).szText, L"Device setting 4") << "\"ON\" is not \"On\"";
     EXPECT_EQ(ListRow(3).bFromDevice, 0);
+    EXPECT_STREQ(ListRow(4).szText, L"Gr\u00f6\u00dfe Kopfzeile") << "names are UTF-8";
+    EXPECT_STREQ(g_HFEDevSettings[4].szFooterText, L"Fu\u00df");
     std::vector<std::wstring> want = {
         L"Internal use only|Printed by the branch office",
         L"mm/dd/yyyy hh:mm|Off",   // the third date format and the second time format
