@@ -147,7 +147,7 @@ BOOL ReadDevHeaderFooterPresets(CRVXSESSION* pSession)
 /***********************************************************************
  *  GetDevHeaderFooterList
  */
-BOOL GetDevHeaderFooterList(HWND hWnd, PAGECTX* pCtx)
+BOOL GetDevHeaderFooterList(HWND hWnd, const PAGECTX* pCtx)
 {
     PAGEDATA* pData = GetCtxPageData(pCtx);
     OEMDEV* pDev = GetCtxOEMDev(pCtx);

@@ -46,7 +46,7 @@ extern BYTE g_HFDevNoPreset;    // 1 when that reading found no preset
 
 // Connects to the sheet's device, reads its presets and disconnects: 1 when
 // they were read, else 0 (a failed connection tells the user itself).
-BOOL GetDevHeaderFooterList(HWND hWnd, PAGECTX* pCtx);
+BOOL GetDevHeaderFooterList(HWND hWnd, const PAGECTX* pCtx);
 // Reads the presets over an open connection: 1 or 0. Either way the preset
 // list first gets its description-file texts back, so no name of another
 // device stays in it.

@@ -11,6 +11,7 @@
 #include "pages/watermark/wodialogs.h"
 #include "pages/watermark/wodialogs.h"
 #include "lists/formlists.h"
+#include "pages/watermark/wodialogs.h"
 
 extern "C" BOOL WINAPI Diag_GetStartupInfo(WUDXSTARTUPINFO* pInfo)
 {
@@ -338,4 +339,23 @@ extern "C" INT_PTR WINAPI Diag_OpenOverlayDlg(HWND hPage, DWORD dwWhich, const W
     *pDev = *pSavedDev;
     LocalFree(pSavedDev);
     return r;
+}
+
+/***********************************************************************
+ *  Diag_OpenHeaderFooterDlg (exported for the host's pictures)
+ *
+ * Opens the header/footer dialog (185) or the numbering dialog (193) over
+ * a document page with the page's context, as the watermark page's detail
+ * buttons do; -1 for any other template.
+ */
+extern "C" INT_PTR WINAPI Diag_OpenHeaderFooterDlg(HWND hPage, DWORD dwTemplateId)
+{
+    PAGECTX* pCtx = GetPageCtxFromWnd(hPage);
+    if (!pCtx)
+        return -1;
+    if (dwTemplateId == 185)
+        return Popup_HeaderFooterEditDlg(hPage, pCtx);
+    if (dwTemplateId == 193)
+        return Popup_NumberingEditDlg(hPage, pCtx);
+    return -1;
 }

@@ -390,11 +390,36 @@ DISPSTRREC g_DispHeaderFooter2[] = {
 
 DISPSTRREC g_DispHeaderFooterEdit[] = {
     {{185}, {}, "Dlg_HeaderFooterEdit"},
+    {{2243}, {}, "HFE_DevSetting"},
+    {{2246}, {}, "HFE_DistributionNumber"},
+    {{2247}, {}, "HFE_PrintHeader"},
+    {{2248}, {}, "HFE_PrintFooter"},
+    {{2249}, {}, "HFE_StartNumber"},
+    {{2251}, {}, "HFE_DistributionNumEdit"},
+    {{2252}, {}, "HFE_PagetoPrint"},
+    {{2254}, {}, "HFE_TextColor"},
+    {{DISPSTR_NOCTL}, {}, "HFE_Detail_PrintItem"},
+    {{DISPSTR_NOCTL}, {}, "HFE_Detail_Header"},
+    {{DISPSTR_NOCTL}, {}, "HFE_Detail_Footer"},
+    {{DISPSTR_NOCTL}, {}, "HFE_Detail_String"},
+    {{DISPSTR_NOCTL}, {}, "HFE_Detail_DateTime"},
+    {{DISPSTR_NOCTL}, {}, "HFE_Detail_SerialNum"},
+    {{DISPSTR_NOCTL}, {}, "HFE_Detail_JobNum"},
+    {{DISPSTR_NOCTL}, {}, "HFE_Detail_UserName"},
+    {{DISPSTR_NOCTL}, {}, "HFE_Detail_ON"},
+    {{DISPSTR_NOCTL}, {}, "HFE_Detail_OFF"},
+    {{DISPSTR_NOCTL}, {}, "HFE_Detail_Unknown"},
     {},
 };
 
 DISPSTRREC g_DispNumberingEdit[] = {
     {{193}, {}, "Dlg_NumberingEdit"},
+    {{1705}, {}, "NME_Type"},
+    {{1710}, {}, "NME_PagetoPrint"},
+    {{1717}, {}, "NME_Color"},
+    {{1712}, {}, "NME_StartNumber"},
+    {{1716}, {}, "NME_StartNumberRange"},
+    {{2341}, {}, "NME_Density"},
     {},
 };
 

@@ -303,10 +303,19 @@ OPTROW145 g_OptHFE_SelectDevSetting[] = {
 OPTROW145 g_OptHFE_SelectDevSettingOrg[21];
 
 OPTTBLREC g_OptHFE_PagetoPrint[] = {
+    {{144, "HFE_AllPages", 0, 0, OPTROW_ICON_WARNING, 0}, {}},
+    {{144, "HFE_1stPageOnly", 1, 0, OPTROW_ICON_WARNING, 0}, {}},
     {{144}},
 };
 
 OPTTBLREC g_OptHFE_TextColor[] = {
+    {{144, "HFE_Black", 1, 0, OPTROW_ICON_WARNING, 0}, {}},
+    {{144, "HFE_Red", 2, 0, OPTROW_ICON_WARNING, 0}, {}},
+    {{144, "HFE_Green", 3, 0, OPTROW_ICON_WARNING, 0}, {}},
+    {{144, "HFE_Blue", 4, 0, OPTROW_ICON_WARNING, 0}, {}},
+    {{144, "HFE_Yellow", 5, 0, OPTROW_ICON_WARNING, 0}, {}},
+    {{144, "HFE_Magenta", 6, 0, OPTROW_ICON_WARNING, 0}, {}},
+    {{144, "HFE_Cyan", 7, 0, OPTROW_ICON_WARNING, 0}, {}},
     {{144}},
 };
 
@@ -371,14 +380,21 @@ OPTTBLREC g_OptHF_PrintPage[] = {
 };
 
 OPTTBLREC g_OptNME_Type[] = {
+    {{144, "NME_Type_Stamp", 0, 0, OPTROW_ICON_WARNING, 0}, {}},
+    {{144, "NME_Type_WM", 1, 0, OPTROW_ICON_WARNING, 0}, {}},
     {{144}},
 };
 
 OPTTBLREC g_OptNME_PagetoPrint[] = {
+    {{144, "NME_PTP_AllPages", 0, 0, OPTROW_ICON_WARNING, 0}, {}},
+    {{144, "NME_PTP_1stPageOnly", 1, 0, OPTROW_ICON_WARNING, 0}, {}},
     {{144}},
 };
 
 OPTTBLREC g_OptNME_Color[] = {
+    {{144, "NME_Color_Black", 0, 0, OPTROW_ICON_WARNING, 0}, {}},
+    {{144, "NME_Color_Red", 1, 0, OPTROW_ICON_WARNING, 0}, {}},
+    {{144, "NME_Color_Blue", 2, 0, OPTROW_ICON_WARNING, 0}, {}},
     {{144}},
 };
 

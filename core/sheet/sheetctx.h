@@ -84,6 +84,7 @@ struct PAGEDATA {
     COLORREF crCustColors[16];            // custom colours of the colour dialog
     void* pFontNames;                     // the sheet's FontNameList of TrueType faces
     DWORD bDeviceAnswered;                // 0 when the last device request of the sheet failed
+    BYTE  byDistNumSel;                   // 1 copy-protect text, else header/footer number
 };
 
 // dwStateFlags bits.

@@ -7,6 +7,7 @@
 #include "core/model/ddproc.h"
 #include "core/model/disptables.h"
 #include "core/model/devoptionlist.h"
+#include "device/hfpresets.h"
 
 #include <string.h>
 
@@ -107,8 +108,10 @@ void PreviewPaneProc(DWORD dwPageId, HWND hDlg, UINT uMsg, WPARAM wParam, LPARAM
             StoreDeviceAddress(hDlg, pCtx);
             pData->bDeviceAddressStored = 1;
         }
-        // The header/footer presets of the device belong to the watermark
-        // page's area, which reads them itself.
+        // The device's header/footer presets, which the watermark page's
+        // lists show, are read again on every page of a model that has them.
+        if (g_CapsBlock && g_CapsBlock->HeaderFooterNumber_HF)
+            GetDevHeaderFooterList(hDlg, pCtx);
         break;
     }
     case WM_COMMAND: {

@@ -922,6 +922,18 @@ std::vector<Pic> BuildCatalogue(void)
             Fill(d, 2, 2, w - 2, h - 2, sw.c);
             Frame(d, 2, 2, w - 2, h - 2, EDGE);
         });
+    // Text colours of the header/footer colour list, one mask for all:
+    // blue 1067, black 1068, cyan 1069, green 1070, magenta 1071, red 1072,
+    // yellow 1073.
+    static const struct { int id; COLORREF c; } kTextColors[] = {
+        {1067, RGB(20, 60, 210)}, {1068, RGB(20, 20, 20)},  {1069, RGB(0, 170, 230)}, {1070, RGB(20, 150, 50)},
+        {1071, RGB(220, 0, 130)}, {1072, RGB(215, 30, 30)}, {1073, RGB(245, 215, 0)},
+    };
+    for (const auto& tc : kTextColors)
+        pair(tc.id, 1063, 16, 16, [=](HDC d, int, int) {
+            Fill(d, 2, 2, 14, 14, tc.c);
+            Frame(d, 2, 2, 14, 14, EDGE);
+        });
     // The mark of a profile that is on the printer: a small printer.
     pair(188, 189, 16, 16, [](HDC d, int, int) {
         Fill(d, 4, 1, 12, 6, PAPER);

@@ -920,4 +920,37 @@
 #define IDC_WO_STOP_OVLPAGES      2216
 #define IDC_WO_STOP_NUMBERING     2523
 
+// Header/footer dialog.
+#define IDD_HEADERFOOTEREDIT      185
+#define IDC_HFE_DEVSETTING_LABEL  2243
+#define IDC_HFE_DEVSETTING_COMBO  2244
+#define IDC_HFE_DETAIL_LIST       2245
+#define IDC_HFE_DISTNUM_GROUP     2246
+#define IDC_HFE_PRINTHEADER       2247
+#define IDC_HFE_PRINTFOOTER       2248
+#define IDC_HFE_STARTNUM_LABEL    2249
+#define IDC_HFE_STARTNUM_TEXT     2250
+#define IDC_HFE_DISTNUM_EDIT      2251
+#define IDC_HFE_PAGES_LABEL       2252
+#define IDC_HFE_PAGES_COMBO       2253
+#define IDC_HFE_COLOR_LABEL       2254
+#define IDC_HFE_COLOR_COMBO       2255
+#define IDC_HFE_STOP_HEADER       2283
+#define IDC_HFE_STOP_FOOTER       2284
+#define IDC_HFE_STOP_COLOR        2285
+// Numbering dialog.
+#define IDD_NUMBERINGEDIT         193
+#define IDC_NME_TYPE_LABEL        1705
+#define IDC_NME_TYPE_COMBO        1706
+#define IDC_NME_PAGES_LABEL       1710
+#define IDC_NME_PAGES_COMBO       1708
+#define IDC_NME_COLOR_LABEL       1717
+#define IDC_NME_COLOR_COMBO       1039
+#define IDC_NME_START_LABEL       1712
+#define IDC_NME_START_EDIT        1714
+#define IDC_NME_START_SPIN        1715
+#define IDC_NME_START_RANGE       1716
+#define IDC_NME_DENSITY_LABEL     2341
+#define IDC_NME_DENSITY_COMBO     2342
+
 #endif

@@ -492,6 +492,70 @@ static void CaptureColorDialogsOn(HOSTSHEET* pSheet, HWND hSheet)
     *pDev = saved;
 }
 
+// The header/footer dialog with the presets of the demo printer's device,
+// and the numbering dialog, over the first page as the watermark page's
+// detail buttons open them.
+typedef INT_PTR(WINAPI* PFN_OpenHeaderFooterDlg)(HWND, DWORD);
+static WORD s_wHFDialog;
+
+static void CALLBACK CaptureHFDialogTimer(HWND hDlg, UINT, UINT_PTR idTimer, DWORD)
+{
+    KillTimer(hDlg, idTimer);
+    SetWindowPos(hDlg, HWND_TOP, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
+    RedrawWindow(hDlg, NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    WCHAR szName[32];
+    wsprintfW(szName, L"dialog-%u.png", (UINT)s_wHFDialog);
+    WriteWindowPicture(hDlg, FALSE, szName);
+    PostMessageW(hDlg, WM_COMMAND, IDCANCEL, 0);
+}
+
+static void CaptureHeaderFooterDialogs(HOSTSHEET* pSheet, HWND hSheet, std::vector<WORD>* pCaptured)
+{
+    PFN_OpenHeaderFooterDlg pfnOpen =
+        (PFN_OpenHeaderFooterDlg)(void*)GetProcAddress(GetHostSheetLibrary(pSheet), "Diag_OpenHeaderFooterDlg");
+    OEMDEV* pDev = GetHostSheetOEMDev(pSheet);
+    SendMessageW(hSheet, PSM_SETCURSEL, 0, 0);
+    HWND hPage = (HWND)SendMessageW(hSheet, PSM_INDEXTOHWND, 0, 0);
+    if (!pfnOpen || !pDev || !hPage)
+        return;
+    // The device the demo printer's options name, typed in as a user does
+    // for a printer whose port gives no address.
+    PAGECTX* pCtx = (PAGECTX*)GetWindowLongPtrW(hPage, DWLP_USER);
+    HOSTUIBLOCK* pUI = pCtx ? (HOSTUIBLOCK*)pCtx->lParam : NULL;
+    DEVOPTION* pOption = pUI && pUI->byLayout && pUI->byKind == SHEETKIND_DOCUMENT ? &pUI->DevOption : NULL;
+    DEVOPTION savedOption = {};
+    if (pOption) {
+        savedOption = *pOption;
+        pOption->CustomAcquisition = 2;
+        lstrcpynW(pOption->IPAddress, L"answering.test", ARRAYSIZE(pOption->IPAddress));
+    }
+    OEMDEV saved = *pDev;
+    // The first preset with its header only in red from 00000120, and the
+    // numbering on the first page in red from 120.
+    pDev->nHFE_DevSetting = 1;
+    pDev->bHFE_PrintHeader = 1;
+    pDev->bHFE_PrintFooter = 0;
+    pDev->dwHFE_StartNumber = 120;
+    pDev->bHFE_Digit = 0;
+    pDev->nHFE_TextColor = 2;
+    pDev->nNumberingMode = 1;
+    pDev->nNumberingColor = 1;
+    pDev->nNumberingStartNum = 120;
+    for (WORD wId : {(WORD)IDD_HEADERFOOTEREDIT, (WORD)IDD_NUMBERINGEDIT}) {
+        s_wHFDialog = wId;
+        s_pfnCaptureTimer = CaptureHFDialogTimer;
+        s_hDialogHook = SetWindowsHookExW(WH_CBT, DialogOpenHook, NULL, GetCurrentThreadId());
+        if (pfnOpen(hPage, wId) >= 0)
+            pCaptured->push_back(wId);
+        if (s_hDialogHook)
+            UnhookWindowsHookEx(s_hDialogHook);
+        s_hDialogHook = NULL;
+    }
+    *pDev = saved;
+    if (pOption)
+        *pOption = savedOption;
+}
+
 // The demo's sheet, then a full UI sheet of the same printer, where the
 // matching pane shows its corrections and samples.
 static void CaptureColorDialogs(HOSTSHEET* pSheet, HWND hSheet)
@@ -820,6 +884,7 @@ static void CALLBACK PictureTimerProc(HWND, UINT, UINT_PTR idTimer, DWORD)
     CaptureOverlayDialogs(pSheet, hSheet);
     for (WORD w : kOverlayDialogs)
         captured.push_back(w);
+    CaptureHeaderFooterDialogs(pSheet, hSheet, &captured);
     for (WORD w : {IDD_COLORSETTING, IDD_COLORSETTING_PLUGIN, IDD_COLORSETTING_T1, IDD_COLORSETTING_T1_PLUGIN,
                    IDD_COLORSETTING_T3_PLUGIN, IDD_COLORSETTING_T4, IDD_COLORSETTING_T4_PLUGIN, IDD_COLORSETTING_T5,
                    IDD_COLORSETTING_T5_PLUGIN, IDD_MANAGEPROFILE, IDD_COLADJ_MATCH, IDD_COLADJ_BALANCE,

@@ -6,7 +6,8 @@
 //
 // "[Web]" keys: Reachable (0: no answer), Port, SSL, Refuse, AuthType,
 // AccountTrack, AccountOnly, Revision, Servers ("1:name,2:name"),
-// Encryption (key state text), EncryptionKeyText, RefuseDetail (detail text
+// Encryption (key state text), EncryptionKeyText, HeaderFooterCount (with
+// the records in "[HeaderFooter]"), RefuseDetail (detail text
 // of a refused login, default "AuthIllegalPassword"), MiddleServerName and
 // MiddleServerFields ("key:label,..."), AllowPublic (a login with neither
 // user nor department is accepted), the device's own stamps of the kind-4
@@ -216,16 +217,60 @@ static void PutStampSettings(const SIMSCENARIO* pScn, BYTE* pBlock)
 // Kind 5: an i16 count of header/footer records; kind 4: the settings
 // block (CopyProtectSetting, HeaderFooterSetting, DateTimeSetting,
 // PageNumberSetting). The scenario names the count ("HeaderFooterCount").
+// The header/footer records of kind 5 from "[HeaderFooter]", one line a
+// record: "Preset<n>=state,name,date,time,header text,user,date/time,
+// serial,job,footer text,user,date/time,serial,job". Keywords are copied
+// as they are, texts as the scenario's damage says.
+static void PutHeaderFooterRecords(const SIMACCESS* a, BYTE* pOut)
+{
+    HFEDEVRECORD* pRecs = (HFEDEVRECORD*)(pOut + HFE_DEVRECORDS_OFFSET);
+    for (int i = 0; i < HFE_DEVRECORDS_MAX; i++) {
+        char szKey[16], sz[2048], szPart[400];
+        wsprintfA(szKey, "Preset%d", i + 1);
+        if (SimScenarioGet(&a->Scn, "HeaderFooter", szKey, sz, sizeof(sz)) <= 0)
+            continue;
+        HFEDEVRECORD& r = pRecs[i];
+        struct { char* pField; int cb; BOOL bText; } fields[] = {
+            {r.szState, sizeof(r.szState), FALSE},
+            {r.szName, sizeof(r.szName), TRUE},
+            {r.szDateFormat, sizeof(r.szDateFormat), FALSE},
+            {r.szTimeFormat, sizeof(r.szTimeFormat), FALSE},
+            {r.szHeaderText, sizeof(r.szHeaderText), TRUE},
+            {r.szHeaderUserName, sizeof(r.szHeaderUserName), FALSE},
+            {r.szHeaderDateTime, sizeof(r.szHeaderDateTime), FALSE},
+            {r.szHeaderSerialNum, sizeof(r.szHeaderSerialNum), FALSE},
+            {r.szHeaderJobNum, sizeof(r.szHeaderJobNum), FALSE},
+            {r.szFooterText, sizeof(r.szFooterText), TRUE},
+            {r.szFooterUserName, sizeof(r.szFooterUserName), FALSE},
+            {r.szFooterDateTime, sizeof(r.szFooterDateTime), FALSE},
+            {r.szFooterSerialNum, sizeof(r.szFooterSerialNum), FALSE},
+            {r.szFooterJobNum, sizeof(r.szFooterJobNum), FALSE},
+        };
+        for (int k = 0; k < (int)ARRAYSIZE(fields); k++) {
+            SimPart(sz, k, szPart, sizeof(szPart));
+            if (fields[k].bText)
+                SimPutText(&a->Scn, fields[k].pField, fields[k].cb, szPart);
+            else
+                lstrcpynA(fields[k].pField, szPart, fields[k].cb);
+        }
+    }
+}
+
+// Kind 5: an i16 count of header/footer records and the records; kind 4:
+// the settings block as zeros. The scenario names the count
+// ("HeaderFooterCount"), which may claim more records than the block holds.
 DWORD CRVXAPI CRVXGetDevicePermanentSetting(void* hAccess, DWORD dwKind, void* pOut)
 {
     SIMACCESS* a = (SIMACCESS*)hAccess;
     SimJournal("CRVXGetDevicePermanentSetting kind=%lu", dwKind);
     if (!pOut || !Answers(a) || (dwKind != 4 && dwKind != 5))
         return Fail("ConnectionError");
-    if (dwKind == 5)
+    if (dwKind == 5) {
         *(SHORT*)pOut = (SHORT)SimScenarioInt(&a->Scn, "Web", "HeaderFooterCount", 0);
     if (dwKind == 4)
         PutStampSettings(&a->Scn, (BYTE*)pOut);
+        PutHeaderFooterRecords(a, (BYTE*)pOut);
+    }
     return CRVX_OK;
 }
 

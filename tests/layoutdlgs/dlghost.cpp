@@ -16,9 +16,9 @@ namespace layoutdlgs_test {
 static rig::StagedFolder* s_folder;
 static HMODULE s_staged;
 
-void AttachLibrary()
+void AttachLibrary(unsigned extraSiblings)
 {
-    s_folder = new rig::StagedFolder(rig::kAllOurs);
+    s_folder = new rig::StagedFolder(rig::kAllOurs | extraSiblings);
     s_staged = LoadLibraryW(s_folder->Path(L"WUDX4QEU.DLL").c_str());
     ASSERT_NE(s_staged, nullptr);
     ResetDefaultOEMDev();

@@ -24,8 +24,9 @@ template <typename T> struct Zeroed {
     Zeroed& operator=(const Zeroed&) = delete;
 };
 
-// The library attached once per test program from a staged folder.
-void AttachLibrary();
+// The library attached once per test program from a staged folder, with
+// the siblings beyond our own that the program needs (rig::Sibling bits).
+void AttachLibrary(unsigned extraSiblings = 0);
 void DetachLibrary();
 
 struct DocSheet {

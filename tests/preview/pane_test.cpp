@@ -77,6 +77,11 @@ TEST_F(PaneTest, WebPageButtonOpensOnlyAPlainHostOverHttp) {
         {"host@other", NULL},
         {"file:c", NULL},
     };
+    // The address is set by hand here: a model with device header/footer
+    // presets would refresh it from the device options at the page's
+    // initialisation.
+    const DWORD savedHF = g_CapsBlock->HeaderFooterNumber_HF;
+    g_CapsBlock->HeaderFooterNumber_HF = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.address);
         g_Opened.clear();
@@ -93,6 +98,7 @@ TEST_F(PaneTest, WebPageButtonOpensOnlyAPlainHostOverHttp) {
             EXPECT_TRUE(g_Opened.empty());
         }
     }
+    g_CapsBlock->HeaderFooterNumber_HF = savedHF;
 }
 
 typedef void(WINAPI* PFN_GETVIEW)(BYTE*, RECT*);

@@ -1,0 +1,2 @@
+// The dialog test host of the Layout dialogs serves these dialogs too.
+#include "tests/layoutdlgs/dlghost.cpp"
