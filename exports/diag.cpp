@@ -216,6 +216,17 @@ extern "C" INT_PTR WINAPI Diag_OpenCopyProtectDlg(HWND hPage, DWORD dwTemplateId
     PAGECTX* pCtx = GetPageCtxFromWnd(hPage);
     if (!pCtx || !g_CapsBlock)
         return -1;
+    // The demo printer's port names no address: its device is found as the
+    // Device Option page finds it, through the device-data library.
+    PAGEDATA* pData = GetCtxPageData(pCtx);
+    WCHAR szName[260] = {0};
+    if (pData && !pData->szDeviceAddress[0] && g_DDProcFuncs.DDProc_GetPrinterIPAddress && GetCtxDevOption(pCtx) &&
+        GetPrnName(GetCtxPrinterHandle(pCtx), szName, ARRAYSIZE(szName))) {
+        char szAddr[64] = {0};
+        DWORD dwLen = 0;
+        if (g_DDProcFuncs.DDProc_GetPrinterIPAddress(szName, GetCtxDevOption(pCtx), szAddr, sizeof(szAddr), &dwLen))
+            lstrcpynA(pData->szDeviceAddress, szAddr, sizeof(pData->szDeviceAddress));
+    }
     DWORD dwModelType = g_CapsBlock->CopyProtect_DlgType;
     if (dwType)
         g_CapsBlock->CopyProtect_DlgType = dwType;
@@ -229,7 +240,7 @@ extern "C" INT_PTR WINAPI Diag_OpenCopyProtectDlg(HWND hPage, DWORD dwTemplateId
     case 2090: r = Popup_CPE_CP_ColorSettingDlg(hPage, pCtx); break;
     case 2103: r = Popup_CPE_SS_ColorSettingDlg(hPage, pCtx); break;
     case 183:
-        if (PAGEDATA* pData = GetCtxPageData(pCtx))
+        if (pData)
             pData->byDistNumSel = 1;
         r = Popup_DistributionNumEditDlg(hPage, pCtx);
         break;

@@ -73,14 +73,11 @@ static HWND CreatePanel(HWND hDlg, WORD wTemplateId, DLGPROC pfnProc, PAGECTX* p
 }
 
 // Each panel under its tab, centred in the tab's display area; FALSE when
-// one could not be made.
+// one could not be made. The tabs go in first, so the display area leaves
+// room for their row.
 static BOOL CreatePanels(HWND hDlg, CPEDLGSTATE* pState, PAGECTX* pCtx)
 {
     HWND hTab = GetDlgItem(hDlg, IDC_CPE_TAB);
-    RECT rc = {};
-    GetWindowRect(hTab, &rc);
-    SendMessageW(hTab, TCM_ADJUSTRECT, FALSE, (LPARAM)&rc);
-    ScreenToClientRect(hDlg, &rc);
     for (int i = 0; i < CPE_PANELS; i++) {
         CPEPANEL& panel = pState->Panels[i];
         panel.hWnd = CreatePanel(hDlg, panel.wTemplateId, panel.pfnProc, pCtx);
@@ -95,11 +92,16 @@ static BOOL CreatePanels(HWND hDlg, CPEDLGSTATE* pState, PAGECTX* pCtx)
         item.pszText = szLabel;
         item.lParam = (LPARAM)panel.hWnd;
         SendMessageW(hTab, TCM_INSERTITEMW, (WPARAM)i, (LPARAM)&item);
+    }
+    RECT rc = {};
+    GetWindowRect(hTab, &rc);
+    SendMessageW(hTab, TCM_ADJUSTRECT, FALSE, (LPARAM)&rc);
+    ScreenToClientRect(hDlg, &rc);
+    for (CPEPANEL& panel : pState->Panels) {
         RECT rcPanel = {};
         GetWindowRect(panel.hWnd, &rcPanel);
-        int cx = rcPanel.right - rcPanel.left;
-        int x = rc.left + ((rc.right - rc.left) - cx) / 2;
-        SetWindowPos(panel.hWnd, hTab, x, rc.top, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
+        int x = rc.left + ((rc.right - rc.left) - (rcPanel.right - rcPanel.left)) / 2;
+        SetWindowPos(panel.hWnd, HWND_TOP, x, rc.top, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
     }
     SendMessageW(hTab, TCM_SETCURSEL, 0, 0);
     SendMessageW(pState->Panels[0].hWnd, WM_CPE_REFRESH, 0, 0);

@@ -746,6 +746,53 @@ std::vector<Pic> BuildCatalogue(void)
     strip(181, 182, 5, coverStrip(RGB(230, 200, 120)));
     strip(185, 186, 5, coverStrip(RGB(200, 220, 160)));
     strip(183, 184, 3, coverStrip(RGB(200, 230, 240)));
+    // Copy protection: the text's angle (-45, 0, +45 degrees), the pattern's
+    // effect (embossed text, embossed background), the placement (front,
+    // back), the two methods and the colour swatches.
+    strip(11100, 11101, 3, [](HDC d, int y, int i) {
+        int l, t, r, b;
+        MiniSheet(d, 0, y, false, &l, &t, &r, &b);
+        int cy = (t + b) / 2, dy = i == 1 ? 0 : (i == 0 ? 7 : -7);
+        Line(d, l + 3, cy - dy, r - 4, cy + dy, ACCENT, 3);
+    });
+    strip(11106, 11107, 2, [](HDC d, int y, int i) {
+        int l, t, r, b;
+        MiniSheet(d, 0, y, false, &l, &t, &r, &b);
+        for (int py = t + 2; py < b - 1 && i == 1; py += 2)
+            for (int px = l + 2 + (py / 2) % 2; px < r - 1; px += 2)
+                SetPixelV(d, px, py, ACCENT_LIGHT);
+        int cy = (t + b) / 2;
+        Fill(d, l + 3, cy - 2, r - 3, cy + 2, i == 0 ? ACCENT : PAPER);
+        if (i == 1)
+            Frame(d, l + 3, cy - 2, r - 3, cy + 2, EDGE);
+    });
+    strip(11104, 11105, 2, [](HDC d, int y, int i) {
+        if (i == 1)
+            Sheet(d, 9, y + 2, 17, 24, 0);
+        int l, t, r, b;
+        MiniSheet(d, i == 1 ? -3 : 0, i == 1 ? y + 3 : y, false, &l, &t, &r, &b);
+        Fill(d, l + 3, t + 3, r - 3, t + 7, i == 0 ? ACCENT : ACCENT_LIGHT);
+    });
+    auto method = [](bool pattern) {
+        return [=](HDC d, int w, int h) {
+            Sheet(d, w / 2 - 22, 2, 44, h - 8, 3);
+            if (pattern) {
+                for (int py = 6; py < h - 8; py += 3)
+                    for (int px = w / 2 - 19 + (py / 3) % 2; px < w / 2 + 20; px += 3)
+                        SetPixelV(d, px, py, ACCENT_LIGHT);
+                Text(d, w / 2 - 20, h / 2 - 10, w / 2 + 20, h / 2 + 6, L"COPY", 11, true, ACCENT_LIGHT);
+            } else {
+                Text(d, w / 2 - 20, h / 2 - 10, w / 2 + 20, h / 2 + 6, L"COPY", 12, true, RGB(210, 40, 40));
+            }
+            for (int k = 0; k < 3; k++)
+                Fill(d, w / 2 - 16, h - 18 + 4 * k, w / 2 + 16 - 8 * k, h - 17 + 4 * k, TEXTLINE);
+        };
+    };
+    pair(11108, 11109, 64, 64, method(false));
+    pair(11110, 11111, 64, 64, method(true));
+    pair(1068, 1063, 16, 16, [](HDC d, int w, int h) { Fill(d, 0, 0, w, h, EDGE); Fill(d, 1, 1, w - 1, h - 1, RGB(0, 0, 0)); });
+    copypic(1071, 16, 16, [](HDC d, int w, int h) { Fill(d, 0, 0, w, h, EDGE); Fill(d, 1, 1, w - 1, h - 1, RGB(220, 0, 140)); });
+    copypic(1069, 16, 16, [](HDC d, int w, int h) { Fill(d, 0, 0, w, h, EDGE); Fill(d, 1, 1, w - 1, h - 1, RGB(0, 170, 230)); });
     pair(779, 780, 32, 32, [](HDC d, int, int) { Warn(d, 18, 18, 14, 14); });
     // Combination modes.
     static const struct { int id, mask; bool land; int blank; } kComb[] = {

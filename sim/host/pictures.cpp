@@ -616,6 +616,19 @@ static void CALLBACK CaptureCopyProtectTimer(HWND hDlg, UINT, UINT_PTR idTimer, 
         RedrawWindow(hDlg, NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
         WriteWindowPicture(hDlg, FALSE, szName);
     }
+    // The stamp list dropped down: the device's stamps behind their asterisks.
+    for (HWND h = GetWindow(hDlg, GW_CHILD); h && hTab; h = GetWindow(h, GW_HWNDNEXT)) {
+        HWND hCombo = GetDlgItem(h, IDC_CPE_STAMP_LIST);
+        COMBOBOXINFO cbi = {sizeof(cbi)};
+        if (!hCombo || !GetComboBoxInfo(hCombo, &cbi) || !cbi.hwndList)
+            continue;
+        SendMessageW(hCombo, CB_SHOWDROPDOWN, TRUE, 0);
+        UpdateWindow(cbi.hwndList);
+        WCHAR szName[64];
+        wsprintfW(szName, L"%s-stamps.png", s_pszCopyProtectName);
+        WriteWindowPicture(cbi.hwndList, FALSE, szName);
+        SendMessageW(hCombo, CB_SHOWDROPDOWN, FALSE, 0);
+    }
     PostMessageW(hDlg, WM_COMMAND, IDCANCEL, 0);
 }
 

@@ -338,6 +338,40 @@ TEST_F(CopyProtect, ThePatternPanelsChoicesReachTheDevmodeAndTheMethodSwitchesIt
     EXPECT_EQ(d.nCPE_SS_Color, 7);
 }
 
+// Default on each tab takes that tab's fields from the sheet's default
+// devmode and leaves the other tab's alone.
+TEST_F(CopyProtect, DefaultOnEachTabRestoresThatTabsFieldsOnly) {
+    DocSheet s;
+    OEMDEV& d = s.Dev();
+    d.nPatternSize = 3;
+    d.nAngle = 2;
+    d.bSerialNo = 1;
+    d.dwStartNumber = 777;
+    d.nPattern = 1;
+    d.nCPE_SS_Color = 7;
+    d.nCPE_CP_Density = -1;
+    const OEMDEV* def = GetCtxDefOEMDev(&s.ctx);
+    ASSERT_NE(def, nullptr);
+    OEMDEV afterText = {};
+    RunDialog((PFN_LAUNCHER)Popup_CopyProtectEditDlg, s, [&](HWND dlg) {
+        Click(dlg, IDC_DEFAULT);
+        afterText = s.Dev();
+        ShowTab(dlg, 1);
+        Click(dlg, IDC_DEFAULT);
+        Click(dlg, IDOK);
+    });
+    EXPECT_EQ(afterText.nPatternSize, def->nPatternSize);
+    EXPECT_EQ(afterText.nAngle, def->nAngle);
+    EXPECT_EQ(afterText.bSerialNo, def->bSerialNo);
+    EXPECT_EQ(afterText.dwStartNumber, def->dwStartNumber);
+    EXPECT_EQ(afterText.nPattern, 1) << "the pattern tab's field waits for its own Default";
+    EXPECT_EQ(afterText.nCPE_SS_Color, 7);
+    EXPECT_EQ(d.nPattern, def->nPattern);
+    EXPECT_EQ(d.nCPE_SS_Color, def->nCPE_SS_Color);
+    EXPECT_EQ(d.nCPE_CP_Density, def->nCPE_CP_Density);
+    EXPECT_EQ(d.nPatternSize, def->nPatternSize);
+}
+
 // Cancel at each level: the colour dialog inside the copy-protect dialog
 // puts back what it changed and only that; the copy-protect dialog's
 // Cancel then puts back everything, the colour dialog's OK included.
