@@ -69,5 +69,59 @@ TEST_F(OverlayDlgs, TheGivenPathOpensItsFolderOnlyWhenItIsALocalFormFile) {
     rig::RemoveTree(stored);
 }
 
+// Save mode: the form name is typed into the hook's field, which takes 31
+// characters, and comes back with the chosen path.
+std::wstring g_savePath;
+
+BOOL CALLBACK TypeFormName(HWND child, LPARAM)
+{
+    HWND edit = GetDlgItem(child, 1281);
+    if (!edit)
+        return TRUE;
+    SetFocus(edit);
+    for (int i = 0; i < 40; i++)
+        SendMessageW(edit, WM_CHAR, L'a' + i % 26, 0);
+    return FALSE;
+}
+
+void CALLBACK TypeAndSave(HWND hwnd, UINT, UINT_PTR id, DWORD)
+{
+    KillTimer(hwnd, id);
+    EnumChildWindows(hwnd, TypeFormName, 0);
+    SendMessageW(hwnd, CDM_SETCONTROLTEXT, 1148, (LPARAM)g_savePath.c_str());
+    SendMessageW(hwnd, CDM_SETCONTROLTEXT, 1152, (LPARAM)g_savePath.c_str());
+    PostMessageW(hwnd, WM_COMMAND, IDOK, 0);
+}
+
+LRESULT CALLBACK SaveHook(int code, WPARAM wp, LPARAM lp)
+{
+    if (code == HCBT_ACTIVATE && !g_dlg) {
+        wchar_t cls[32] = {0};
+        GetClassNameW((HWND)wp, cls, 32);
+        if (wcscmp(cls, L"#32770") == 0) {
+            g_dlg = (HWND)wp;
+            SetTimer(g_dlg, 0x7E5A, 100, TypeAndSave);
+        }
+    }
+    return CallNextHookEx(g_hook, code, wp, lp);
+}
+
+TEST_F(OverlayDlgs, SaveModeGivesTheTypedFormNameCutToItsField) {
+    g_savePath = dir + L"NEW.TFO";
+    FORMFILEDLGPARAM p;
+    ZeroMemory(&p, sizeof(p));
+    p.bOpen = 0;
+    p.pszMaker = g_VendorName;
+    p.pszPrinter = kPrinter;
+    p.pszDriver = kPrinter;
+    g_dlg = NULL;
+    g_hook = SetWindowsHookExW(WH_CBT, SaveHook, NULL, GetCurrentThreadId());
+    BOOL ok = GetFormFileName(&p);
+    UnhookWindowsHookEx(g_hook);
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(lstrcmpiW(p.szPath, g_savePath.c_str()), 0) << Narrow(p.szPath);
+    EXPECT_EQ(std::wstring(p.szFormName), L"abcdefghijklmnopqrstuvwxyzabcde") << Narrow(p.szFormName);
+}
+
 }  // namespace
 }  // namespace overlaydlgs_test

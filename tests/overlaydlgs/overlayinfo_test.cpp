@@ -289,6 +289,33 @@ TEST_F(DeviceInfo, ListsTheRegisteredFormsWithTheirLocationAndDeletingTheLastRes
     EXPECT_EQ(StoredCount(), 0u);
 }
 
+// Opening and cancelling with a valid choice changes nothing, in either form.
+TEST_F(OverlayDlgs, CancelWithoutAChangeLeavesTheJobByteForByteInBothForms) {
+    std::wstring file = WriteForm(L"ONE.TFO", FormFile(1, "One", nullptr, 2100, 2970, 1, 1, 600));
+    for (bool soft : {true, false}) {
+        void* old = List();
+        if (old && soft == false)
+            FreeFormFileList((FORMFILELIST*)old);
+        GetCtxPageData(&s.ctx)->pOvlFormList = NULL;
+        RegDeleteTreeW(HKEY_CURRENT_USER, UserKey().c_str());
+        if (soft) {
+            FormFiles();
+            StoreText(L"Form1", file);
+        } else {
+            DeviceForms();
+            StoreText(L"Form1", L"ONE.TFO,One,0");
+        }
+        StoreCount(1);
+        LoadList();
+        s.Dev().bOverlay = 1;
+        s.Dev().nFormListPos = 0;
+        const OEMDEV before = s.Dev();
+        INT_PTR r = RunDialog(Info, s, [&](HWND dlg) { Click(dlg, IDCANCEL); });
+        EXPECT_EQ(r, IDCANCEL) << (soft ? "form files" : "device forms");
+        EXPECT_EQ(memcmp(&s.Dev(), &before, sizeof(OEMDEV)), 0) << (soft ? "form files" : "device forms");
+    }
+}
+
 TEST_F(DeviceInfo, ManagedFormsRefillTheListAndTheCurrentFormIsFoundAgain) {
     PRNFORMLIST* list = (PRNFORMLIST*)List();
     State()->pCurOvlForm = GetPrnFormListHead(list)->pNext;   // MEMO.TFO
