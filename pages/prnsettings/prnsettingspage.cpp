@@ -172,13 +172,42 @@ static BOOL IsSwitchShownFromBlock(const PAGECTX* pCtx, int nCtlId)
     return nCtlId != IDC_PS_USESERVERFORM || !GetCtxNoSaveFlag(pCtx);
 }
 
+// The switches a sheet shows close up in their order, so hidden ones leave
+// no gaps; the stop icon stays beside EMF spooling.
+static void PackShownSwitches(HWND hDlg)
+{
+    constexpr int N = sizeof(kSwitches) / sizeof(kSwitches[0]);
+    int nTops[N];
+    for (int i = 0; i < N; i++) {
+        RECT rc = {0, 0, 0, 0};
+        GetWindowRect(GetDlgItem(hDlg, kSwitches[i].nCtlId), &rc);
+        MapWindowPoints(NULL, hDlg, (POINT*)&rc, 2);
+        nTops[i] = rc.top;
+    }
+    int k = 0;
+    for (int i = 0; i < N; i++) {
+        HWND hBox = GetDlgItem(hDlg, kSwitches[i].nCtlId);
+        if (!hBox || !(GetWindowLongW(hBox, GWL_STYLE) & WS_VISIBLE))
+            continue;
+        int dy = nTops[k++] - nTops[i];
+        if (!dy)
+            continue;
+        for (int id : {kSwitches[i].nCtlId, kSwitches[i].nCtlId == IDC_PS_EMFSPOOL ? IDC_PS_STOP_EMFSPOOL : 0}) {
+            HWND h = id ? GetDlgItem(hDlg, id) : NULL;
+            RECT rc;
+            if (!h || !GetWindowRect(h, &rc))
+                continue;
+            MapWindowPoints(NULL, hDlg, (POINT*)&rc, 2);
+            SetWindowPos(h, NULL, rc.left, rc.top + dy, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        }
+    }
+}
+
 static void InitPrnSettingsPage(HWND hDlg, PAGECTX* pCtx)
 {
     SetWindowLongPtrW(hDlg, DWLP_USER, (LONG_PTR)pCtx);
     ReplaceDlgDispString(hDlg, g_DispPropSettings);
     AttachPageToolWnd(hDlg);
-    StoreStopIconRectExp(hDlg);
-    DispHintControl(hDlg, pCtx, PRNSETTINGS_PAGE_ID);
     if (GetCtxNoSaveFlag(pCtx))
         ShowDlgItem(hDlg, IDC_PS_USESERVERFORM, FALSE);
     if (!IsFullUISheet(pCtx))
@@ -189,6 +218,13 @@ static void InitPrnSettingsPage(HWND hDlg, PAGECTX* pCtx)
         ShowDlgItem(hDlg, IDC_PS_HARDSECURITY, FALSE);
     if (!CapOn(&CAPSBLOCK::VerifyAuthentic))
         ShowDlgItem(hDlg, IDC_PS_DEVSWITCH_A, FALSE);
+    BOOL bEmf = IsFullUISheet(pCtx) && CapOn(&CAPSBLOCK::EMFSpool);
+    ShowDlgItem(hDlg, IDC_PS_EMFSPOOL, bEmf);
+    ShowDlgItem(hDlg, IDC_PS_STOP_EMFSPOOL, bEmf);
+    // The stop icon's place is stored once the switches are packed.
+    PackShownSwitches(hDlg);
+    StoreStopIconRectExp(hDlg);
+    DispHintControl(hDlg, pCtx, PRNSETTINGS_PAGE_ID);
 }
 
 // The boxes from the device options: the checker may change one switch

@@ -254,6 +254,46 @@ TEST_F(PrnSettingsPage, TheFullInterfaceKeepsEmfSpoolingTheCheckerTurnedOff) {
     EXPECT_EQ(after.EMFSpool, 0) << "leaving the page keeps the checker's change";
 }
 
+// PSM_CHANGED messages a sheet receives while the counter lives.
+struct ChangeCounter {
+    static int count;
+    static WNDPROC old;
+    HWND sheet;
+    static LRESULT CALLBACK Proc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
+        if (msg == PSM_CHANGED) count++;
+        return CallWindowProcW(old, h, msg, wp, lp);
+    }
+    explicit ChangeCounter(HWND h) : sheet(h) {
+        count = 0;
+        old = (WNDPROC)SetWindowLongPtrW(h, GWLP_WNDPROC, (LONG_PTR)Proc);
+    }
+    ~ChangeCounter() { SetWindowLongPtrW(sheet, GWLP_WNDPROC, (LONG_PTR)old); }
+};
+int ChangeCounter::count;
+WNDPROC ChangeCounter::old;
+
+TEST_F(PrnSettingsPage, ADeclinedChangeLeavesTheSwitchAndTellsTheSheetNothing) {
+    {
+        rig::Sheet sheet(*host, *printer, rig::kPrnPlugin, NULL, true);
+        HWND page = sheet.Page(IDD_PRNSETTINGS);
+        ASSERT_NE(page, nullptr);
+        ChangeCounter changes(sheet.hwnd);
+        {
+            // The checker's question about EMF spooling, answered No.
+            rig::MessageBoxAnswer box(IDNO);
+            sheet.Click(IDD_PRNSETTINGS, IDC_PS_DEVSWITCH_A);
+            EXPECT_EQ(box.texts.size(), 1u);
+        }
+        EXPECT_FALSE(Checked(page, IDC_PS_DEVSWITCH_A)) << "the box is put back";
+        EXPECT_EQ(changes.count, 0) << "no change was reported";
+        sheet.Click(IDD_PRNSETTINGS, IDC_PS_DISPCONSTMSG);
+        EXPECT_EQ(changes.count, 1) << "an accepted change is";
+        EXPECT_TRUE(sheet.Ok());
+        sheet.Devmode();
+    }
+    EXPECT_EQ(Stored().DeviceSwitchA, 0);
+}
+
 TEST_F(PrnSettingsPage, APlugInSheetTakesTheInstallableOptionsTheHostShows) {
     // Level 2 items named by the image library's captions; the memory card
     // comes after the memory and must not set it, the duplex unit names a
