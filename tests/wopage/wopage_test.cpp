@@ -118,16 +118,25 @@ TEST_F(WOPage, EachChoiceReachesTheDevmodeAfterOk) {
         {"a form created by the job", [](HWND pg) { Click(pg, IDC_WO_OVL_CREATE); },
          [](const OEMDEV& d) { EXPECT_EQ(d.bCreateForm, 1); }},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
+    // The cases touch fields of their own, so one sheet takes them all;
+    // only the second watermark needs a sheet of its own.
+    const std::vector<std::vector<int>> sheets = {{0, 2, 3, 4, 5, 6, 7}, {1}};
+    for (const std::vector<int>& group : sheets) {
         rig::Sheet s(p->host, p->printer, rig::kDocPlugin);
         HWND page = s.Page(kPage);
         ASSERT_NE(page, nullptr);
-        ChangeCounter changes(s.hwnd);
-        c.act(page);
-        EXPECT_GT(changes.count, 0) << "the sheet hears of the change";
+        for (int i : group) {
+            SCOPED_TRACE(cases[i].name);
+            ChangeCounter changes(s.hwnd);
+            cases[i].act(page);
+            EXPECT_GT(changes.count, 0) << "the sheet hears of the change";
+        }
         ASSERT_TRUE(s.Ok());
-        c.expect(s.Devmode().oem);
+        OEMDEV d = s.Devmode().oem;
+        for (int i : group) {
+            SCOPED_TRACE(cases[i].name);
+            cases[i].expect(d);
+        }
     }
 }
 
