@@ -3,6 +3,9 @@
 // every activation (with the device's own stamp settings asked anew), the
 // enable rules and the owner-drawn items.
 #include "pages/watermark/wopage.h"
+
+#include <new>
+
 #include "pages/watermark/pending_hfpresets.h"
 #include "pages/common/pagedeps.h"
 #include "pages/common/fontnamelist.h"
@@ -210,7 +213,7 @@ static void MakeSheetFontNames(HWND hDlg, PAGEDATA* pData)
 {
     if (pData->pFontNames)
         return;
-    FontNameList* pFonts = new FontNameList;
+    FontNameList* pFonts = new (std::nothrow) FontNameList;
     if (!pFonts)
         return;
     HDC hdc = GetDC(hDlg);
