@@ -854,12 +854,22 @@ OPTTBLREC g_OptPIBackCover[] = {{{144}}};
 OPTTBLREC g_OptOverlay[] = {{{144}}};
 OPTTBLREC g_OptOverlay_op[] = {{{144}}};
 OPTTBLREC g_OptOvl_Create[] = {{{144}}};
-OPTTBLREC g_OptWatermark[] = {{{144}}};
+// The watermark/overlay page's switches, as the constraint rules name their
+// states.
+OPTTBLREC g_OptWatermark[] = {
+    {{144, "Off", 0, 0, OPTROW_ICON_WARNING, 0}, {}},
+    {{144, "On", 1, 0, OPTROW_ICON_WARNING, 0}, {}},
+    {{144}},
+};
 OPTTBLREC g_OptWatermark_op[] = {{{144}}};
 OPTTBLREC g_OptWM_Transparent[] = {{{144}}};
 OPTTBLREC g_OptWM_FirstPage[] = {{{144}}};
 OPTTBLREC g_OptWM_Repeat[] = {{{144}}};
-OPTTBLREC g_OptHeaderFooter[] = {{{144}}};
+OPTTBLREC g_OptHeaderFooter[] = {
+    {{144, "Off", 0, 0, OPTROW_ICON_WARNING, 0}, {}},
+    {{144, "On", 1, 0, OPTROW_ICON_WARNING, 0}, {}},
+    {{144}},
+};
 OPTTBLREC g_OptCopyProtect[] = {{{144}}};
 OPTTBLREC g_OptWM_Sharing[] = {{{144}}};
 OPTTBLREC g_OptHF_Numbering[] = {{{144}}};

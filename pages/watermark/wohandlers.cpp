@@ -281,8 +281,9 @@ static void WOPageDeleteForm(HWND hDlg, PAGECTX* pCtx)
         InvalidateWnd(hDlg);
         return;
     }
-    if (pData->pCurOvlForm == pNode)
-        pData->pCurOvlForm = NULL;
+    void** ppCur = WOCurOvlFormSlot(pCtx);
+    if (ppCur && *ppCur == pNode)
+        *ppCur = NULL;
     if (!bSoft)
         ((PRNFORMNODE*)pNode)->bRegistered = 0;
     ListDeleteString(hDlg, IDC_WO_FORM_LIST, nSel);
@@ -328,7 +329,8 @@ static void OnOverlayInfo(HWND hDlg, PAGECTX* pCtx)
     if (!pData)
         return;
     void* pNode = SelectedFormNode(hDlg);
-    pData->pCurOvlForm = pNode ? pNode : GetWOFormListHead(pCtx);
+    if (void** ppCur = WOCurOvlFormSlot(pCtx))
+        *ppCur = pNode ? pNode : GetWOFormListHead(pCtx);
     if (Popup_OverlayInfoDlg(hDlg, pCtx) != IDOK)
         return;
     FillOvlFormListBox(hDlg, pCtx);

@@ -120,6 +120,12 @@ BOOL TakeWMarkSel(HWND hDlg, PAGECTX* pCtx)
 /***********************************************************************
  *  Overlay forms
  */
+void** WOCurOvlFormSlot(PAGECTX* pCtx)
+{
+    PAGEDATA* pData = GetCtxPageData(pCtx);
+    return pData ? &pData->pCurOvlForm : NULL;
+}
+
 void* GetWOFormListHead(PAGECTX* pCtx)
 {
     PAGEDATA* pData = GetCtxPageData(pCtx);
@@ -140,7 +146,7 @@ const WCHAR* WOPathFileName(const WCHAR* pszPath)
 
 // The location's text of the model's "OvlForm_Location" list, empty when
 // the model does not list it.
-static void GetOvlLocationText(DWORD dwLocation, WCHAR* pszOut, int cchOut)
+static void GetLocationText(DWORD dwLocation, WCHAR* pszOut, int cchOut)
 {
     pszOut[0] = 0;
     const OPTROW272* p = g_CapsBlock ? g_CapsBlock->OvlForm_LocationList : NULL;
@@ -197,7 +203,7 @@ void FillOvlFormListBox(HWND hDlg, PAGECTX* pCtx)
             FormatMsgTexts(pszText, TEXT_CCH, szForm[0] ? L"%s (%s)" : L"%s", szFile, szForm);
         } else {
             WCHAR szLocation[48], szName[MAX_PATH + FORMFILE_NAME_LEN + 4];
-            GetOvlLocationText(((PRNFORMNODE*)pNode)->dwLocation, szLocation, ARRAYSIZE(szLocation));
+            GetLocationText(((PRNFORMNODE*)pNode)->dwLocation, szLocation, ARRAYSIZE(szLocation));
             FormatMsgTexts(szName, ARRAYSIZE(szName), szForm[0] ? L"%s (%s)" : L"%s", szFile, szForm);
             FormatMsgTexts(pszText, TEXT_CCH, L"%s %s", szName, szLocation);
         }

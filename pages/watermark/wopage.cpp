@@ -4,6 +4,10 @@
 // enable rules and the owner-drawn items.
 #include "pages/watermark/wopage.h"
 #include "device/hfpresets.h"
+
+#include <new>
+
+#include "pages/watermark/pending_hfpresets.h"
 #include "pages/common/pagedeps.h"
 #include "pages/common/fontnamelist.h"
 
@@ -210,7 +214,7 @@ static void MakeSheetFontNames(HWND hDlg, PAGEDATA* pData)
 {
     if (pData->pFontNames)
         return;
-    FontNameList* pFonts = new FontNameList;
+    FontNameList* pFonts = new (std::nothrow) FontNameList;
     if (!pFonts)
         return;
     HDC hdc = GetDC(hDlg);

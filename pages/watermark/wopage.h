@@ -40,6 +40,9 @@ BOOL TakeWMarkSel(HWND hDlg, PAGECTX* pCtx);
 void FillOvlFormListBox(HWND hDlg, PAGECTX* pCtx);
 void SyncOvlFormSel(HWND hDlg, PAGECTX* pCtx);
 BOOL StoreOvlFormSel(HWND hDlg, PAGECTX* pCtx);
+// Where the sheet keeps the form chosen on the page or an overlay dialog
+// (the node the overlay information dialog opens on); NULL without page data.
+void** WOCurOvlFormSlot(PAGECTX* pCtx);
 // The sheet's form list head, whichever kind the model uses; NULL for none.
 void* GetWOFormListHead(PAGECTX* pCtx);
 // The file name with its extension of a path, and a form file's name shown.

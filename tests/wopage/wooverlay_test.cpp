@@ -96,6 +96,30 @@ TEST_F(WOForms, TheDevmodesFormIsCheckedWhenThePageOpens) {
     }
 }
 
+// A job from elsewhere (a settings file, another printer) may name
+// positions and choices these lists do not have.
+TEST_F(WOForms, PositionsBeyondTheListsComeBackToTheFirstEntries) {
+    p->SetFormFiles({a, b});
+    rig::WholeDevmode in = With(1, 7);
+    in.oem.bWmk = 1;
+    in.oem.wWmkListPos = 40;
+    in.oem.nOverlay = 77;
+    in.oem.nHFE_DevSetting = -5;
+    rig::Sheet s(p->host, p->printer, rig::kDocPlugin, &in.dm);
+    HWND page = s.Page(kPage);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(SendDlgItemMessageW(page, IDC_WO_WMARK_LIST, LB_GETCURSEL, 0, 0), 0);
+    EXPECT_EQ(SendDlgItemMessageW(page, IDC_WO_FORM_LIST, LB_GETCURSEL, 0, 0), 0);
+    EXPECT_EQ(Selected(page, IDC_WO_OVL_PAGES), (DWORD)-1) << "no row has that value";
+    EXPECT_EQ(Selected(page, IDC_WO_HF_DEVSETTING), (DWORD)-1);
+    ASSERT_TRUE(s.Ok());
+    OEMDEV d = s.Devmode().oem;
+    EXPECT_EQ(d.wWmkListPos, 0);
+    EXPECT_STREQ(d.WmkInfo.szWmkTitle, L"CONFIDENTIAL");
+    EXPECT_EQ(d.nFormListPos, 0);
+    EXPECT_EQ(d.bOverlay, 1);
+}
+
 TEST_F(WOForms, RemovingAFormAsksByItsFileNameAndForgetsIt) {
     p->SetFormFiles({a, b});
     rig::WholeDevmode in = With(1, 1);

@@ -5,6 +5,7 @@
 #include "tests/wopage/worig.h"
 
 #include "lists/wmarklists.h"
+#include "model/qnvwriter.h"
 
 #include <cstring>
 #include <functional>
@@ -117,16 +118,25 @@ TEST_F(WOPage, EachChoiceReachesTheDevmodeAfterOk) {
         {"a form created by the job", [](HWND pg) { Click(pg, IDC_WO_OVL_CREATE); },
          [](const OEMDEV& d) { EXPECT_EQ(d.bCreateForm, 1); }},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
+    // The cases touch fields of their own, so one sheet takes them all;
+    // only the second watermark needs a sheet of its own.
+    const std::vector<std::vector<int>> sheets = {{0, 2, 3, 4, 5, 6, 7}, {1}};
+    for (const std::vector<int>& group : sheets) {
         rig::Sheet s(p->host, p->printer, rig::kDocPlugin);
         HWND page = s.Page(kPage);
         ASSERT_NE(page, nullptr);
-        ChangeCounter changes(s.hwnd);
-        c.act(page);
-        EXPECT_GT(changes.count, 0) << "the sheet hears of the change";
+        for (int i : group) {
+            SCOPED_TRACE(cases[i].name);
+            ChangeCounter changes(s.hwnd);
+            cases[i].act(page);
+            EXPECT_GT(changes.count, 0) << "the sheet hears of the change";
+        }
         ASSERT_TRUE(s.Ok());
-        c.expect(s.Devmode().oem);
+        OEMDEV d = s.Devmode().oem;
+        for (int i : group) {
+            SCOPED_TRACE(cases[i].name);
+            cases[i].expect(d);
+        }
     }
 }
 
@@ -207,6 +217,45 @@ TEST_F(WOPage, DefaultRestoresEditedBuiltInWatermarksAndThePagesSettings) {
     EXPECT_STREQ(pList[0].szWmkTitle, L"CONFIDENTIAL");
     EXPECT_STREQ(pList[0].szWmkStr, L"Confidential");
     LocalFree(pList);
+}
+
+// A watermark the constraint checker refuses: the switch goes back off, and
+// the watermark taken from the list when it was turned on stays the job's.
+TEST(WOPageRefusal, ARefusedWatermarkSwitchKeepsTheWatermarkItTook) {
+    qnvw::File rules;
+    std::string err;
+    ASSERT_TRUE(qnvw::ParseSource("@layout constraints\n@version Ver_Cst = 5.20\n"
+                                  "@rule conflict\n  target = Watermark On\n  constrained = On\n"
+                                  "  if HeaderFooter On eq\n  expr = 0 end\n  action conflict 10\n@end\n",
+                                  "rules.qns", rules, err))
+        << err;
+    rig::StagedFolder folder(rig::kAllOurs | rig::kDevDataFull | rig::kWebClientFull);
+    ASSERT_TRUE(folder.Write(L"WUDX4QEC.QNV", qnvw::Build(rules)));
+    rig::TestPrinter printer(L"ZQ WO Refusal", folder);
+    rig::HostModule host(printer);
+    ASSERT_NE(host.h, nullptr);
+    HMODULE lib = LoadLibraryW((printer.DriverFolder() + L"WUDX4QEU.DLL").c_str());
+    auto reg = lib ? (BOOL(WINAPI*)(LPCWSTR))(void*)GetProcAddress(lib, "Prc_RegDefWMarkW") : NULL;
+    ASSERT_TRUE(reg && reg(printer.name.c_str()));
+    FreeLibrary(lib);
+    rig::WholeDevmode in = {};
+    DocumentPropertiesW(NULL, printer.hPrinter, (LPWSTR)printer.name.c_str(), &in.dm, NULL, DM_OUT_BUFFER);
+    in.oem.bHeadFooter = 1;
+    rig::Sheet s(host, printer, rig::kDocPlugin, &in.dm);
+    HWND page = s.Page(kPage);
+    ASSERT_NE(page, nullptr);
+    SendDlgItemMessageW(page, IDC_WO_WMARK_LIST, LB_SETCURSEL, 4, 0);
+    {
+        rig::MessageBoxAnswer ok(IDOK);
+        Click(page, IDC_WO_WATERMARK);
+        EXPECT_EQ(ok.texts.size(), 1u) << "the conflict is shown";
+    }
+    EXPECT_FALSE(Checked(page, IDC_WO_WATERMARK));
+    ASSERT_TRUE(s.Ok());
+    OEMDEV d = s.Devmode().oem;
+    EXPECT_EQ(d.bWmk, 0);
+    EXPECT_EQ(d.wWmkListPos, 4);
+    EXPECT_STREQ(d.WmkInfo.szWmkTitle, L"DRAFT");
 }
 
 }  // namespace
