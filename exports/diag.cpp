@@ -7,6 +7,7 @@
 #include "core/model/devoptionlist.h"
 #include "settings/settings.h"
 #include "pages/quality/colorpanes.h"
+#include "pages/watermark/wodialogs.h"
 
 extern "C" BOOL WINAPI Diag_GetStartupInfo(WUDXSTARTUPINFO* pInfo)
 {
@@ -195,4 +196,18 @@ extern "C" INT_PTR WINAPI Diag_OpenColorSettingDlg(HWND hPage, BOOL bProfiles)
     if (!pCtx)
         return -1;
     return bProfiles ? Popup_ManageProfileDlg(hPage, pCtx) : Popup_ColorSettingDlg(hPage, (LPARAM)pCtx);
+}
+
+/***********************************************************************
+ *  Diag_OpenWatermarkDlg (exported for the host's pictures and the tests)
+ *
+ * Opens the watermark edit dialog over a document page with the page's
+ * context, as the watermark page's edit button does.
+ */
+extern "C" INT_PTR WINAPI Diag_OpenWatermarkDlg(HWND hPage)
+{
+    PAGECTX* pCtx = GetPageCtxFromWnd(hPage);
+    if (!pCtx)
+        return -1;
+    return Popup_WatermarkDlg(hPage, pCtx);
 }

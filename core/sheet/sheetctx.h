@@ -77,6 +77,8 @@ struct PAGEDATA {
     WNDPROC pfnComboSelTipOldProc;
     DWORD nComboSelTipCtrlId;
     HWND  hComboSelTip;
+    COLORREF crCustColors[16];            // the colour dialog's custom colours of the sheet
+    DWORD bCustColorsSet;                 // crCustColors filled (white until the user picks)
 };
 
 // dwStateFlags bits.
