@@ -439,6 +439,22 @@ TEST_F(WatermarkDlg, AUserWhoCannotAdministerEditsOnlyPrivateWatermarks) {
     EXPECT_EQ(pData->dwStateFlags & 0x60, 0x40u) << "the sheet remembers the private choice of the last item";
 }
 
+// A user who may not change the document's settings sees the watermarks
+// but can only close the dialog.
+TEST_F(WatermarkDlg, WithoutPermissionOnlyOkCancelAndHelpAreEnabled) {
+    Lists l(s);
+    Standard(l);
+    s.NoPermission();
+    std::vector<int> enabled;
+    RunDialog(Launch, s, [&](HWND d) {
+        for (HWND h = GetWindow(d, GW_CHILD); h; h = GetWindow(h, GW_HWNDNEXT))
+            if (IsWindowEnabled(h) && (GetDlgCtrlID(h) < IDC_WMD_STOP_ADD || GetDlgCtrlID(h) > IDC_WMD_STOP_SHARING))
+                enabled.push_back(GetDlgCtrlID(h));   // the checker's icons keep their tips
+        Click(d, IDCANCEL);
+    });
+    EXPECT_EQ(enabled, (std::vector<int>{IDOK, IDCANCEL, IDC_HELPBUTTON}));
+}
+
 // Shared documents, as an administrator of a real printer: a private
 // watermark made public, the built-in one kept public and restored by
 // Default, the limits of 30 public and 20 private watermarks.
