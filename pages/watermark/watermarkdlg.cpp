@@ -214,11 +214,16 @@ void FillOptionCombo(HWND hDlg, int nId, const OPTTBLREC* pRows)
     }
 }
 
+// The sheet is told its page changed. A modal dialog over a page is owned
+// by the sheet itself, the page's top-level window.
 void NotifySheetChanged(HWND hDlg, OEMDEV* pDev)
 {
-    HWND hOwner = GetWindow(hDlg, GW_OWNER);
-    if (hOwner && GetParent(hOwner))
-        SendMessageW(GetParent(hOwner), PSM_CHANGED, (WPARAM)hOwner, 0);
+    HWND hSheet = GetWindow(hDlg, GW_OWNER);
+    if (hSheet && !SendMessageW(hSheet, PSM_GETTABCONTROL, 0, 0))
+        hSheet = GetParent(hSheet);
+    HWND hPage = hSheet ? (HWND)SendMessageW(hSheet, PSM_GETCURRENTPAGEHWND, 0, 0) : NULL;
+    if (hPage)
+        SendMessageW(hSheet, PSM_CHANGED, (WPARAM)hPage, 0);
     MarkEasySetUntitled(hDlg, pDev);
 }
 

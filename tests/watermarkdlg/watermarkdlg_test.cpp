@@ -617,9 +617,12 @@ TEST(WatermarkDlgOnSheet, AWatermarkAddedIsStoredWhenTheSheetIsApplied) {
         shared = Checked(d, IDC_WMD_SHARING);
         Type(d, IDC_WMD_TITLE_EDIT, L"Sheet mark");
         Type(d, IDC_WMD_TEXT_EDIT, L"From the sheet");
+        Click(d, IDC_WMD_TRANSPARENT);
         Click(d, IDOK);
     });
     EXPECT_EQ(open(page), IDOK);
+    EXPECT_EQ(sheet.Devmode().oem.nEasySetState, 3) << "a changed switch marks the preset untitled";
+    EXPECT_EQ(sheet.Devmode().oem.WmkInfo.bBkGrnd, 1);
     EXPECT_TRUE(boxes.texts.empty());
     EXPECT_GE(listed, 0);
     EXPECT_TRUE(shared) << "the spooler lets this user administer the printer: a new watermark is public";
