@@ -12,6 +12,7 @@
 #include "pages/watermark/wodialogs.h"
 #include "lists/formlists.h"
 #include "pages/watermark/wodialogs.h"
+#include "pages/watermark/wodialogs.h"
 
 extern "C" BOOL WINAPI Diag_GetStartupInfo(WUDXSTARTUPINFO* pInfo)
 {
@@ -369,4 +370,18 @@ extern "C" INT_PTR WINAPI Diag_OpenHeaderFooterDlg(HWND hPage, DWORD dwTemplateI
     if (dwTemplateId == 193)
         return Popup_NumberingEditDlg(hPage, pCtx);
     return -1;
+}
+
+/***********************************************************************
+ *  Diag_OpenWatermarkDlg (exported for the host's pictures and the tests)
+ *
+ * Opens the watermark edit dialog over a document page with the page's
+ * context, as the watermark page's edit button does.
+ */
+extern "C" INT_PTR WINAPI Diag_OpenWatermarkDlg(HWND hPage)
+{
+    PAGECTX* pCtx = GetPageCtxFromWnd(hPage);
+    if (!pCtx)
+        return -1;
+    return Popup_WatermarkDlg(hPage, pCtx);
 }

@@ -349,6 +349,14 @@ OPTTBLREC g_OptWM_Style[] = {
 };
 
 OPTTBLREC g_OptWM_Color[] = {
+    {{144, "WM_Red", 0x0000FF, 0, OPTROW_ICON_WARNING, 0}, {}},
+    {{144, "WM_Yellow", 0x00FFFF, 0, OPTROW_ICON_WARNING, 0}, {}},
+    {{144, "WM_Blue", 0xFF0000, 0, OPTROW_ICON_WARNING, 0}, {}},
+    {{144, "WM_Green", 0x00FF00, 0, OPTROW_ICON_WARNING, 0}, {}},
+    {{144, "WM_Magenta", 0xFF00FF, 0, OPTROW_ICON_WARNING, 0}, {}},
+    {{144, "WM_Cyan", 0xFFFF00, 0, OPTROW_ICON_WARNING, 0}, {}},
+    {{144, "WM_Black", 0x000000, 0, OPTROW_ICON_WARNING, 0}, {}},
+    {{144, "WM_ColorSetting", 0xFFFFFFFF, 0, OPTROW_ICON_WARNING, 0}, {}},
     {{144}},
 };
 

@@ -85,6 +85,8 @@ struct PAGEDATA {
     void* pFontNames;                     // the sheet's FontNameList of TrueType faces
     DWORD bDeviceAnswered;                // 0 when the last device request of the sheet failed
     BYTE  byDistNumSel;                   // 1 copy-protect text, else header/footer number
+    COLORREF crCustColors[16];            // the colour dialog's custom colours of the sheet
+    DWORD bCustColorsSet;                 // crCustColors filled (white until the user picks)
 };
 
 // dwStateFlags bits.

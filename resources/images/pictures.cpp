@@ -642,6 +642,7 @@ std::vector<Pic> BuildCatalogue(void)
     pair(202, 203, 16, 16, [](HDC d, int w, int h) { Info(d, w, h); });
     pair(405, 406, 16, 16, [](HDC d, int w, int h) { Warn(d, 0, 0, w, h); });
     pair(403, 404, 16, 16, [](HDC d, int w, int h) { Info(d, w, h); });
+    pair(200, 201, 16, 16, [](HDC d, int w, int h) { Info(d, w, h); });
     // The preset list's three small icons, stacked: driver preset, user preset, new.
     pair(10034, 10035, 15, 45, [](HDC d, int, int) {
         Sheet(d, 2, 1, 10, 13, 0); Fill(d, 4, 4, 10, 5, ACCENT); Fill(d, 4, 7, 10, 8, TEXTLINE);

@@ -781,6 +781,45 @@ static void CaptureOverlayDialogs(HOSTSHEET* pSheet, HWND hSheet)
     DeleteFileW(szFile);
 }
 
+// The watermark edit dialog over the first page, with its context, as the
+// watermark page's edit button opens it; a sheet without watermarks gets
+// one typed in, so the list shows one.
+typedef INT_PTR(WINAPI* PFN_OpenWatermarkDlg)(HWND);
+
+static void CALLBACK CaptureWatermarkDialogTimer(HWND hDlg, UINT, UINT_PTR idTimer, DWORD)
+{
+    KillTimer(hDlg, idTimer);
+    if (SendDlgItemMessageW(hDlg, IDC_WMD_LIST, LB_GETCOUNT, 0, 0) <= 0) {
+        SendDlgItemMessageW(hDlg, IDC_WMD_ADD, BM_CLICK, 0, 0);
+        SetDlgItemTextW(hDlg, IDC_WMD_TITLE_EDIT, L"SAMPLE");
+        SetDlgItemTextW(hDlg, IDC_WMD_TEXT_EDIT, L"Sample");
+    }
+    SetWindowPos(hDlg, HWND_TOP, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
+    RedrawWindow(hDlg, NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    WriteWindowPicture(hDlg, FALSE, L"dialog-111.png");
+    PostMessageW(hDlg, WM_COMMAND, IDCANCEL, 0);
+}
+
+static BOOL CaptureWatermarkDialog(HOSTSHEET* pSheet, HWND hSheet)
+{
+    PFN_OpenWatermarkDlg pfnOpen =
+        (PFN_OpenWatermarkDlg)(void*)GetProcAddress(GetHostSheetLibrary(pSheet), "Diag_OpenWatermarkDlg");
+    OEMDEV* pDev = GetHostSheetOEMDev(pSheet);
+    SendMessageW(hSheet, PSM_SETCURSEL, 0, 0);
+    HWND hPage = (HWND)SendMessageW(hSheet, PSM_INDEXTOHWND, 0, 0);
+    if (!pfnOpen || !pDev || !hPage)
+        return FALSE;
+    OEMDEV saved = *pDev;
+    s_pfnCaptureTimer = CaptureWatermarkDialogTimer;
+    s_hDialogHook = SetWindowsHookExW(WH_CBT, DialogOpenHook, NULL, GetCurrentThreadId());
+    INT_PTR r = pfnOpen(hPage);
+    if (s_hDialogHook)
+        UnhookWindowsHookEx(s_hDialogHook);
+    s_hDialogHook = NULL;
+    *pDev = saved;
+    return r == IDCANCEL;
+}
+
 // The preview box of the first page that has one, for each devmode of the
 // demo set; the sheet's devmode is put back afterwards.
 static void CapturePreviewBoxes(HOSTSHEET* pSheet, HWND hSheet)
@@ -898,6 +937,9 @@ static void CALLBACK PictureTimerProc(HWND, UINT, UINT_PTR idTimer, DWORD)
     for (WORD w : kOverlayDialogs)
         captured.push_back(w);
     CaptureHeaderFooterDialogs(pSheet, hSheet, &captured);
+    if (std::find(captured.begin(), captured.end(), (WORD)IDD_WATERMARK) == captured.end() &&
+        CaptureWatermarkDialog(pSheet, hSheet))
+        captured.push_back(IDD_WATERMARK);
     for (WORD w : {IDD_COLORSETTING, IDD_COLORSETTING_PLUGIN, IDD_COLORSETTING_T1, IDD_COLORSETTING_T1_PLUGIN,
                    IDD_COLORSETTING_T3_PLUGIN, IDD_COLORSETTING_T4, IDD_COLORSETTING_T4_PLUGIN, IDD_COLORSETTING_T5,
                    IDD_COLORSETTING_T5_PLUGIN, IDD_MANAGEPROFILE, IDD_COLADJ_MATCH, IDD_COLADJ_BALANCE,
