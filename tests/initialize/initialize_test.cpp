@@ -193,6 +193,28 @@ TEST_F(InitializePage, TheSwitchesReachTheDevmodeAfterOkInEveryDocumentLayout) {
     }
 }
 
+// A user who may not change the settings sees the switches but cannot use
+// them or their buttons; the stored choices still travel with the job.
+TEST_F(InitializePage, WithoutPermissionEverythingIsDisabledAndTheChoicesStay) {
+    rig::WholeDevmode in = Default();
+    in.oem.bUserAuthentication = 1;
+    in.oem.bEmailNotify = 1;
+    host->NoPermission(true);
+    {
+        rig::Sheet s(*host, *printer, rig::kDocPlugin, &in.dm);
+        HWND page = s.Page(kInit);
+        ASSERT_NE(page, nullptr);
+        EXPECT_TRUE(Checked(page, IDC_IN_USERAUTH));
+        for (int id : {IDC_IN_USERAUTH, IDC_IN_USERAUTH_BUTTON, IDC_EMAILNOTIFY, IDC_IN_EMAIL_BUTTON, IDC_DEFAULT})
+            EXPECT_FALSE(Enabled(page, id)) << id;
+        const OEMDEV d = s.Devmode().oem;
+        EXPECT_EQ(d.bUserAuthentication, 1);
+        EXPECT_EQ(d.bEmailNotify, 1);
+        s.Cancel();
+    }
+    host->NoPermission(false);
+}
+
 // Default puts the page's switches and its department password back.
 TEST_F(InitializePage, DefaultRestoresTheSwitchesAndTheDepartmentPassword) {
     rig::WholeDevmode in = Default();
