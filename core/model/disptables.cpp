@@ -778,21 +778,37 @@ DISPSTRREC g_DispVersionInfo[] = {
 
 DISPSTRREC g_DispPropInitialize[] = {
     {{161}, {}, "Prop_Initialize"},
+    {{1866}, {}, "UserAuthentication"},
+    {{1867}, {}, "UserAuthenticationSetting"},
+    {{1229}, {}, "AccountTrack"},
+    {{1220}, {}, "AccountTrackSetting"},
+    {{1868}, {}, "DepartmentPassword"},
+    {{1869}, {}, "DepartmentPasswordRange"},
+    {{1218}, {}, "EmailNotify"},
+    {{1233}, {}, "EmailNotificationSetting"},
+    {{1865}, {}, "DriverVersion"},
     {},
 };
 
 DISPSTRREC g_DispUserAuthenticationSetting[] = {
     {{158}, {}, "Dlg_UserAuthenticationSetting"},
+    {{1871}, {}, "PublicUser"},
+    {{1872}, {}, "RecipientUser"},
+    {{1873}, {}, "RecipientUserName"},
+    {{1340}, {}, "RecipientPassword"},
     {},
 };
 
 DISPSTRREC g_DispAccountTrackSetting[] = {
     {{160}, {}, "Dlg_AccountTrackSetting"},
+    {{1876}, {}, "DepartmentName"},
+    {{1340}, {}, "DepartmentPassword"},
     {},
 };
 
 DISPSTRREC g_DispEmailAddressSetting[] = {
     {{159}, {}, "Dlg_EmailAddressSetting"},
+    {{1879}, {}, "EmailAddress"},
     {},
 };
 

@@ -33,6 +33,10 @@ static const HELPIDMAP kAuthHelpMap[] = {
     {2029, 13160}, {2177, 13180}, {1069, HELPID_NONE}, {0, 0},
 };
 
+// Acquisition destinations of the device options.
+constexpr BYTE ACQ_FROM_PORT = 0;
+constexpr BYTE ACQ_TYPED_ADDRESS = 2;
+
 static const int kAuthLockList[] = {2172, 1871, 1872, 1873, 1874, 2173, 2028, 2175, 1876, 1870, 2176, 2029, 2177};
 
 // What the dialog edits and what the device said when it opened. bOutside:
@@ -313,7 +317,37 @@ static BOOL CheckAuthEdits(HWND hDlg)
     return TRUE;
 }
 
-// A login with the typed fields, and the device's answer as a message.
+// The address the device's authentication options are asked at, by the
+// acquisition destination of the device options: the address of the
+// printer's port, the typed address, or none (empty).
+static void GetVerifyOptionAddress(HANDLE hPrinter, const DEVOPTION* pDevOption, char* pszOut /* 260 */)
+{
+    pszOut[0] = 0;
+    if (pDevOption->CustomAcquisition == ACQ_FROM_PORT) {
+        DWORD cb = 0;
+        GetPrinterW(hPrinter, 2, NULL, 0, &cb);
+        PRINTER_INFO_2W* pInfo = cb ? (PRINTER_INFO_2W*)HeapAlloc(GetProcessHeap(), 0, cb) : NULL;
+        if (pInfo && GetPrinterW(hPrinter, 2, (BYTE*)pInfo, cb, &cb) && pInfo->pPrinterName &&
+            !GetPrnIPAddress(pInfo->pPrinterName, pszOut, MAX_PATH, NULL))
+            pszOut[0] = 0;
+        if (pInfo)
+            HeapFree(GetProcessHeap(), 0, pInfo);
+    } else if (pDevOption->CustomAcquisition == ACQ_TYPED_ADDRESS) {
+        WCHAR szTyped[ARRAYSIZE(pDevOption->IPAddress) + 1] = {0};
+        CopyMemory(szTyped, pDevOption->IPAddress, sizeof(pDevOption->IPAddress));
+        if (!WideCharToMultiByte(CP_ACP, 0, szTyped, -1, pszOut, MAX_PATH - 1, NULL, NULL))
+            pszOut[0] = 0;
+    }
+    pszOut[MAX_PATH - 1] = 0;
+}
+
+typedef BOOL(WINAPI* PFN_GETAUTHDEVOPTION)(HANDLE, const char*, DEVOPTION*, BOOL*);
+typedef CRVXSESSION*(WINAPI* PFN_HIDDENCONNECT)(HANDLE, OEMDEV*, const char*, BOOL);
+typedef void(WINAPI* PFN_CLEANUP)(CRVXSESSION*);
+
+// A login with the typed fields through the library's own connection
+// exports, and the device's answer as a message: result 1 when the device
+// was not reached.
 static LRESULT OnVerifyButton(HWND hDlg, OEMDEV* pDev)
 {
     AUTHDLGSTATE& st = *AuthOf(hDlg);
@@ -323,8 +357,36 @@ static LRESULT OnVerifyButton(HWND hDlg, OEMDEV* pDev)
     const AUTHTARGET& t = st.target;
     char szAddress[63] = {0};
     GetDeviceAddressA(hDlg, t.hPrinter, t.pDevOption, szAddress, sizeof(szAddress));
+
+    HMODULE hSelf = (HMODULE)GetDllInstance();
+    auto pfnGetAuthDevOption = (PFN_GETAUTHDEVOPTION)(void*)GetProcAddress(hSelf, "CRVX_GetAuthDevOption");
+    auto pfnConnect = (PFN_HIDDENCONNECT)(void*)GetProcAddress(hSelf, "CRVX_Hidden_StartupAndConnect");
+    auto pfnCleanup = (PFN_CLEANUP)(void*)GetProcAddress(hSelf, "CRVX_Cleanup");
+
+    // The device's authentication options on a scratch copy: only the
+    // middle-server settings the connection refreshes last.
+    if (t.pDevOption && pfnGetAuthDevOption) {
+        DEVOPTION* pScratch = (DEVOPTION*)HeapAlloc(GetProcessHeap(), 0, sizeof(DEVOPTION));
+        if (pScratch) {
+            CopyMemory(pScratch, t.pDevOption, sizeof(DEVOPTION));
+            char szOptionAddress[MAX_PATH];
+            GetVerifyOptionAddress(t.hPrinter, pScratch, szOptionAddress);
+            if (szOptionAddress[0])
+                pfnGetAuthDevOption(t.hPrinter, szOptionAddress, pScratch, NULL);
+            HeapFree(GetProcessHeap(), 0, pScratch);
+        }
+    }
+
+    DWORD dwCode = 1;
     char szDetail[260] = {0};
-    DWORD dwCode = CRVX_TestLogin(t.hPrinter, pDev, t.pDevOption, szAddress, szDetail, sizeof(szDetail));
+    CRVXSESSION* pConn = szAddress[0] && pfnConnect && pfnCleanup
+                             ? pfnConnect(t.hPrinter, pDev, szAddress, FALSE)
+                             : NULL;
+    if (pConn) {
+        dwCode = pConn->dwResult;
+        lstrcpynA(szDetail, pConn->szDetail, sizeof(szDetail));
+        pfnCleanup(pConn);
+    }
     ShowAuthResult(dwCode, szDetail);
     UpdateAuthEnables(hDlg);
     return 1;

@@ -42,6 +42,18 @@ int CutAnsiTextToBytes(char* pszText, int cbMax, UINT uCodePage);
 // An e-mail address of the ANSI code page that notifications may go to:
 // empty, or exactly one at sign that is neither first nor last.
 BOOL IsValidEmailAddress(const char* pszAddress);
+// The notification address of the devmode holds at most this many bytes.
+constexpr int EMAIL_ADDRESS_BYTES = 128;
+// The devmode's address into edit 1880; check box 1218 into the devmode's
+// notification switch (returns 1).
+void SetEmailAddressText(HWND hDlg, const PAGECTX* pCtx);
+int StoreEmailNotifyCheck(HWND hDlg, const PAGECTX* pCtx);
+// Edit 1880's text in the ANSI code page, cut on a character boundary to
+// what the devmode holds (pszOut of EMAIL_ADDRESS_BYTES + 1).
+void ReadEmailAddressText(HWND hDlg, char* pszOut);
+// Cuts edit 1880's text when it takes more bytes than the devmode holds;
+// TRUE when it was cut.
+BOOL CutEmailAddressEdit(HWND hDlg);
 // WM_PAINT of a page whose logo the device-data library draws: the logo
 // of that kind in the client area when the library offers it; TRUE.
 BOOL DrawPageLogo(HWND hwnd, DWORD dwKind);

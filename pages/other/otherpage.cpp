@@ -13,7 +13,6 @@
 
 constexpr DWORD OTHER_PAGE_ID = 187;
 constexpr DWORD OTHER_HELP_TOPIC = 9200;
-constexpr int EMAIL_BYTES = 128;
 
 static const HELPIDMAP kOtherHelpMap[] = {
     {1199, HELPID_NONE}, {1235, HELPID_NONE}, {1123, HELPID_NONE}, {1131, 9570}, {1132, 9570}, {1133, 9580},
@@ -51,26 +50,6 @@ static BYTE Checked(HWND hDlg, int nId) { return ButtonGetCheck(hDlg, nId) == BS
 static void CheckFrom(HWND hDlg, int nId, DWORD dwValue)
 {
     ButtonSetCheck(hDlg, nId, dwValue ? BST_CHECKED : BST_UNCHECKED);
-}
-
-// The address edit as ANSI text, cut on a character boundary to 128 bytes.
-static void ReadAddress(HWND hDlg, char* pszOut /* 129 */)
-{
-    WCHAR szText[4 * EMAIL_BYTES] = {0};
-    GetDlgItemTextW(hDlg, IDC_EMAILADDRESS, szText, ARRAYSIZE(szText));
-    char szAnsi[8 * EMAIL_BYTES] = {0};
-    WideCharToMultiByte(CP_ACP, 0, szText, -1, szAnsi, sizeof(szAnsi) - 1, NULL, NULL);
-    CutAnsiTextToBytes(szAnsi, EMAIL_BYTES, CP_ACP);
-    lstrcpynA(pszOut, szAnsi, EMAIL_BYTES + 1);
-}
-
-static void ShowAddress(HWND hDlg, const OEMDEV* pDev)
-{
-    char szAddress[EMAIL_BYTES + 1];
-    lstrcpynA(szAddress, pDev->szEmailAddress, EMAIL_BYTES + 1);
-    WCHAR szText[EMAIL_BYTES + 1] = {0};
-    MultiByteToWideChar(CP_ACP, 0, szAddress, -1, szText, ARRAYSIZE(szText) - 1);
-    SetDlgItemTextW(hDlg, IDC_EMAILADDRESS, szText);
 }
 
 static void RefreshOtherPage(HWND hDlg, PAGECTX* pCtx)
@@ -118,8 +97,8 @@ static void InitOtherPage(HWND hDlg, PAGECTX* pCtx)
     ShowDlgItem(hDlg, IDC_EMAILADDRESS, bEmail);
     if (bEmail && pDev) {
         CheckFrom(hDlg, IDC_EMAILNOTIFY, pDev->bEmailNotify);
-        EditLimitText(hDlg, IDC_EMAILADDRESS, EMAIL_BYTES);
-        ShowAddress(hDlg, pDev);
+        EditLimitText(hDlg, IDC_EMAILADDRESS, EMAIL_ADDRESS_BYTES);
+        SetEmailAddressText(hDlg, pCtx);
     }
 }
 
@@ -140,7 +119,7 @@ static void OnOtherSetActive(HWND hDlg, PAGECTX* pCtx)
     EnableDlgItem(hDlg, IDC_EXCELJOBCTRL, CanChangeDocSettings(pCtx) && IsExplorerHost());
     CheckFrom(hDlg, IDC_EXCELJOBCTRL, pData ? pData->bExcelJobCtrl : 0);
     CheckFrom(hDlg, IDC_EMAILNOTIFY, pDev->bEmailNotify);
-    ShowAddress(hDlg, pDev);
+    SetEmailAddressText(hDlg, pCtx);
     RefreshOtherPage(hDlg, pCtx);
 }
 
@@ -151,9 +130,9 @@ static LRESULT OnOtherKillActive(HWND hDlg, PAGECTX* pCtx)
     OEMDEV* pDev = GetCtxOEMDev(pCtx);
     if (!pDev)
         return 0;
-    pDev->bEmailNotify = Checked(hDlg, IDC_EMAILNOTIFY);
-    char szAddress[EMAIL_BYTES + 1] = {0};
-    ReadAddress(hDlg, szAddress);
+    StoreEmailNotifyCheck(hDlg, pCtx);
+    char szAddress[EMAIL_ADDRESS_BYTES + 1] = {0};
+    ReadEmailAddressText(hDlg, szAddress);
     ZeroMemory(pDev->szEmailAddress, sizeof(pDev->szEmailAddress));
     lstrcpynA(pDev->szEmailAddress, szAddress, sizeof(pDev->szEmailAddress));
     BOOL bRefuse = FALSE;
@@ -223,20 +202,8 @@ template <typename T> static LRESULT OnSwitch(HWND hDlg, PAGECTX* pCtx, int nCtl
 // A pasted or typed address longer than the devmode holds is cut.
 static LRESULT OnAddressUpdate(HWND hDlg, PAGECTX* pCtx)
 {
-    WCHAR szText[4 * EMAIL_BYTES] = {0};
-    GetDlgItemTextW(hDlg, IDC_EMAILADDRESS, szText, ARRAYSIZE(szText));
-    char szAnsi[8 * EMAIL_BYTES] = {0};
-    WideCharToMultiByte(CP_ACP, 0, szText, -1, szAnsi, sizeof(szAnsi) - 1, NULL, NULL);
-    if (lstrlenA(szAnsi) <= EMAIL_BYTES)
-        return 1;
-    DWORD dwStart = 0, dwEnd = 0;
-    SendDlgItemMessageW(hDlg, IDC_EMAILADDRESS, EM_GETSEL, (WPARAM)&dwStart, (LPARAM)&dwEnd);
-    CutAnsiTextToBytes(szAnsi, EMAIL_BYTES, CP_ACP);
-    WCHAR szCut[EMAIL_BYTES + 1] = {0};
-    MultiByteToWideChar(CP_ACP, 0, szAnsi, -1, szCut, ARRAYSIZE(szCut) - 1);
-    SetDlgItemTextW(hDlg, IDC_EMAILADDRESS, szCut);
-    SendDlgItemMessageW(hDlg, IDC_EMAILADDRESS, EM_SETSEL, dwStart, dwEnd);
-    MarkOtherChanged(hDlg, pCtx);
+    if (CutEmailAddressEdit(hDlg))
+        MarkOtherChanged(hDlg, pCtx);
     return 1;
 }
 
@@ -267,9 +234,9 @@ static LRESULT OnOtherDefaults(HWND hDlg, PAGECTX* pCtx)
         CheckFrom(hDlg, IDC_EMAILNOTIFY, pDev->bEmailNotify);
         bChanged = TRUE;
     }
-    CopyMemory(pDev->szEmailAddress, pDef->szEmailAddress, EMAIL_BYTES);
-    pDev->szEmailAddress[EMAIL_BYTES] = 0;
-    ShowAddress(hDlg, pDev);
+    CopyMemory(pDev->szEmailAddress, pDef->szEmailAddress, EMAIL_ADDRESS_BYTES);
+    pDev->szEmailAddress[EMAIL_ADDRESS_BYTES] = 0;
+    SetEmailAddressText(hDlg, pCtx);
     if (bChanged) {
         DoConstraints(0, hDlg, GetPageToolWnd(hDlg), 0, -1, 0);
         DispHintControl(hDlg, pCtx, OTHER_PAGE_ID);

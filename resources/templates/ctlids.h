@@ -1013,4 +1013,23 @@
 #define IDC_WMD_STOP_DELETE       2218
 #define IDC_WMD_STOP_SHARING      2219
 
+// Initialize page and its dialogs: user authentication, account track and
+// e-mail notification.
+#define IDD_INITIALIZE            161
+#define IDD_USERAUTHSETTING       158
+#define IDD_EMAILSETTING          159
+#define IDD_ACCOUNTTRACKSETTING   160
+#define IDC_IN_USERAUTH           1866
+#define IDC_IN_USERAUTH_BUTTON    1867
+#define IDC_IN_ACCOUNTTRACK       1229
+#define IDC_IN_ACCOUNTTRACK_BUTTON 1220
+#define IDC_IN_DEPTPASS_LABEL     1868
+#define IDC_IN_DEPTPASS_EDIT      1875
+#define IDC_IN_DEPTPASS_RANGE     1869
+#define IDC_IN_EMAIL_BUTTON       1233
+#define IDC_IN_DRIVERVERSION      1865
+#define IDC_UA_PASSWORD_LABEL     1340
+#define IDC_EM_ADDRESS_LABEL      1879
+#define IDC_EM_STOP_ADDRESS       1881
+
 #endif

@@ -46,6 +46,19 @@ static void ImageShiftOn(OEMDEV& d) { d.bImgShift = 1; }
 static void PerfectBindingOn(OEMDEV& d) { d.bPerfectBinding = 1; }
 static void TabImageShiftOn(OEMDEV& d) { d.bTABImageShift = 1; }
 static void ICMOn(OEMDEV& d) { d.nColorMatch = 7; }
+static void InitSwitchesOn(OEMDEV& d)
+{
+    d.bUserAuthentication = 1;
+    d.bAccountTracking = 1;
+    d.bEmailNotify = 1;
+}
+// The Initialize page's account-track button is hidden on this model: shown
+// for the time of the picture, so its dialog opens as the button opens it.
+static void ShowAccountTrackButton(HWND hPage) { ShowWindow(GetDlgItem(hPage, IDC_IN_ACCOUNTTRACK_BUTTON), SW_SHOW); }
+static void HideAccountTrackButton(HWND hDlg)
+{
+    ShowWindow(GetDlgItem(GetWindow(hDlg, GW_OWNER), IDC_IN_ACCOUNTTRACK_BUTTON), SW_HIDE);
+}
 static const BUTTONDIALOG s_ButtonDialogs[] = {
     {IDD_PAPER, IDC_MEDIA_AUTO_BUTTON, IDD_MEDIATYPEAUTO, NULL},
     {IDD_PAPER, IDC_MEDIA_TRAY_BUTTON, IDD_MEDIATYPE, NULL},
@@ -64,6 +77,10 @@ static const BUTTONDIALOG s_ButtonDialogs[] = {
     {IDD_QUALITY, IDC_COLORADJUST_BUTTON, IDD_COLORADJUST_T1, NULL},
     {IDD_QUALITY, IDC_FONTSETTING_BUTTON, IDD_FONTSETTING, NULL},
     {IDD_OTHER, IDC_VERSIONINFO_BUTTON, IDD_VERSIONINFO, NULL},
+    {IDD_INITIALIZE, IDC_IN_USERAUTH_BUTTON, IDD_USERAUTHSETTING, InitSwitchesOn},
+    {IDD_INITIALIZE, IDC_IN_EMAIL_BUTTON, IDD_EMAILSETTING, InitSwitchesOn},
+    {IDD_INITIALIZE, IDC_IN_ACCOUNTTRACK_BUTTON, IDD_ACCOUNTTRACKSETTING, InitSwitchesOn, HideAccountTrackButton,
+     ShowAccountTrackButton},
 };
 // The printer sheet's pages open these; the document sheet's run leaves
 // their templates to the printer sheet's.
