@@ -79,13 +79,10 @@ struct PAGEDATA {
     DWORD nComboSelTipCtrlId;
     HWND  hComboSelTip;
     // The watermark/overlay page and its dialogs.
-    void* pCurOvlForm;                    // the node of the form chosen on the page or a dialog
     void* pWmkPreview;                    // the sheet's watermark preview record (WMPREVIEWINFO)
     COLORREF crCustColors[16];            // custom colours of the colour dialog
     void* pFontNames;                     // the sheet's FontNameList of TrueType faces
     DWORD bDeviceAnswered;                // 0 when the last device request of the sheet failed
-    BYTE  byDistNumSel;                   // 1 copy-protect text, else header/footer number
-    COLORREF crCustColors[16];            // the colour dialog's custom colours of the sheet
     DWORD bCustColorsSet;                 // crCustColors filled (white until the user picks)
 };
 

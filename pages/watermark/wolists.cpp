@@ -122,8 +122,9 @@ BOOL TakeWMarkSel(HWND hDlg, PAGECTX* pCtx)
  */
 void** WOCurOvlFormSlot(PAGECTX* pCtx)
 {
-    PAGEDATA* pData = GetCtxPageData(pCtx);
-    return pData ? &pData->pCurOvlForm : NULL;
+    // Shared with the overlay information dialog, which opens on this form.
+    OVLSHEETSTATE* pState = GetOvlSheetState(pCtx);
+    return pState ? &pState->pCurOvlForm : NULL;
 }
 
 void* GetWOFormListHead(PAGECTX* pCtx)

@@ -4,12 +4,10 @@
 // enable rules and the owner-drawn items.
 #include "pages/watermark/wopage.h"
 #include "device/hfpresets.h"
-
-#include <new>
-
-#include "pages/watermark/pending_hfpresets.h"
 #include "pages/common/pagedeps.h"
 #include "pages/common/fontnamelist.h"
+
+#include <new>
 
 #include "core/core.h"
 #include "core/devmode/devmode.h"

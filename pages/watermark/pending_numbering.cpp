@@ -1,4 +1,0 @@
-// Until this dialog is built its button opens nothing.
-#include "pages/watermark/wodialogs.h"
-
-INT_PTR Popup_NumberingEditDlg(HWND, PAGECTX*) { return 2; }
