@@ -791,9 +791,6 @@ std::vector<Pic> BuildCatalogue(void)
     };
     pair(11108, 11109, 64, 64, method(false));
     pair(11110, 11111, 64, 64, method(true));
-    pair(1068, 1063, 16, 16, [](HDC d, int w, int h) { Fill(d, 0, 0, w, h, EDGE); Fill(d, 1, 1, w - 1, h - 1, RGB(0, 0, 0)); });
-    copypic(1071, 16, 16, [](HDC d, int w, int h) { Fill(d, 0, 0, w, h, EDGE); Fill(d, 1, 1, w - 1, h - 1, RGB(220, 0, 140)); });
-    copypic(1069, 16, 16, [](HDC d, int w, int h) { Fill(d, 0, 0, w, h, EDGE); Fill(d, 1, 1, w - 1, h - 1, RGB(0, 170, 230)); });
     pair(779, 780, 32, 32, [](HDC d, int, int) { Warn(d, 18, 18, 14, 14); });
     // Combination modes.
     static const struct { int id, mask; bool land; int blank; } kComb[] = {
@@ -970,7 +967,8 @@ std::vector<Pic> BuildCatalogue(void)
             Fill(d, 2, 2, w - 2, h - 2, sw.c);
             Frame(d, 2, 2, w - 2, h - 2, EDGE);
         });
-    // Text colours of the header/footer colour list, one mask for all:
+    // Text colours of the header/footer, numbering, date/time and
+    // copy-protect colour lists, one mask for all:
     // blue 1067, black 1068, cyan 1069, green 1070, magenta 1071, red 1072,
     // yellow 1073.
     static const struct { int id; COLORREF c; } kTextColors[] = {
@@ -991,17 +989,6 @@ std::vector<Pic> BuildCatalogue(void)
         Frame(d, 4, 11, 12, 15, EDGE);
         Fill(d, 12, 8, 14, 9, RGB(90, 200, 90));
     });
-    // The stamps' colours, sharing the mask 1063: black 1068, red 1072,
-    // green 1070, blue 1067, yellow 1073, magenta 1071, cyan 1069.
-    static const struct { int id; COLORREF c; } kStampColour[] = {
-        {1068, RGB(30, 30, 30)},  {1072, RGB(215, 40, 40)},  {1070, RGB(40, 160, 70)}, {1067, RGB(40, 90, 210)},
-        {1073, RGB(250, 220, 0)}, {1071, RGB(225, 0, 125)},  {1069, RGB(0, 170, 230)},
-    };
-    for (const auto& sc : kStampColour)
-        pair(sc.id, 1063, 16, 16, [=](HDC d, int w, int h) {
-            Fill(d, 2, 2, w - 2, h - 2, sc.c);
-            Frame(d, 2, 2, w - 2, h - 2, EDGE);
-        });
     // A stamp's place on the sheet: nine positions, each a cell in the
     // colours of a choice and one greyed.
     strip(1064, 1065, 18, [](HDC d, int y, int i) {
