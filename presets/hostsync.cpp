@@ -46,12 +46,24 @@ static void SyncHostDuplex(PAGECTX* pCtx, OEMDEV* pDev, DEVMODEW* pPublic)
         pPublic->dmDuplex = nPublic;
 }
 
+// Transparencies are interleaved only between collated sets: with more
+// than one uncollated copy the switch goes off, as the Paper page does
+// when the copies change there.
+static void ResetUncollatedOHPInterleave(HWND hDlg, OEMDEV* pDev)
+{
+    if (pDev->nCopies <= 1 || pDev->bCollate || !pDev->bOHP)
+        return;
+    pDev->bOHP = 0;
+    if (hDlg)
+        PropSheet_Changed(GetParent(hDlg), hDlg);
+    MarkEasySetUntitled(hDlg, pDev);
+}
+
 /***********************************************************************
  *      SyncHostItemsFromOEMDev
  */
 void SyncHostItemsFromOEMDev(HWND hDlg, PAGECTX* pCtx)
 {
-    (void)hDlg;
     OEMDEV* pDev = GetCtxOEMDev(pCtx);
     if (!pDev || IsFullUISheet(pCtx))
         return;
@@ -81,7 +93,9 @@ void SyncHostItemsFromOEMDev(HWND hDlg, PAGECTX* pCtx)
         SelectHostOptItemParam(pCtx, DMPUB_DEFSOURCE, pTray->szText);
     if (pPublic)
         pPublic->dmDefaultSource = pDev->nDefaultSource;
+    ResetUncollatedOHPInterleave(hDlg, pDev);
     SetHostOptItemSel(pCtx, DMPUB_COPIES_COLLATE, pDev->nCopies);
+    ResetUncollatedOHPInterleave(hDlg, pDev);
     SetHostOptItemExtChecked(pCtx, DMPUB_COPIES_COLLATE, pDev->bCollate != 0);
     WORD wNup = HOSTSTR_NUP_OFF;
     if (pDev->bNup)

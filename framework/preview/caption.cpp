@@ -313,3 +313,60 @@ void DrawPreviewCaption(HDC hdc, HFONT hFont, const RECT* pInner, const PAGECTX*
     if (hPen)
         DeleteObject(hPen);
 }
+
+/***********************************************************************
+ *  GetSummaryPaperTexts
+ *
+ * The paper and the output paper of a devmode as the settings summary
+ * shows them: the display name, with its size for the user size, forms
+ * and custom papers. pDev may be another devmode than the sheet's (a
+ * preset's); its user sizes and units are the ones shown.
+ */
+void GetSummaryPaperTexts(const PAGECTX* pCtx, const OEMDEV* pDev, WCHAR* pszPaper, int cchPaper, WCHAR* pszOut,
+                          int cchOut)
+{
+    if (pszPaper && cchPaper > 0)
+        pszPaper[0] = 0;
+    if (pszOut && cchOut > 0)
+        pszOut[0] = 0;
+    if (!pDev || !pszPaper || cchPaper <= 0 || !pszOut || cchOut <= 0)
+        return;
+    DWORD dwPaper = (WORD)pDev->nPaperSize, dwOut = (WORD)pDev->nOutPaperSize;
+    WCHAR szName[64];
+    BYTE byUnit = 0;
+    SIZE szPaper = {0, 0};
+    GetPreviewPaperSize(pCtx, pDev, dwPaper, FALSE, &szPaper, NULL);
+    GetPaperDispName(dwPaper, pCtx, szName, 64, 1, &byUnit);
+    if (dwPaper == PAPERID_USER)
+        byUnit = pDev->byUnitInUserDefPaper;
+    if (HasSizeInName(dwPaper))
+        AppendSize(pszPaper, cchPaper, szName, dwPaper, byUnit, szPaper, &pDev->sizInUserDefPaperIN);
+    else
+        lstrcpynW(pszPaper, szName, cchPaper);
+
+    if (dwOut == PAPERID_OUT_SAME || dwOut == PAPERID_OUT_SAME2) {
+        lstrcpynW(pszOut, pszPaper, cchOut);
+        for (const OUTPAPERROW* r = g_CapsBlock ? g_CapsBlock->OutPaperSizeList : NULL; r && r->szName[0]; r++)
+            if (r->hdr.dwValue == dwOut) {
+                lstrcpynW(pszOut, r->szName, cchOut);
+                break;
+            }
+        return;
+    }
+    SIZE szOut = {0, 0};
+    if (dwOut == PAPERID_OUT_DOUBLE) {
+        GetDMOutPaperSize(g_CapsBlock, pDev, &szOut);
+        dwOut = GetOutPaperId(g_CapsBlock, dwPaper, dwOut);
+    } else {
+        GetPreviewPaperSize(pCtx, pDev, dwOut, TRUE, &szOut, NULL);
+    }
+    GetPaperDispName(dwOut, pCtx, szName, 64, 3, &byUnit);
+    if (!szName[0] && dwOut == PAPERID_USER)
+        GetPaperDispName(dwOut, pCtx, szName, 64, 1, &byUnit);
+    if (dwOut == PAPERID_USER)
+        byUnit = pDev->byUnitOutUserDefPaper;
+    if (HasSizeInName(dwOut))
+        AppendSize(pszOut, cchOut, szName, dwOut, byUnit, szOut, &pDev->sizOutUserDefPaperIN);
+    else
+        lstrcpynW(pszOut, szName, cchOut);
+}

@@ -126,6 +126,11 @@ void SetWmkPreviewFromInfo(WMPREVIEWINFO* p, const WMINFO* pW);
 void FitWmkPreviewPaper(WMPREVIEWINFO* p, HWND hCtl);
 void DrawWmkPreview(WMPREVIEWINFO* p, HWND hDlg, int nCtlId, const OEMDEV* pDev);
 
+// The paper and output paper of a devmode as texts, with the size of the
+// user size, forms and custom papers (the preset summary's paper rows).
+void GetSummaryPaperTexts(const PAGECTX* pCtx, const OEMDEV* pDev, WCHAR* pszPaper, int cchPaper, WCHAR* pszOut,
+                          int cchOut);
+
 // The settings summary box (control 1123) and its cell tooltips.
 void DrawSettingsSummary(HDC hdc, const RECT* pItem, HWND hDlg, HWND hToolTip);
 void DrawCellPicture(HDC hdc, int l, int t, int r, int b, int nImage, int nMask);

@@ -147,6 +147,8 @@ static void SelectComboValue(HWND hDlg, int nCombo, SHORT v)
     ComboSetCurSel(hDlg, nCombo, -1);
 }
 
+static void AttachMediaListImages(HWND hDlg, int nListId);
+
 /***********************************************************************
  *  Per-tray settings list
  */
@@ -308,6 +310,7 @@ static void InitMediaTypeDlg(HWND hDlg, PAGECTX* pCtx)
         SelectSettingsRow(hDlg, s_nCurRow);
     CopyTrayMediaBlock(pCtx);
     SetupTrayStatusColumns(hDlg, IDC_MT_STATUS_LIST, TRUE);
+    AttachMediaListImages(hDlg, IDC_MT_STATUS_LIST);
     s_nStatusColumns = FillMediaTypeTrayList(hDlg, pCtx, IDC_MT_STATUS_LIST);
     if (g_CapsBlock && !g_CapsBlock->Dlg_MediaType_DevStatus) {
         RECT rcStatus, rcSettings;
@@ -450,6 +453,41 @@ static LRESULT OnDevStatusCopy(HWND hDlg, PAGECTX* pCtx)
     return 1;
 }
 
+// The status list's small images: the portrait and landscape icons of the
+// image library, then the exclamation mark of a tray in conflict. (The
+// settings list draws the mark without an image list, which would make
+// its rows taller than the five trays leave room for.)
+constexpr int MEDIAIMG_PORTRAIT = 0, MEDIAIMG_LANDSCAPE = 1;
+static void AttachMediaListImages(HWND hDlg, int nListId)
+{
+    HWND hList = GetDlgItem(hDlg, nListId);
+    HIMAGELIST himl = hList ? ImageList_Create(16, 16, ILC_MASK | ILC_COLOR32, 3, 0) : NULL;
+    if (!himl)
+        return;
+    for (int id : {473, 474}) {
+        HICON hIcon = GetImgResInst()
+                          ? (HICON)LoadImageW(GetImgResInst(), MAKEINTRESOURCEW(id), IMAGE_ICON, 16, 16, 0)
+                          : NULL;
+        ImageList_AddIcon(himl, hIcon);
+        if (hIcon)
+            DestroyIcon(hIcon);
+    }
+    ImageList_AddIcon(himl, LoadIconW(NULL, IDI_EXCLAMATION));
+    // The list view owns its image list and frees it with itself.
+    HIMAGELIST hOld = (HIMAGELIST)SendMessageW(hList, LVM_SETIMAGELIST, LVSIL_SMALL, (LPARAM)himl);
+    if (hOld && hOld != himl)
+        ImageList_Destroy(hOld);
+}
+
+// The model's input tray shown under this name carries the checker's mark.
+static BOOL IsTrayTextMarked(const WCHAR* pszText)
+{
+    for (const INTRAYROW* r = g_CapsBlock ? g_CapsBlock->InTrayList : NULL; r && r->hdr.szKeyword[0]; r++)
+        if (!lstrcmpW(r->szText, pszText))
+            return r->hdr.dwMarkFlag != 0;
+    return FALSE;
+}
+
 static void DrawListRowBackground(const DRAWITEMSTRUCT* p, HWND hList, COLORREF* pcrText)
 {
     BOOL bDisabled = !IsWindowEnabled(hList);
@@ -474,10 +512,14 @@ static void DrawListRowBackground(const DRAWITEMSTRUCT* p, HWND hList, COLORREF*
     DeleteObject(hBrush);
 }
 
-// Rows of both lists: the cells' texts, the first one after room for an icon.
-static void DrawMediaListRow(HWND hDlg, const DRAWITEMSTRUCT* p, int nColumns)
+// Rows of both lists: the cells' texts, the first one after room for the
+// mark of a tray in conflict; in the status list the orientation cell
+// after its icon.
+static void DrawMediaListRow(HWND hDlg, const DRAWITEMSTRUCT* p, int nColumns, BOOL bStatus, PAGECTX* pCtx)
 {
     HWND hList = p->hwndItem;
+    HIMAGELIST himl = (HIMAGELIST)SendMessageW(hList, LVM_GETIMAGELIST, LVSIL_SMALL, 0);
+    int nMarkImage = himl ? ImageList_GetImageCount(himl) - 1 : -1;
     COLORREF crText;
     DrawListRowBackground(p, hList, &crText);
     SetBkMode(p->hDC, TRANSPARENT);
@@ -502,6 +544,21 @@ static void DrawMediaListRow(HWND hDlg, const DRAWITEMSTRUCT* p, int nColumns)
         RECT rcText = rc;
         rcText.left += c == 0 ? 20 : 3;
         rcText.top += 1;
+        int yIcon = rc.top + (rc.bottom - rc.top - 16) / 2;
+        if (c == 0 && IsTrayTextMarked(sz)) {
+            if (nMarkImage >= 0)
+                ImageList_Draw(himl, nMarkImage, p->hDC, rc.left + 3, yIcon, ILD_TRANSPARENT);
+            else
+                DrawIconEx(p->hDC, rc.left + 3, yIcon, LoadIconW(NULL, IDI_EXCLAMATION), 16, 16, 0, NULL, DI_NORMAL);
+        }
+        if (c == 2 && bStatus && himl && nMarkImage >= 2 && sz[0]) {
+            const DEVOPTION* pDevOpt = pCtx ? GetCtxDevOption(pCtx) : NULL;
+            UINT n = (UINT)p->itemData;
+            BOOL bPortrait = pDevOpt && n < PTINFO_TRAYS && pDevOpt->TrayRows[n].PaperDir == 1;
+            ImageList_Draw(himl, bPortrait ? MEDIAIMG_PORTRAIT : MEDIAIMG_LANDSCAPE, p->hDC, rc.left + 2, yIcon,
+                           ILD_TRANSPARENT);
+            rcText.left += 16;
+        }
         DrawTextW(p->hDC, sz, -1, &rcText, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS);
     }
     if ((p->itemState & ODS_FOCUS) && GetFocus() == hList)
@@ -519,10 +576,10 @@ static LRESULT OnMediaDlgDrawItem(HWND hDlg, DRAWITEMSTRUCT* p)
         DrawOwnerComboItem(p);
         return 1;
     case IDC_MT_STATUS_LIST:
-        DrawMediaListRow(hDlg, p, s_nStatusColumns);
+        DrawMediaListRow(hDlg, p, s_nStatusColumns, TRUE, GetPageCtxFromWnd(hDlg));
         return 1;
     case IDC_MT_SETTINGS_LIST:
-        DrawMediaListRow(hDlg, p, 0);
+        DrawMediaListRow(hDlg, p, 0, FALSE, GetPageCtxFromWnd(hDlg));
         return 1;
     }
     return 0;
@@ -657,6 +714,7 @@ static void InitMediaTypeAutoDlg(HWND hDlg, PAGECTX* pCtx)
         SelectComboValue(hDlg, kSettings[s].nCombo, GetPTValue(&pDev->PTInfoAuto, s));
     CopyTrayMediaBlock(pCtx);
     SetupTrayStatusColumns(hDlg, IDC_MT_STATUS_LIST, TRUE);
+    AttachMediaListImages(hDlg, IDC_MT_STATUS_LIST);
     s_nStatusColumns = FillMediaTypeTrayList(hDlg, pCtx, IDC_MT_STATUS_LIST);
     UpdateMediaTypeCombos(hDlg, pCtx, kMediaTypeAutoLock, sizeof(kMediaTypeAutoLock) / sizeof(int));
 }

@@ -76,6 +76,44 @@ bool WriteBmp(const std::string& path, int w, int h, const std::vector<COLORREF>
     return fclose(f) == 0;
 }
 
+// Writes a one-image icon file: 32-bit colour with its AND mask.
+bool WriteIco(const std::string& path, int w, int h, const std::vector<COLORREF>& px, const std::vector<bool>& clear)
+{
+    int maskStride = ((w + 31) / 32) * 4;
+    DWORD cbImage = sizeof(BITMAPINFOHEADER) + (DWORD)(w * h * 4) + (DWORD)(maskStride * h);
+    FILE* f = fopen(path.c_str(), "wb");
+    if (!f)
+        return false;
+    WORD dir[3] = {0, 1, 1};
+    fwrite(dir, sizeof(dir), 1, f);
+    BYTE entry[16] = {(BYTE)w, (BYTE)h, 0, 0, 1, 0, 32, 0};
+    memcpy(entry + 8, &cbImage, 4);
+    DWORD offset = 6 + 16;
+    memcpy(entry + 12, &offset, 4);
+    fwrite(entry, sizeof(entry), 1, f);
+    BITMAPINFOHEADER ih = {};
+    ih.biSize = sizeof(ih);
+    ih.biWidth = w;
+    ih.biHeight = h * 2;   // colour and mask
+    ih.biPlanes = 1;
+    ih.biBitCount = 32;
+    fwrite(&ih, sizeof(ih), 1, f);
+    for (int y = h - 1; y >= 0; y--)
+        for (int x = 0; x < w; x++) {
+            COLORREF c = px[y * w + x];
+            BYTE q[4] = {GetBValue(c), GetGValue(c), GetRValue(c), (BYTE)(clear[y * w + x] ? 0 : 255)};
+            fwrite(q, 4, 1, f);
+        }
+    std::vector<BYTE> row(maskStride);
+    for (int y = h - 1; y >= 0; y--) {
+        std::fill(row.begin(), row.end(), 0);
+        for (int x = 0; x < w; x++)
+            if (clear[y * w + x])
+                row[x / 8] |= (BYTE)(0x80 >> (x % 8));
+        fwrite(row.data(), 1, maskStride, f);
+    }
+    return fclose(f) == 0;
+}
 }  // namespace
 
 int main(int argc, char** argv)
@@ -121,7 +159,7 @@ int main(int argc, char** argv)
             std::fill(mask.begin(), mask.end(), RGB(0, 0, 0));
         } else {
             Canvas c;
-            COLORREF start = p.kind == PIC_PAIR ? KEY : PAPER;
+            COLORREF start = p.kind == PIC_PAIR || p.kind == PIC_ICON ? KEY : PAPER;
             if (!c.Create(p.w, p.h, start)) {
                 fprintf(stderr, "imagegen: no canvas for %d\n", p.id);
                 return 1;
@@ -130,11 +168,23 @@ int main(int argc, char** argv)
             for (int y = 0; y < p.h; y++)
                 for (int x = 0; x < p.w; x++) {
                     COLORREF v = c.At(x, y);
-                    bool clear = p.kind == PIC_PAIR && v == KEY;
+                    bool clear = (p.kind == PIC_PAIR || p.kind == PIC_ICON) && v == KEY;
                     image[y * p.w + x] = clear ? RGB(0, 0, 0) : v;
                     mask[y * p.w + x] = clear ? RGB(255, 255, 255) : RGB(0, 0, 0);
                 }
             c.Destroy();
+        }
+        if (p.kind == PIC_ICON) {
+            std::vector<bool> clear(p.w * p.h);
+            for (size_t k = 0; k < clear.size(); k++)
+                clear[k] = !ids && mask[k] == RGB(255, 255, 255);
+            std::string file = dir + "/" + std::to_string(p.id) + ".ico";
+            if (!WriteIco(file, p.w, p.h, image, clear)) {
+                fprintf(stderr, "imagegen: cannot write %s\n", file.c_str());
+                return 1;
+            }
+            rc += std::to_string(p.id) + " ICON \"" + file + "\"\n";
+            continue;
         }
         if (!add(p.id, p.w, p.h, image))
             return 1;

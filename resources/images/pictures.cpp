@@ -232,6 +232,19 @@ std::vector<Pic> BuildCatalogue(void)
     auto copypic = [&](int id, int w, int h, std::function<void(HDC, int, int)> f) {
         v.push_back({id, 0, w, h, PIC_SINGLE_COPY, f});
     };
+    auto icon = [&](int id, std::function<void(HDC, int, int)> f) {
+        v.push_back({id, 0, 16, 16, PIC_ICON, f});
+    };
+
+    // Orientation of the paper a tray holds: portrait (473) and landscape
+    // (474), a sheet with its text lines.
+    for (int land = 0; land < 2; land++)
+        icon(473 + land, [=](HDC d, int, int) {
+            int l = land ? 1 : 3, t = land ? 3 : 1, r = land ? 15 : 13, b = land ? 13 : 15;
+            Fill(d, l, t, r, b, PAPER);
+            Frame(d, l, t, r, b, EDGE);
+            for (int k = 0; k < 3; k++) Line(d, l + 2, t + 3 + k * 3, r - 3, t + 3 + k * 3, TEXTLINE);
+        });
 
     // Preview backdrop, tiled.
     copypic(204, 16, 16, [](HDC d, int w, int h) {

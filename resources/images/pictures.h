@@ -11,6 +11,7 @@ enum PicKind {
     PIC_PAIR,        // image and mask; transparent where nothing is painted
     PIC_SINGLE_AND,  // drawn with SRCAND: white is transparent
     PIC_SINGLE_COPY, // drawn opaque
+    PIC_ICON,        // an icon resource; transparent where nothing is painted
 };
 
 struct Pic {

@@ -4,6 +4,7 @@
 // dialog from the paper list; the three layouts of sheet data; an
 // application's DocumentPropertiesW; the page's look with the model's texts.
 #include <gtest/gtest.h>
+#include <algorithm>
 
 #include "tests/paper/paperrig.h"
 #include <winspool.h>
@@ -39,6 +40,7 @@ TEST(PaperPage, EachControlReachesTheDevmodeOnApply) {
         const char* name;
         std::function<void(PaperSheet&)> act;
         std::function<void(PaperSheet&)> check;
+        std::function<void(OEMDEV&)> initial = nullptr;   // the devmode the sheet opens with
     } cases[] = {
         {"paper size A5", [](PaperSheet& s) { s.SelectByValue(IDC_PAPERSIZE_COMBO, 11); },
          [](PaperSheet& s) {
@@ -61,10 +63,11 @@ TEST(PaperPage, EachControlReachesTheDevmodeOnApply) {
              EXPECT_EQ(s.Dev().nCopies, 3);
              EXPECT_EQ(s.Pub().dmCopies, 3);
          }},
-        {"collate toggled", [](PaperSheet& s) { s.Click(IDC_COLLATE); },
-         [](PaperSheet& s) { EXPECT_EQ(s.Dev().bCollate, s.Checked(IDC_COLLATE) ? 1 : 0); }},
-        {"job offset toggled", [](PaperSheet& s) { s.Click(IDC_JOBOFFSET); },
-         [](PaperSheet& s) { EXPECT_EQ(s.Dev().bJobOffset, s.Checked(IDC_JOBOFFSET) ? 1 : 0); }},
+        {"collate on", [](PaperSheet& s) { s.Click(IDC_COLLATE); },
+         [](PaperSheet& s) { EXPECT_EQ(s.Dev().bCollate, 1); },
+         [](OEMDEV& d) { d.bCollate = 0; d.nCopies = 2; }},
+        {"job offset on", [](PaperSheet& s) { s.Click(IDC_JOBOFFSET); },
+         [](PaperSheet& s) { EXPECT_EQ(s.Dev().bJobOffset, 1); }, [](OEMDEV& d) { d.bJobOffset = 0; }},
         {"manual zoom 150",
          [](PaperSheet& s) {
              s.Click(IDC_ZOOM_MANUAL);
@@ -77,8 +80,8 @@ TEST(PaperPage, EachControlReachesTheDevmodeOnApply) {
          }},
         {"full bleed", [](PaperSheet& s) { s.Click(IDC_FULLBLEED); },
          [](PaperSheet& s) { EXPECT_EQ(s.Dev().wFullBleed, 1); }},
-        {"paper option 1", [](PaperSheet& s) { s.Click(IDC_PAPEROPTION1); },
-         [](PaperSheet& s) { EXPECT_EQ(s.Dev().bPaperOption1, s.Checked(IDC_PAPEROPTION1) ? 1 : 0); }},
+        {"paper option 1 on", [](PaperSheet& s) { s.Click(IDC_PAPEROPTION1); },
+         [](PaperSheet& s) { EXPECT_EQ(s.Dev().bPaperOption1, 1); }, [](OEMDEV& d) { d.bPaperOption1 = 0; }},
         {"stored job", [](PaperSheet& s) { s.SelectByValue(IDC_JOBRETENTION_COMBO, 1); },
          [](PaperSheet& s) { EXPECT_EQ(s.Dev().nOutputMethod, 1); }},
         {"output paper A4", [](PaperSheet& s) { s.SelectByValue(IDC_OUTPAPER_COMBO, 9); },
@@ -87,6 +90,8 @@ TEST(PaperPage, EachControlReachesTheDevmodeOnApply) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         PaperSheet s;
+        if (c.initial)
+            s.initial = c.initial;
         ASSERT_TRUE(s.Open());
         BoxAnswerer boxes;
         c.act(s);
@@ -404,6 +409,15 @@ TEST(UserSettings, OkStoresCancelRestoresAndAnEmptyNameIsRefused) {
         EXPECT_STREQ(s.Dev().szJobName, L"Quarterly report");
         EXPECT_GT(s.Dev().nSecPasswordLen, 0);
         EXPECT_NE(memcmp(s.Dev().bySecPassword, "1234", 4), 0) << "the password is not stored in the clear";
+        // Opened again, the dialog deciphers the stored form back to what was typed.
+        static wchar_t shown[32];
+        shown[0] = 0;
+        OnNextDialog(IDC_US_JOBNAME_EDIT, [](HWND dlg) {
+            GetDlgItemTextW(dlg, IDC_US_PASSWORD_EDIT, shown, 32);
+            PostMessageW(dlg, WM_COMMAND, IDCANCEL, 0);
+        });
+        s.Click(IDC_USERSETTING_BUTTON);
+        EXPECT_STREQ(shown, L"1234");
     }
     {
         PaperSheet s;
@@ -973,6 +987,58 @@ TEST(Authentication, DialogsOfTwoHostsKeepTheirOwnDevmodes) {
     for (size_t i = (size_t)d2.nRecipientPasswordLen; i < sizeof(d2.byRecipientPassword); i++)
         EXPECT_EQ(d2.byRecipientPassword[i], 0) << i;
     FreeLibrary(lib);
+}
+
+}  // namespace
+
+namespace {
+
+// How many pixels of a 16 x 16 box of a list equal image i of its small
+// image list drawn over the colour the row has beside the box.
+int PixelsLikeImage(HWND list, int x, int y, int i) {
+    UpdateWindow(list);
+    HDC dc = GetDC(list);
+    COLORREF back = GetPixel(dc, x - 1, y);
+    HDC mem = CreateCompatibleDC(dc);
+    HBITMAP bmp = CreateCompatibleBitmap(dc, 16, 16);
+    HGDIOBJ old = SelectObject(mem, bmp);
+    RECT all = {0, 0, 16, 16};
+    HBRUSH brush = CreateSolidBrush(back);
+    FillRect(mem, &all, brush);
+    DeleteObject(brush);
+    ImageList_Draw((HIMAGELIST)SendMessageW(list, LVM_GETIMAGELIST, LVSIL_SMALL, 0), i, mem, 0, 0, ILD_TRANSPARENT);
+    int n = 0;
+    for (int dy = 0; dy < 16; dy++)
+        for (int dx = 0; dx < 16; dx++)
+            if (GetPixel(dc, x + dx, y + dy) == GetPixel(mem, dx, dy)) n++;
+    SelectObject(mem, old);
+    DeleteObject(bmp);
+    DeleteDC(mem);
+    ReleaseDC(list, dc);
+    return n;
+}
+
+// The printer's trays list shows the orientation of each tray's paper as
+// an icon before its text, from the portrait and landscape icons and the
+// conflict mark of its image list.
+TEST(MediaTypeDialogs, TheTrayStatusListShowsTheOrientationIcons) {
+    PaperSheet s;
+    ASSERT_TRUE(s.Open());
+    int images = -1, best = -1;
+    OnNextDialog(IDC_MT_STATUS_LIST, [&](HWND dlg) {
+        HWND list = GetDlgItem(dlg, IDC_MT_STATUS_LIST);
+        images = ImageList_GetImageCount((HIMAGELIST)SendMessageW(list, LVM_GETIMAGELIST, LVSIL_SMALL, 0));
+        RECT cell = {};
+        cell.top = 2;
+        cell.left = LVIR_LABEL;
+        SendMessageW(list, LVM_GETSUBITEMRECT, 0, (LPARAM)&cell);
+        int y = cell.top + (cell.bottom - cell.top - 16) / 2;
+        best = std::max(PixelsLikeImage(list, cell.left + 2, y, 0), PixelsLikeImage(list, cell.left + 2, y, 1));
+        PostMessageW(dlg, WM_COMMAND, IDCANCEL, 0);
+    });
+    s.Click(IDC_MEDIA_TRAY_BUTTON);
+    EXPECT_EQ(images, 3) << "portrait, landscape and the mark";
+    EXPECT_EQ(best, 256) << "the orientation cell starts with the portrait or landscape icon";
 }
 
 }  // namespace

@@ -372,3 +372,135 @@ TEST(PresetStores, DamagedStoresOpenWithTheWholeRecordsBefore) {
 }
 
 }  // namespace
+
+// The summary of the edit dialog, tab by tab: caption, two values, the
+// switch picture and the indent of every row.
+struct SummaryRow {
+    std::wstring caption, value1, value2;
+    int image, indent;
+};
+std::vector<SummaryRow> SummaryOfTab(HWND dlg, int tab) {
+    HWND tabs = GetDlgItem(dlg, IDC_EASY_TABS), list = GetDlgItem(dlg, IDC_EASY_SUMMARY);
+    SendMessageW(tabs, TCM_SETCURSEL, tab, 0);
+    NMHDR nm = {tabs, IDC_EASY_TABS, (UINT)TCN_SELCHANGE};
+    SendMessageW(dlg, WM_NOTIFY, IDC_EASY_TABS, (LPARAM)&nm);
+    std::vector<SummaryRow> rows;
+    int n = (int)SendMessageW(list, LVM_GETITEMCOUNT, 0, 0);
+    for (int i = 0; i < n; i++) {
+        SummaryRow r;
+        std::wstring* cols[] = {&r.caption, &r.value1, &r.value2};
+        for (int c = 0; c < 3; c++) {
+            wchar_t buf[300] = {0};
+            LVITEMW it = {};
+            it.iSubItem = c;
+            it.pszText = buf;
+            it.cchTextMax = 300;
+            SendMessageW(list, LVM_GETITEMTEXTW, i, (LPARAM)&it);
+            *cols[c] = buf;
+        }
+        LVITEMW it = {};
+        it.mask = LVIF_IMAGE | LVIF_INDENT;
+        it.iItem = i;
+        SendMessageW(list, LVM_GETITEMW, 0, (LPARAM)&it);
+        r.image = it.iImage;
+        r.indent = it.iIndent;
+        rows.push_back(r);
+    }
+    return rows;
+}
+const SummaryRow* FindRow(const std::vector<SummaryRow>& rows, const wchar_t* caption) {
+    for (auto& r : rows)
+        if (r.caption == caption) return &r;
+    return nullptr;
+}
+
+TEST(PresetEditDialog, TheSummaryShowsWhatThePresetCarries) {
+    ClearStores();
+    rig::Sheet sheet(P().host, P().printer, rig::kDocPlugin);
+    HWND paper = sheet.Page(IDD_PAPER);
+    ASSERT_NE(paper, nullptr);
+    OEMDEV& dev = Dev(paper);
+    dev.bNup = 1;
+    dev.nNup = 7;            // a poster
+    dev.nPosterMarginLine = 1;
+    dev.bWmk = 1;
+    dev.WmkInfo.wFrame = 7;  // a value its table lacks
+    MarkEasySetUntitled(paper, &dev);
+    SaveFromPaper(sheet, L"Summary", false);
+    int index = IndexOf(paper, L"Summary");
+    ASSERT_GE(index, 0);
+    static int s_index;
+    s_index = index;
+    OnNextDialog(IDC_EASY_LIST, [](HWND dlg) {
+        SendDlgItemMessageW(dlg, IDC_EASY_LIST, LB_SETCURSEL, s_index, 0);
+        SendMessageW(dlg, WM_COMMAND, MAKEWPARAM(IDC_EASY_LIST, LBN_SELCHANGE), 0);
+        rig::Pump();
+        auto basic = SummaryOfTab(dlg, 0);
+        const SummaryRow* paper = FindRow(basic, L"Paper size");
+        ASSERT_TRUE(paper);
+        EXPECT_NE(paper->value1, L"");
+        const SummaryRow* out = FindRow(basic, L"Output size");
+        ASSERT_TRUE(out);
+        EXPECT_NE(out->value1, L"");
+        const SummaryRow* type = FindRow(basic, L"Paper type");
+        ASSERT_TRUE(type);
+        EXPECT_EQ(type->indent, 1);
+
+        auto layout = SummaryOfTab(dlg, 1);
+        const SummaryRow* margin = FindRow(layout, L"Cut margin lines");
+        ASSERT_TRUE(margin) << "a poster shows its margin lines";
+        EXPECT_EQ(margin->image, 2) << "switched on";
+        EXPECT_FALSE(FindRow(layout, L"Page order")) << "and no page order or borders";
+        EXPECT_FALSE(FindRow(layout, L"Page borders"));
+
+        auto stamps = SummaryOfTab(dlg, 4);
+        const SummaryRow* wm = FindRow(stamps, L"Watermark");
+        ASSERT_TRUE(wm);
+        EXPECT_EQ(wm->image, 2);
+        EXPECT_TRUE(FindRow(stamps, L"Position"));
+        const SummaryRow* frame = FindRow(stamps, L"Frame");
+        ASSERT_TRUE(frame);
+        EXPECT_EQ(frame->value1, L"") << "a value its table lacks shows no text";
+        EXPECT_TRUE(FindRow(stamps, L"Watermark list"));
+        EXPECT_TRUE(FindRow(stamps, L"Overlay form list"));
+        // Separators hold hyphens only in the columns that hold text.
+        int separators = 0;
+        for (auto& r : stamps)
+            if (r.caption == std::wstring(60, L'-')) {
+                separators++;
+                EXPECT_EQ(r.value1, std::wstring(60, L'-'));
+                EXPECT_EQ(r.value2, L"") << "no row holds a second value here";
+            }
+        EXPECT_EQ(separators, 2);
+        PostMessageW(dlg, WM_COMMAND, IDCANCEL, 0);
+    });
+    sheet.Click(IDD_PAPER, IDC_PRESET_EDIT);
+}
+
+TEST(PresetPanel, UncollatedCopiesOfAPresetTurnTransparencyInterleavingOff) {
+    ClearStores();
+    OEMDEV saved;
+    {
+        rig::Sheet sheet(P().host, P().printer, rig::kDocPlugin);
+        saved = Dev(sheet.Page(IDD_PAPER));
+    }
+    saved.nCopies = 3;
+    saved.bCollate = 0;
+    saved.bOHP = 1;
+    RECALLFLAGS flags = {};
+    flags.byFlag[RECALL_COPIES] = 1;
+    EASYSETREC* rec = CreateEasySetRec(L"Slides", L"", &flags, 0, 0, 0, NULL, NULL, &saved, NULL);
+    ASSERT_TRUE(rec);
+    EASYSETLIST* list = NewEasySetList();
+    ASSERT_TRUE(AppendEasySet(list, rec, 1));
+    SavePrivateEasySets(list, g_VendorName, P().printer.name.c_str(), kDriver);
+    FreeEasySetList(list);
+
+    rig::Sheet sheet(P().host, P().printer, rig::kDocPlugin);
+    HWND paper = sheet.Page(IDD_PAPER);
+    int slides = IndexOf(paper, L"Slides");
+    ASSERT_GE(slides, 0);
+    sheet.ChooseCombo(IDD_PAPER, IDC_PRESET_COMBO, slides);
+    EXPECT_EQ(Dev(paper).nCopies, 3);
+    EXPECT_EQ(Dev(paper).bOHP, 0) << "uncollated copies: no interleaving";
+}
