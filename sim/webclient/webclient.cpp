@@ -214,9 +214,6 @@ static void PutStampSettings(const SIMSCENARIO* pScn, BYTE* pBlock)
     pBlock[624] = (BYTE)SimScenarioInt(pScn, "Web", "PageNumberSetting", 0);
 }
 
-// Kind 5: an i16 count of header/footer records; kind 4: the settings
-// block (CopyProtectSetting, HeaderFooterSetting, DateTimeSetting,
-// PageNumberSetting). The scenario names the count ("HeaderFooterCount").
 // The header/footer records of kind 5 from "[HeaderFooter]", one line a
 // record: "Preset<n>=state,name,date,time,header text,user,date/time,
 // serial,job,footer text,user,date/time,serial,job". Keywords are copied
@@ -257,7 +254,8 @@ static void PutHeaderFooterRecords(const SIMACCESS* a, BYTE* pOut)
 }
 
 // Kind 5: an i16 count of header/footer records and the records; kind 4:
-// the settings block as zeros. The scenario names the count
+// the settings block (CopyProtectSetting, HeaderFooterSetting,
+// DateTimeSetting, PageNumberSetting). The scenario names the count
 // ("HeaderFooterCount"), which may claim more records than the block holds.
 DWORD CRVXAPI CRVXGetDevicePermanentSetting(void* hAccess, DWORD dwKind, void* pOut)
 {
@@ -267,10 +265,10 @@ DWORD CRVXAPI CRVXGetDevicePermanentSetting(void* hAccess, DWORD dwKind, void* p
         return Fail("ConnectionError");
     if (dwKind == 5) {
         *(SHORT*)pOut = (SHORT)SimScenarioInt(&a->Scn, "Web", "HeaderFooterCount", 0);
-    if (dwKind == 4)
-        PutStampSettings(&a->Scn, (BYTE*)pOut);
         PutHeaderFooterRecords(a, (BYTE*)pOut);
     }
+    if (dwKind == 4)
+        PutStampSettings(&a->Scn, (BYTE*)pOut);
     return CRVX_OK;
 }
 

@@ -110,7 +110,7 @@ TEST_F(HeaderFooterDlg, TheAnsweringDevicesPresetsNameTheListAndShowTheirPrintIt
     EXPECT_STREQ(g_HFEDevSettings[4].szFooterText, L"Fu\u00df");
     std::vector<std::wstring> want = {
         L"Internal use only|Printed by the branch office",
-        L"mm/dd/yyyy hh:mm|Off",   // the third date format and the second time format
+        L"MM/DD/YY HH:MM|Off",   // the third date format and the second time format
         L"Off|On",
         L"Off|On",
         L"On|Off",
@@ -176,7 +176,7 @@ TEST_F(HeaderFooterDlg, DamagedPresetsAreReadWithinTheirFieldsAndNoMoreThanTwent
     EXPECT_EQ(lstrlenW(g_HFEDevSettings[0].szHeaderText), 127);
     ASSERT_EQ(first.size(), 5u);
     // Unknown format names give the first date format and no time.
-    EXPECT_EQ(first[1], L"yyyy/mm/dd|yyyy/mm/dd");
+    EXPECT_EQ(first[1], L"YY/MM/DD|YY/MM/DD");
 }
 
 // A device whose answers are damaged refuses the login: the user is told,
