@@ -132,6 +132,16 @@ TEST_F(DevOptionPage, TheAnsweringDeviceFillsOptionsAndTraysAndOkStoresThem) {
         it.cchTextMax = 64;
         SendMessageW(trays, LVM_GETITEMTEXTW, 1, (LPARAM)&it);
         EXPECT_STREQ(cell, L"Recycled Paper") << "tray 2's media type";
+        // Every tray and every column without scrolling: the columns give
+        // way to the list's width.
+        RECT client;
+        GetClientRect(trays, &client);
+        HWND header = (HWND)SendMessageW(trays, LVM_GETHEADER, 0, 0);
+        int columns = (int)SendMessageW(header, HDM_GETITEMCOUNT, 0, 0), total = 0;
+        EXPECT_EQ(columns, 7);
+        for (int c = 0; c < columns; c++) total += (int)SendMessageW(trays, LVM_GETCOLUMNWIDTH, c, 0);
+        EXPECT_LE(total, client.right) << "the columns need a horizontal scroll bar";
+        EXPECT_GE((int)SendMessageW(trays, LVM_GETCOUNTPERPAGE, 0, 0), (int)SendMessageW(trays, LVM_GETITEMCOUNT, 0, 0));
         EXPECT_TRUE(sheet.Ok());
         sheet.Devmode();   // the host stores what OK left
     }
