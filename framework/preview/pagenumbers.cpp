@@ -1,5 +1,6 @@
 // Page numbers of the page preview: which number lands in which cell of the
-// N-up, booklet and combination layouts.
+// N-up, booklet and combination layouts, and how large it is drawn there so
+// that it stays inside its cell.
 #include "framework/preview/previewdraw.h"
 #include "base/base.h"
 #include "core/core.h"
