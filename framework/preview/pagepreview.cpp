@@ -337,10 +337,17 @@ void DrawPagePreview(HDC hdc, const RECT* pItem, const PAGECTX* pCtx)
         DrawPageNumbers(hdcMem, &frame, pDev, L);
         DrawWatermarkSample(hdcMem, pCtx, &frame, pDev, L);
         DrawBookletSideMark(hdcMem, pDev, &sheet, L);
+        // The marks of the bound edge, the booklet's fold and the turn of
+        // the sheet pass behind the page numbers.
+        int nClip = SaveDC(hdcMem);
+        if (nClip)
+            ExcludePageNumbers(hdcMem, &frame, pDev, L);
         DrawBindingMarks(hdcMem, &paper, pDev, L);
         DrawPunchMarks(hdcMem, &paper, pDev, L);
         DrawStapleMarks(hdcMem, &paper, pDev, L);
         DrawDuplexTurnMark(hdcMem, L, pDev, &paper);
+        if (nClip)
+            RestoreDC(hdcMem, nClip);
         DrawBookletFinishMark(hdcMem, pDev, &sheet, L);
         LOGFONTW lf;
         HFONT hFont = NULL;

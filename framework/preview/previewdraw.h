@@ -12,7 +12,11 @@ struct PREVIEWPIC {
 };
 BOOL LoadPreviewPicture(int nId, PREVIEWPIC* pPic);
 void FreePreviewPicture(PREVIEWPIC* pPic);
+// A picture's size from its bitmap header, without making the bitmap.
+BOOL GetPreviewPictureSize(int nId, SIZE* pSize);
 void DrawLoadedPair(HDC hdc, int x, int y, const PREVIEWPIC* pImage, const PREVIEWPIC* pMask);
+// The same pair stretched to a rectangle (with the context's stretch mode).
+void DrawLoadedPairSized(HDC hdc, const RECT* pTo, const PREVIEWPIC* pImage, const PREVIEWPIC* pMask);
 // Mask with SRCAND, then image with SRCINVERT; nothing without either.
 BOOL DrawPicturePairAt(HDC hdc, int x, int y, int nImage, int nMask);
 BOOL DrawPictureAt(HDC hdc, int x, int y, int nImage, DWORD dwRop);
@@ -52,6 +56,21 @@ void DrawCellPictures(HDC hdc, int nCount, const BYTE* pPlace, const RECT* pCell
 // Page numbers in cells: cells are RECTs, numbers 0 draw nothing.
 void DrawPageNumberPictures(HDC hdc, const RECT* pCells, int nCount, const int* pNumbers, const BYTE* pTop,
                             const BYTE* pPlace);
+
+// The pictures of the page-number layer: a page number or a blank page in
+// its cell, and where it is drawn, inside the cell and a pixel clear of its
+// edges (empty when the cell is too small for it).
+struct NUMBERPLACE {
+    RECT rcCell;
+    RECT rcDrawn;
+    int nImage;    // the mask is nImage + 1
+    int nNumber;   // 0 for a blank page
+};
+constexpr int MAX_NUMBERPLACES = 8;   // two halves of four corners
+int GetPageNumberPlaces(const RECT* pFrame, const OEMDEV* pDev, int L, NUMBERPLACE* pPlaces);
+// Takes the drawn numbers out of the clip region (the marks drawn over the
+// page then leave them whole).
+void ExcludePageNumbers(HDC hdc, const RECT* pFrame, const OEMDEV* pDev, int L);
 
 // Caption helpers.
 void FormatFixedPoint(LONG nValue, LONG nDivisor, WCHAR* pszOut, int cchOut);

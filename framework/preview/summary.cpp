@@ -239,16 +239,11 @@ void DrawCellPicture(HDC hdc, int l, int t, int r, int b, int nImage, int nMask)
         double sx = (double)cw / img.cx, sy = (double)ch / img.cy, s = sx < sy ? sx : sy;
         int w = (int)(img.cx * s), h = (int)(img.cy * s);
         int x = l + (cw / 2 - w / 2), y = t + (ch / 2 - h / 2);
-        HDC hdcSrc = CreateCompatibleDC(hdc);
-        if (hdcSrc) {
-            SetStretchBltMode(hdc, COLORONCOLOR);
-            HGDIOBJ hOld = SelectObject(hdcSrc, mask.hbm);
-            StretchBlt(hdc, x, y, w, h, hdcSrc, 0, 0, img.cx, img.cy, SRCAND);
-            SelectObject(hdcSrc, img.hbm);
-            StretchBlt(hdc, x, y, w, h, hdcSrc, 0, 0, img.cx, img.cy, SRCINVERT);
-            SelectObject(hdcSrc, hOld);
-            DeleteDC(hdcSrc);
-        }
+        // Averaged rather than sampled, so that the small picture keeps
+        // its strokes.
+        RECT to = {x, y, x + w, y + h};
+        if (w > 0 && h > 0)
+            DrawLoadedPairSized(hdc, &to, &img, &mask);
     }
     FreePreviewPicture(&mask);
     FreePreviewPicture(&img);

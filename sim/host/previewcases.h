@@ -34,6 +34,17 @@ inline void StaplePunchTopLandscape(OEMDEV& d) {
 inline void Watermark(OEMDEV& d) {
     d.nOrientation = 1; d.bWmk = 1; d.WmkInfo.nAngle = 45; d.WmkInfo.crColor = RGB(200, 40, 40);
 }
+// Sixteen pages on one portrait sheet, and a booklet of nine-up halves:
+// the smallest cells the page numbers get, and numbers beside the fold.
+inline void SixteenUpPortrait(OEMDEV& d) {
+    d.nOrientation = 1; d.bNup = 1; d.nNup = 5; d.nPageLayout = 4; d.bNupBorder_ui = 1; d.bPageBorder = 1;
+}
+inline void BookletNineUp(OEMDEV& d) {
+    Booklet(d); d.bNup = 1; d.nNup = 4; d.nPageLayout = 4; d.bNupBorder_ui = 1; d.bPageBorder = 1;
+}
+inline void BookletSixteenUp(OEMDEV& d) {
+    Booklet(d); d.bNup = 1; d.nNup = 5; d.nPageLayout = 4; d.bNupBorder_ui = 1; d.bPageBorder = 1;
+}
 inline void EveryLayer(OEMDEV& d) {
     FourUpLandscape(d);
     d.nDuplex = 2; d.nBinding = 15; d.bStaple = 1; d.nStapleMode = 1; d.bPunch = 1; d.nPunchNum = 2;
@@ -46,6 +57,9 @@ constexpr PREVIEWCASE g_PreviewCases[] = {
     {"4up-landscape", FourUpLandscape},
     {"poster-2x2", Poster2x2},
     {"booklet", Booklet},
+    {"16up-portrait", SixteenUpPortrait},
+    {"booklet-9up", BookletNineUp},
+    {"booklet-16up", BookletSixteenUp},
     {"duplex-long-edge", DuplexLongEdge},
     {"duplex-staple-punch", DuplexStaplePunch},
     {"staple-punch-left", StaplePunchLeft},

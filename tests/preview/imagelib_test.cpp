@@ -134,4 +134,45 @@ TEST(ImageLibrary, PairOverABackgroundShowsTheBackgroundAroundIt) {
     EXPECT_FALSE(DrawPicturePairAt(pic.hdc, 0, 0, 9990, 4)) << "a missing mask draws nothing";
 }
 
+// A pair shrunk into a smaller rectangle: each pixel there is the average of
+// the pixels it covers, so a thin stroke fades instead of vanishing or
+// filling the pixel, and the background shows through where the mask is white.
+TEST(ImageLibrary, ShrunkPairAveragesWhatEachPixelCovers) {
+    // A 4 x 4 picture shrunk to 2 x 2: each target pixel covers a 2 x 2 block.
+    const COLORREF kRed = RGB(240, 0, 0), kInk = RGB(0, 0, 0), kOff = RGB(0, 0, 0);
+    struct Block { COLORREF image[4]; bool opaque[4]; COLORREF want; } blocks[4] = {
+        {{kRed, kRed, kRed, kRed}, {true, true, true, true}, RGB(240, 0, 0)},             // all red
+        {{kOff, kOff, kOff, kOff}, {false, false, false, false}, RGB(100, 150, 200)},    // all background
+        {{kRed, kOff, kRed, kOff}, {true, false, true, false}, RGB(170, 75, 100)},        // half red
+        {{kInk, kOff, kOff, kOff}, {true, false, false, false}, RGB(75, 112, 150)},       // a quarter of ink
+    };
+    Picture image(4, 4), mask(4, 4), target(6, 6, RGB(100, 150, 200));
+    for (int b = 0; b < 4; b++)
+        for (int i = 0; i < 4; i++) {
+            int x = (b % 2) * 2 + i % 2, y = (b / 2) * 2 + i / 2;
+            SetPixel(image.hdc, x, y, blocks[b].image[i]);
+            SetPixel(mask.hdc, x, y, blocks[b].opaque[i] ? RGB(0, 0, 0) : RGB(255, 255, 255));
+        }
+    GdiFlush();
+    // The pictures leave their contexts while they are drawn from.
+    SelectObject(image.hdc, image.hOld);
+    SelectObject(mask.hdc, mask.hOld);
+    PREVIEWPIC img = {image.hbm, 4, 4}, msk = {mask.hbm, 4, 4};
+    RECT to = {2, 2, 4, 4};
+    DrawLoadedPairSized(target.hdc, &to, &img, &msk);
+    for (int b = 0; b < 4; b++) {
+        COLORREF got = target.At(2 + b % 2, 2 + b / 2), want = blocks[b].want;
+        EXPECT_TRUE(abs(GetRValue(got) - GetRValue(want)) <= 1 && abs(GetGValue(got) - GetGValue(want)) <= 1 &&
+                    abs(GetBValue(got) - GetBValue(want)) <= 1)
+            << "block " << b << ": got " << std::hex << got << ", want " << want;
+    }
+    EXPECT_EQ(target.At(1, 1), RGB(100, 150, 200)) << "nothing outside the rectangle";
+    EXPECT_EQ(target.At(4, 4), RGB(100, 150, 200));
+    RECT larger = {0, 0, 5, 5};
+    DrawLoadedPairSized(target.hdc, &larger, &img, &msk);
+    EXPECT_EQ(target.At(0, 0), RGB(100, 150, 200)) << "a pair is only ever shrunk";
+    image.hOld = SelectObject(image.hdc, image.hbm);
+    mask.hOld = SelectObject(mask.hdc, mask.hbm);
+}
+
 }  // namespace

@@ -2,7 +2,9 @@
 // library, where every picture is a solid colour that names its id.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
+#include <vector>
 
 #include "framework/preview/previewdraw.h"
 #include "tests/preview/cases.h"
@@ -181,6 +183,145 @@ TEST_F(LayerTest, EveryLayoutShowsEachOfItsNumbers) {
                 EXPECT_FALSE(IntersectRect(&both, &r[i], &r[j])) << "numbers " << i << " and " << j << " overlap";
             }
     }
+}
+
+// The smallest cells: sixteen-up sheets and the halves of a booklet or a
+// combination. Each number lies whole in its own corner cell, a pixel clear
+// of the cell's edges, and nothing drawn later (the fold, the binding
+// margin) covers it.
+TEST_F(LayerTest, PageNumbersStayWholeInsideTheirCells) {
+    struct Where { int number, half, corner; };   // half -1: the whole frame; corners TL, TR, BL, BR
+    struct Case {
+        const char* name;
+        BYTE orient, nup, duplex, layoutOn, binding;
+        int content;   // the content picture of the layout
+        std::vector<Where> numbers;
+    } cases[] = {
+        {"sixteen-up, portrait sheet", 1, 5, 1, 0, 0, 228, {{1, -1, 0}, {4, -1, 1}, {13, -1, 2}, {16, -1, 3}}},
+        {"sixteen-up, landscape sheet", 2, 5, 1, 0, 0, 229, {{1, -1, 0}, {4, -1, 1}, {13, -1, 2}, {16, -1, 3}}},
+        {"nine-up booklet", 1, 4, 3, 0, 0, 623,
+         {{1, 0, 0}, {3, 0, 1}, {7, 0, 2}, {9, 0, 3}, {1, 1, 0}, {3, 1, 1}, {7, 1, 2}, {9, 1, 3}}},
+        {"nine-up booklet with a binding margin", 1, 4, 3, 0, 1, 623,
+         {{1, 0, 0}, {3, 0, 1}, {7, 0, 2}, {9, 0, 3}, {1, 1, 0}, {3, 1, 1}, {7, 1, 2}, {9, 1, 3}}},
+        {"sixteen-up booklet", 1, 5, 3, 0, 0, 641,
+         {{1, 0, 0}, {4, 0, 1}, {13, 0, 2}, {16, 0, 3}, {1, 1, 0}, {4, 1, 1}, {13, 1, 2}, {16, 1, 3}}},
+        {"sixteen-up combination", 1, 5, 1, 1, 0, 641,
+         {{1, 0, 0}, {4, 0, 1}, {13, 0, 2}, {16, 0, 3}, {17, 1, 0}, {20, 1, 1}, {29, 1, 2}, {32, 1, 3}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        s.Dev().nOrientation = c.orient;
+        s.Dev().bNup = 1;
+        s.Dev().nNup = c.nup;
+        s.Dev().nPageLayout = 4;
+        s.Dev().nDuplex = c.duplex;
+        s.Dev().nBinding = 15;
+        s.Dev().bBinding = c.binding;
+        s.Dev().bLayout = c.layoutOn;
+        s.Dev().nLayoutMode = 0;
+        auto p = Draw();
+        // The frame: its picture's size, centred on the paper.
+        ASSERT_TRUE(p->Count(c.content) > 0) << "content " << c.content;
+        RECT paper = Paper(*p);
+        bool side = paper.right - paper.left > paper.bottom - paper.top;   // a landscape sheet
+        SIZE f;
+        ASSERT_TRUE(GetPreviewPictureSize(c.duplex == 3 || c.layoutOn ? (side ? 348 : 350) : (side ? 295 : 296), &f));
+        int fx = paper.left + (paper.right - paper.left) / 2 - f.cx / 2, fy = paper.top + (paper.bottom - paper.top) / 2 - f.cy / 2;
+        RECT frame = {fx, fy, fx + f.cx, fy + f.cy};
+        RECT halves[2] = {frame, frame};
+        if (side) {
+            int mid = frame.left + (frame.right - frame.left) / 2;
+            halves[0].right = mid - 1;
+            halves[1].left = mid + 1;
+        } else {
+            int mid = frame.top + (frame.bottom - frame.top) / 2;
+            halves[0].bottom = mid - 1;
+            halves[1].top = mid + 1;
+        }
+        std::vector<RECT> drawn;
+        for (const Where& w : c.numbers) {
+            SCOPED_TRACE(testing::Message() << "number " << w.number << " in half " << w.half);
+            const RECT& a = w.half < 0 ? frame : halves[w.half];
+            int n = c.nup == 4 ? 3 : 4, col = (w.corner & 1) ? n - 1 : 0, row = (w.corner & 2) ? n - 1 : 0;
+            int aw = a.right - a.left, ah = a.bottom - a.top;
+            RECT cell = {a.left + aw * col / n, a.top + ah * row / n, a.left + aw * (col + 1) / n,
+                         a.top + ah * (row + 1) / n};
+            // Both halves carry the same numbers: take this half's copy.
+            RECT box = {p->cx, p->cy, -1, -1};
+            int count = 0;
+            for (int y = a.top; y < a.bottom; y++)
+                for (int x = a.left; x < a.right; x++)
+                    if (p->IdAt(x, y) == Num(w.number)) {
+                        count++;
+                        box.left = std::min<LONG>(box.left, x), box.top = std::min<LONG>(box.top, y);
+                        box.right = std::max<LONG>(box.right, x + 1), box.bottom = std::max<LONG>(box.bottom, y + 1);
+                    }
+            ASSERT_GT(count, 0) << "the number is drawn";
+            EXPECT_TRUE(box.left > cell.left && box.right < cell.right && box.top > cell.top && box.bottom < cell.bottom)
+                << "number " << box.left << "," << box.top << "-" << box.right << "," << box.bottom << " in cell "
+                << cell.left << "," << cell.top << "-" << cell.right << "," << cell.bottom;
+            EXPECT_EQ(count, (box.right - box.left) * (box.bottom - box.top)) << "nothing lies over the number";
+            for (const RECT& other : drawn) {
+                RECT both;
+                EXPECT_FALSE(IntersectRect(&both, &box, &other)) << "numbers overlap";
+            }
+            drawn.push_back(box);
+        }
+    }
+}
+
+// The places the layer computes, over every layout: each picture inside its
+// own cell, a pixel clear of the edges, the cells inside the frame, and no
+// two pictures overlapping.
+TEST_F(LayerTest, EveryLayoutPlacesItsNumbersApart) {
+    SIZE portrait = {}, landscape = {};
+    ASSERT_TRUE(GetPreviewPictureSize(296, &portrait));
+    ASSERT_TRUE(GetPreviewPictureSize(295, &landscape));
+    int checked = 0;
+    for (int L = 0; L <= 1; L++)
+        for (BYTE nup = 0; nup <= 9; nup++)
+            for (BYTE duplex : {1, 3})
+                for (int mode = -1; mode <= 5; mode++)
+                    for (BYTE order = 0; order <= 7; order++) {
+                        SCOPED_TRACE(testing::Message() << "L " << L << " nNup " << (int)nup << " nDuplex " << (int)duplex
+                                                        << " nLayoutMode " << mode << " nPageLayout " << (int)order);
+                        OEMDEV& d = s.Dev();
+                        d.bNup = nup != 0;
+                        d.nNup = nup;
+                        d.byPosterPages = 2;
+                        d.nDuplex = duplex;
+                        d.bLayout = mode >= 0;
+                        d.nLayoutMode = (BYTE)(mode < 0 ? 0 : mode);
+                        d.nPageLayout = order;
+                        SIZE f = L ? landscape : portrait;
+                        RECT frame = {10, 40, 10 + f.cx, 40 + f.cy};
+                        NUMBERPLACE places[MAX_NUMBERPLACES];
+                        int n = GetPageNumberPlaces(&frame, &d, L, places);
+                        ASSERT_LE(n, MAX_NUMBERPLACES);
+                        for (int i = 0; i < n; i++) {
+                            const RECT &c = places[i].rcCell, &r = places[i].rcDrawn;
+                            ASSERT_FALSE(IsRectEmpty(&r)) << "picture " << places[i].nImage << " is drawn";
+                            EXPECT_TRUE(r.left > c.left && r.right < c.right && r.top > c.top && r.bottom < c.bottom)
+                                << "picture " << places[i].nImage << " inside its cell";
+                            RECT in;
+                            EXPECT_TRUE(IntersectRect(&in, &c, &frame) && EqualRect(&in, &c)) << "cell inside the frame";
+                            for (int j = 0; j < i; j++)
+                                EXPECT_FALSE(IntersectRect(&in, &r, &places[j].rcDrawn))
+                                    << "pictures " << places[j].nImage << " and " << places[i].nImage << " overlap";
+                            checked++;
+                        }
+                    }
+    EXPECT_GT(checked, 0);
+    // A cell too small for a picture gets none rather than one over its edges.
+    s.Dev().bNup = 1;
+    s.Dev().nNup = 5;
+    s.Dev().nDuplex = 1;
+    s.Dev().bLayout = 0;
+    s.Dev().nPageLayout = 4;
+    RECT tiny = {0, 0, 8, 8};
+    NUMBERPLACE places[MAX_NUMBERPLACES];
+    int n = GetPageNumberPlaces(&tiny, &s.Dev(), 0, places);
+    for (int i = 0; i < n; i++) EXPECT_TRUE(IsRectEmpty(&places[i].rcDrawn)) << places[i].nImage;
 }
 
 TEST_F(LayerTest, CombinationBlankHalfShowsBlankPages) {
