@@ -161,7 +161,7 @@ BOOL StoreCustomPapers(HWND hOwner, HANDLE hPrinter, BOOL bNoSave, const CUSTOMP
     if (!pNew)
         return FALSE;
     if (!WriteCustomPaperData(hPrinter, pNew)) {
-        ShowMessageStrBox(hOwner, 8, 292, 0, MB_ICONEXCLAMATION, 0, 0);
+        ShowMessageStrBox(hOwner, 8, 294, 0, MB_ICONEXCLAMATION, 0, 0);
         return FALSE;
     }
     if (bNoSave)
@@ -192,6 +192,6 @@ BOOL StoreCustomPapers(HWND hOwner, HANDLE hPrinter, BOOL bNoSave, const CUSTOMP
             bFormsOk = FALSE;
     }
     if (!bFormsOk)
-        ShowMessageStrBox(hOwner, 8, 293, 0, MB_ICONEXCLAMATION, 0, 0);
+        ShowMessageStrBox(hOwner, 8, 295, 0, MB_ICONEXCLAMATION, 0, 0);
     return bFormsOk;
 }

@@ -131,7 +131,8 @@ TEST_F(Connection, AnAccountOnlyLoginComesFirstAndARefusalIsReported) {
     scn.ClearJournal();
     rig::MessageBoxAnswer box(IDOK);
     EXPECT_EQ(CRVX_StartupAndConnect(NULL, NULL, &d, "refusing.test", FALSE), nullptr);
-    EXPECT_EQ(box.texts.size(), 1u);
+    ASSERT_EQ(box.texts.size(), 1u);
+    EXPECT_NE(box.texts[0].find(L"refused the login"), std::wstring::npos) << box.texts[0];
     EXPECT_EQ(scn.Calls("CRVXAccessEnd").size(), 1u);
     char szDetail[260];
     EXPECT_EQ(CRVX_TestLogin(NULL, &d, NULL, "refusing.test", szDetail, sizeof(szDetail)), CRVX_FAIL_DETAIL);

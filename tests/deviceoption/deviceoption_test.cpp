@@ -177,6 +177,7 @@ TEST_F(DevOptionPage, AnUnreachableDeviceLeavesTheManualSettingsUsable) {
         rig::MessageBoxAnswer box(IDYES);
         sheet.Click(IDD_DEVICEOPTION, IDC_DO_REFRESH);
         ASSERT_EQ(box.texts.size(), 2u);
+        EXPECT_NE(box.texts[1].find(L"did not answer"), std::wstring::npos) << box.texts[1];
     }
     EXPECT_EQ(Lines(GetDlgItem(page, IDC_DO_OPTION_LIST))[ROW_FINISHER], L"Finisher\tInner Finisher");
     EXPECT_TRUE(sheet.Ok());

@@ -91,8 +91,8 @@ protected:
         AllocMessageBlocks();
         HGLOBAL h = GetMessageStrBlock();
         MSGSTRREC* p = (MSGSTRREC*)GlobalLock(h);
-        lstrcpyW(p[292].szText, L"not stored");
-        lstrcpyW(p[293].szText, L"forms not updated");
+        lstrcpyW(p[294].szText, L"not stored");
+        lstrcpyW(p[295].szText, L"forms not updated");
         GlobalUnlock(h);
         SetMessageBoxSeam(Boxes::Seam, &boxes);
     }

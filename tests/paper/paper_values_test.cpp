@@ -305,7 +305,7 @@ TEST(PaperModel, EveryDisplayRowAndMessageHasItsText) {
     WCHAR out[64];
     ASSERT_TRUE(FormatCopiesRangeText(g_DispPropBasic, 1, 9999, out, 64));
     EXPECT_STREQ(out, L"(1 to 9999)");
-    for (int n : {1, 2, 10, 11, 12, 13, 14, 15, 156, 220, 240, 292, 293, 330}) {
+    for (int n : {1, 2, 10, 11, 12, 13, 14, 15, 156, 220, 240, 294, 295, 330}) {
         WCHAR text[MSG_RECLEN];
         LoadMessageStr(n, text, MSG_RECLEN);
         EXPECT_NE(text[0], 0) << "MessageStr " << n;
