@@ -159,9 +159,66 @@ BOOL GetPreviewHold(const PAGEDATA* pData, int nSlot, DWORD* pdwValue)
     return TRUE;
 }
 
+// Controls the system draws from their own state, which repaint themselves
+// when that state changes. What a window's owner draws (the previews, the
+// pictures, the stop icons, the option lists with their conflict marks)
+// and controls of any other kind may follow any setting.
+static BOOL IsSelfDrawnControl(HWND hWnd)
+{
+    WCHAR szClass[32];
+    if (!GetClassNameW(hWnd, szClass, 32))
+        return FALSE;
+    LONG lStyle = GetWindowLongW(hWnd, GWL_STYLE);
+    if (!lstrcmpiW(szClass, L"Button"))
+        return (lStyle & BS_TYPEMASK) != BS_OWNERDRAW;
+    if (!lstrcmpiW(szClass, L"Static"))
+        return (lStyle & SS_TYPEMASK) != SS_OWNERDRAW;
+    if (!lstrcmpiW(szClass, L"ComboBox"))
+        return !(lStyle & (CBS_OWNERDRAWFIXED | CBS_OWNERDRAWVARIABLE));
+    if (!lstrcmpiW(szClass, L"ListBox"))
+        return !(lStyle & (LBS_OWNERDRAWFIXED | LBS_OWNERDRAWVARIABLE));
+    return !lstrcmpiW(szClass, L"Edit") || !lstrcmpiW(szClass, L"msctls_updown32") ||
+           !lstrcmpiW(szClass, L"msctls_trackbar32") || !lstrcmpiW(szClass, L"msctls_progress32");
+}
+
+/***********************************************************************
+ *  InvalidateWnd
+ *
+ * Everything of the window that may show a changed setting is repainted,
+ * without erasing: its own client area and every child drawn by its owner
+ * or of another kind. Visible controls the system draws from their own
+ * state are left out (with their area), as they repaint themselves when a
+ * handler changes them; repainting a whole page's controls after every
+ * change is the dearest part of a change under slow drawing.
+ */
 void InvalidateWnd(HWND hWnd)
 {
-    InvalidateRect(hWnd, NULL, FALSE);
+    RECT rcClient;
+    HRGN hRgn = NULL;
+    if (!(GetWindowLongW(hWnd, GWL_STYLE) & WS_CLIPCHILDREN) && GetClientRect(hWnd, &rcClient))
+        hRgn = CreateRectRgnIndirect(&rcClient);
+    if (!hRgn) {
+        InvalidateRect(hWnd, NULL, FALSE);
+        return;
+    }
+    for (HWND hChild = GetWindow(hWnd, GW_CHILD); hChild; hChild = GetWindow(hChild, GW_HWNDNEXT)) {
+        if (!IsWindowVisible(hChild))
+            continue;
+        if (!IsSelfDrawnControl(hChild)) {
+            InvalidateRect(hChild, NULL, FALSE);
+            continue;
+        }
+        RECT rc;
+        GetWindowRect(hChild, &rc);
+        MapWindowPoints(NULL, hWnd, (POINT*)&rc, 2);
+        HRGN hChildRgn = CreateRectRgnIndirect(&rc);
+        if (hChildRgn) {
+            CombineRgn(hRgn, hRgn, hChildRgn, RGN_DIFF);
+            DeleteObject(hChildRgn);
+        }
+    }
+    RedrawWindow(hWnd, NULL, hRgn, RDW_INVALIDATE | RDW_NOCHILDREN);
+    DeleteObject(hRgn);
 }
 
 /***********************************************************************
