@@ -23,6 +23,7 @@ typedef const PROPSHEETPAGEW* (WINAPI* PFN_GetSheetPages)(void*, int*);
 typedef void (WINAPI* PFN_CloseSheet)(void*);
 
 static const WCHAR kPrinter[] = L"ZQ8170 Preset Bench";
+static const WCHAR kBarePrinter[] = L"ZQ8170 Preset Bench Bare";   // no stored presets
 static const WCHAR kDriver[] = L"ZQ8170 Preset Bench Driver";
 
 static void Pump()
@@ -61,11 +62,11 @@ static HWND ShowSheet(const PROPSHEETPAGEW* pPages, int nPages, std::vector<HPRO
 // copies, two-sided printing and pages per sheet, so that every recall
 // changes what the page shows; the built-in watermarks and the per-page
 // lists travel with it, and its comment is of full length.
-static void FillStores(int nShared, int nPrivate, const OEMDEV* pBase)
+static void FillStores(const WCHAR* pszPrinter, int nShared, int nPrivate, const OEMDEV* pBase)
 {
     PRINTER_DEFAULTSW pd = {NULL, NULL, PRINTER_ALL_ACCESS};
     HANDLE h = NULL;
-    OpenPrinterW((LPWSTR)kPrinter, &h, &pd);
+    OpenPrinterW((LPWSTR)pszPrinter, &h, &pd);
     EASYSETLIST* shared = NewEasySetList();
     EASYSETLIST* mine = NewEasySetList();
     static const SHORT kPapers[] = {9, 8, 1, 5};
@@ -79,12 +80,12 @@ static void FillStores(int nShared, int nPrivate, const OEMDEV* pBase)
         dev.bNup = (BYTE)(i % 3 == 1);
         dev.nNup = (BYTE)(i % 3 == 1 ? 2 : dev.nNup);
         EASYSETREC* rec = CreateEasySetRec((L"Preset " + std::to_wstring(i)).c_str(), comment.c_str(),
-                                           &g_EasySetRecallFlags, 0, 0, 0, h, kPrinter, &dev, NULL);
+                                           &g_EasySetRecallFlags, 0, 0, 0, h, pszPrinter, &dev, NULL);
         if (rec)
             AppendEasySet(i < nShared ? shared : mine, rec, i >= nShared);
     }
     SaveSharedEasySets(shared, h);
-    SavePrivateEasySets(mine, g_VendorName, kPrinter, kDriver);
+    SavePrivateEasySets(mine, g_VendorName, pszPrinter, kDriver);
     FreeEasySetList(shared);
     FreeEasySetList(mine);
     ClosePrinter(h);
@@ -98,7 +99,7 @@ int wmain()
     while (n > 0 && here[n - 1] != L'\\')
         n--;
     here[n] = 0;
-    if (!InstallBuiltPrinter(here, kPrinter, kDriver)) {
+    if (!InstallBuiltPrinter(here, kPrinter, kDriver) || !InstallBuiltPrinter(here, kBarePrinter, kDriver)) {
         printf("installing the bench printer failed: build the project first (error %lu)\n", GetLastError());
         return 1;
     }
@@ -137,12 +138,15 @@ int wmain()
             return 1;
         }
     }
+    // The two printers' sheets in turn, so that both see the same load of
+    // the machine.
     double tOpen[2] = {0, 0};
-    for (int withPresets = 0; withPresets < 2; withPresets++) {
-        FillStores(withPresets ? 29 : 0, withPresets ? 20 : 0, &base);
-        for (int r = 0; r < kRounds + 1; r++) {
+    FillStores(kBarePrinter, 0, 0, &base);
+    FillStores(kPrinter, 29, 20, &base);
+    for (int r = 0; r < kRounds + 1; r++) {
+        for (int withPresets = 0; withPresets < 2; withPresets++) {
             double t0 = Now();
-            void* sheet = openSheet(1, kPrinter, NULL, FALSE);
+            void* sheet = openSheet(1, withPresets ? kPrinter : kBarePrinter, NULL, FALSE);
             int nPages = 0;
             const PROPSHEETPAGEW* pPages = getPages(sheet, &nPages);
             std::vector<HPROPSHEETPAGE> handles;
@@ -188,7 +192,7 @@ int wmain()
         DestroyWindow(h);
     Pump();
     closeSheet(sheet);
-    FillStores(0, 0, &base);
+    FillStores(kPrinter, 0, 0, &base);
     double ratio = tOpen[0] > 0 ? tOpen[1] / tOpen[0] : 0;
     double recallMs = nRecalls ? tRecall * 1000 / nRecalls : 0;
     printf("sheet open and close: %.2f ms with 30 shared and 20 private presets, %.2f ms without; ratio %.2f (goal under 1.25)\n",
@@ -197,5 +201,6 @@ int wmain()
            recallMs, tReread * 1000 / kRounds);
     ClosePrinter(hPrinter);
     RemoveDemoPrinter(kPrinter);
+    RemoveDemoPrinter(kBarePrinter);
     return ratio > 0 && ratio < 1.25 && recallMs < 20 ? 0 : 1;
 }
