@@ -23,6 +23,7 @@ struct EASYSETPANELSTATE {
     HWND hApplyOwner;     // the first page that handled an Apply
     DWORD dwAdmin;        // 0 not asked yet, 1 no administer access, 2 administer access
     DWORD dwKeyAbsent;    // 0 not asked yet, 1 the printer's key exists or is unknown, 2 it is absent
+    DWORD dwListGen;      // counts the changes of the sheet's list; 0 before it is built
 };
 static_assert(sizeof(EASYSETPANELSTATE) <= sizeof(((PAGEDATA*)0)->byPresetOvlState), "fits the block");
 
@@ -54,6 +55,14 @@ BOOL IsSheetPrinterAdmin(const PAGECTX* pCtx)
     return bAdmin;
 }
 
+// Every page lists the presets again when it next becomes active.
+static void NoteEasySetListChanged(const PAGECTX* pCtx)
+{
+    EASYSETPANELSTATE* pState = PanelState(pCtx);
+    if (pState && !++pState->dwListGen)
+        pState->dwListGen = 1;
+}
+
 static void InitEasySetPanel(HWND hDlg, PAGECTX* pCtx)
 {
     SetWindowLongPtrW(hDlg, DWLP_USER, (LONG_PTR)pCtx);
@@ -65,6 +74,7 @@ static void InitEasySetPanel(HWND hDlg, PAGECTX* pCtx)
     if (!pData->hEasySetList) {
         LoadSheetPresetLists(pCtx);
         pData->hEasySetList = BuildEasySetList(pCtx, g_VendorName);
+        NoteEasySetListChanged(pCtx);
     }
     g_EasySetUserDoc = IsCtxUserDocument(pCtx);
     EASYSETPANELSTATE* pState = PanelState(pCtx);
@@ -82,6 +92,7 @@ static void DestroyEasySetPanel(PAGECTX* pCtx)
         return;
     FreeEasySetList((EASYSETLIST*)pData->hEasySetList);
     pData->hEasySetList = NULL;
+    NoteEasySetListChanged(pCtx);
     FreeSheetPresetLists(pCtx);
 }
 
@@ -117,6 +128,15 @@ void SelectEasySetComboItem(HWND hDlg, PAGECTX* pCtx)
     EASYSETLIST* pList = GetSheetEasySetList(pCtx);
     EASYSETREC* pCur = GetCurEasySet(pList);
     int n = ComboGetCount(hDlg, IDC_PRESET_COMBO);
+    // The items follow the list's order: the current preset's place in the
+    // list is tried first, and the items searched only when it is not there.
+    int nAt = 0;
+    for (const EASYSETREC* p = GetFirstEasySet(pList); pCur && p && p != pCur; p = p->pNext)
+        nAt++;
+    if (pCur && nAt < n && (EASYSETREC*)ComboGetItemData(hDlg, IDC_PRESET_COMBO, nAt) == pCur) {
+        ComboSetCurSel(hDlg, IDC_PRESET_COMBO, nAt);
+        return;
+    }
     for (int i = 0; i < n; i++)
         if ((EASYSETREC*)ComboGetItemData(hDlg, IDC_PRESET_COMBO, i) == pCur) {
             ComboSetCurSel(hDlg, IDC_PRESET_COMBO, i);
@@ -153,6 +173,28 @@ void UpdateEasySetButtons(HWND hDlg, PAGECTX* pCtx)
     }
 }
 
+// What a page shows when it becomes active. The presets are listed again
+// only when the sheet's list may have changed since this page last listed
+// them (emptying and filling the combo box costs a message per item and a
+// repaint); the result is the same as listing them again: the current
+// preset selected, and an "Untitled" entry only while none is current.
+static void RefreshEasySetPanelOnActivate(HWND hDlg, PAGECTX* pCtx)
+{
+    EASYSETPANELSTATE* pState = PanelState(pCtx);
+    HWND hCombo = GetDlgItem(hDlg, IDC_PRESET_COMBO);
+    if (!pState || !hCombo || !pState->dwListGen ||
+        (DWORD)GetWindowLongPtrW(hCombo, GWLP_USERDATA) != pState->dwListGen) {
+        RefreshEasySetPanel(hDlg, pCtx);
+        return;
+    }
+    int nLast = ComboGetCount(hDlg, IDC_PRESET_COMBO) - 1;
+    if (GetCurEasySet(GetSheetEasySetList(pCtx)) && nLast >= 0 &&
+        ComboGetItemData(hDlg, IDC_PRESET_COMBO, nLast) == 0)
+        SendMessageW(hCombo, CB_DELETESTRING, (WPARAM)nLast, 0);
+    SelectEasySetComboItem(hDlg, pCtx);
+    UpdateEasySetButtons(hDlg, pCtx);
+}
+
 // The combo box is filled without drawing; it is drawn once afterwards.
 void RefreshEasySetPanel(HWND hDlg, PAGECTX* pCtx)
 {
@@ -163,6 +205,10 @@ void RefreshEasySetPanel(HWND hDlg, PAGECTX* pCtx)
     SendMessageW(hCombo, WM_SETREDRAW, TRUE, 0);
     InvalidateRect(hCombo, NULL, TRUE);
     UpdateEasySetButtons(hDlg, pCtx);
+    // The combo box remembers which state of the list it shows.
+    EASYSETPANELSTATE* pState = PanelState(pCtx);
+    if (hCombo && pState)
+        SetWindowLongPtrW(hCombo, GWLP_USERDATA, (LONG_PTR)pState->dwListGen);
 }
 
 /***********************************************************************
@@ -230,7 +276,9 @@ static void OnSaveEasySetClicked(HWND hDlg, PAGECTX* pCtx)
     SetWindowLongPtrW(hDlg, DWLP_MSGRESULT, 0);
     if (SendMessageW(hDlg, WM_NOTIFY, 0, (LPARAM)&nm) && GetWindowLongPtrW(hDlg, DWLP_MSGRESULT))
         return;
-    if (Popup_SaveEasySetDlg(hDlg, pCtx) != 1)
+    INT_PTR nResult = Popup_SaveEasySetDlg(hDlg, pCtx);
+    NoteEasySetListChanged(pCtx);
+    if (nResult != 1)
         return;
     SyncOEMDevEasySetName(GetCtxOEMDev(pCtx), hDlg, GetSheetEasySetList(pCtx));
     RefreshEasySetPanel(hDlg, pCtx);
@@ -239,7 +287,9 @@ static void OnSaveEasySetClicked(HWND hDlg, PAGECTX* pCtx)
 
 static void OnEditEasySetClicked(HWND hDlg, PAGECTX* pCtx)
 {
-    if (Popup_EditEasySetDlg(hDlg, pCtx) != 1)
+    INT_PTR nResult = Popup_EditEasySetDlg(hDlg, pCtx);
+    NoteEasySetListChanged(pCtx);
+    if (nResult != 1)
         return;
     EASYSETLIST* pList = GetSheetEasySetList(pCtx);
     SyncOEMDevEasySetName(GetCtxOEMDev(pCtx), hDlg, pList);
@@ -292,7 +342,7 @@ void EasySetPanelProc(HWND hDlg, UINT uMsg, WPARAM wParam, LPARAM lParam)
         if (pnm && pnm->code == (UINT)PSN_APPLY)
             SaveEasySetPanelOnApply(hDlg, pCtx);
         else if (pnm && pnm->code == (UINT)PSN_SETACTIVE)
-            RefreshEasySetPanel(hDlg, pCtx);
+            RefreshEasySetPanelOnActivate(hDlg, pCtx);
         break;
     }
     case WM_COMMAND:

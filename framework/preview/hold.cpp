@@ -159,9 +159,111 @@ BOOL GetPreviewHold(const PAGEDATA* pData, int nSlot, DWORD* pdwValue)
     return TRUE;
 }
 
+// Controls the system draws from their own state, which repaint themselves
+// when that state changes. What a window's owner draws (the previews, the
+// pictures, the stop icons, the option lists with their conflict marks)
+// and controls of any other kind may follow any setting.
+static BOOL IsSelfDrawnControl(HWND hWnd)
+{
+    WCHAR szClass[32];
+    if (!GetClassNameW(hWnd, szClass, 32))
+        return FALSE;
+    LONG lStyle = GetWindowLongW(hWnd, GWL_STYLE);
+    if (!lstrcmpiW(szClass, L"Button"))
+        return (lStyle & BS_TYPEMASK) != BS_OWNERDRAW;
+    if (!lstrcmpiW(szClass, L"Static"))
+        return (lStyle & SS_TYPEMASK) != SS_OWNERDRAW;
+    if (!lstrcmpiW(szClass, L"ComboBox"))
+        return !(lStyle & (CBS_OWNERDRAWFIXED | CBS_OWNERDRAWVARIABLE));
+    if (!lstrcmpiW(szClass, L"ListBox"))
+        return !(lStyle & (LBS_OWNERDRAWFIXED | LBS_OWNERDRAWVARIABLE));
+    return !lstrcmpiW(szClass, L"Edit") || !lstrcmpiW(szClass, L"msctls_updown32") ||
+           !lstrcmpiW(szClass, L"msctls_trackbar32") || !lstrcmpiW(szClass, L"msctls_progress32");
+}
+
+// The children of the windows repainted last, each with whether the
+// system draws it: walking a window's children one by one costs a request
+// to the window system per child. An entry holds while its window's first
+// child and every child it lists are still that window's own; a child
+// added later is not listed and so is repainted with the window.
+struct CHILDLIST {
+    HWND hWnd;
+    int nChildren;
+    HWND ahChild[160];
+    BYTE abSelfDrawn[160];
+};
+static CHILDLIST s_ChildLists[4];
+static int s_nNextChildList;
+
+static const CHILDLIST* GetChildList(HWND hWnd)
+{
+    HWND hFirst = GetWindow(hWnd, GW_CHILD);
+    for (const CHILDLIST& l : s_ChildLists) {
+        if (l.hWnd != hWnd || !l.nChildren || l.ahChild[0] != hFirst)
+            continue;
+        BOOL bWhole = TRUE;
+        for (int i = 0; bWhole && i < l.nChildren; i++)
+            bWhole = IsWindow(l.ahChild[i]) && GetParent(l.ahChild[i]) == hWnd;
+        if (bWhole)
+            return &l;
+    }
+    CHILDLIST* p = &s_ChildLists[s_nNextChildList];
+    s_nNextChildList = (s_nNextChildList + 1) % (int)ARRAYSIZE(s_ChildLists);
+    p->hWnd = hWnd;
+    p->nChildren = 0;
+    for (HWND h = hFirst; h && p->nChildren < (int)ARRAYSIZE(p->ahChild); h = GetWindow(h, GW_HWNDNEXT)) {
+        p->ahChild[p->nChildren] = h;
+        p->abSelfDrawn[p->nChildren++] = (BYTE)IsSelfDrawnControl(h);
+    }
+    return p;
+}
+
+/***********************************************************************
+ *  InvalidateWnd
+ *
+ * Everything of the window that may show a changed setting is repainted,
+ * without erasing: its own client area and every child drawn by its owner
+ * or of another kind. Visible controls the system draws from their own
+ * state are left out (where no such child lies over them), as they repaint
+ * themselves when a handler changes them; repainting a whole page's
+ * controls after every change is the dearest part of a change under slow
+ * drawing. One request covers it all.
+ */
 void InvalidateWnd(HWND hWnd)
 {
-    InvalidateRect(hWnd, NULL, FALSE);
+    RECT rcClient;
+    HRGN hRgn = NULL, hDrawn = NULL;
+    if (!(GetWindowLongW(hWnd, GWL_STYLE) & WS_CLIPCHILDREN) && GetClientRect(hWnd, &rcClient)) {
+        hRgn = CreateRectRgnIndirect(&rcClient);
+        hDrawn = CreateRectRgn(0, 0, 0, 0);
+    }
+    const CHILDLIST* pList = hRgn && hDrawn ? GetChildList(hWnd) : NULL;
+    if (!pList) {
+        if (hRgn)
+            DeleteObject(hRgn);
+        if (hDrawn)
+            DeleteObject(hDrawn);
+        InvalidateRect(hWnd, NULL, FALSE);
+        return;
+    }
+    for (int i = 0; i < pList->nChildren; i++) {
+        HWND hChild = pList->ahChild[i];
+        if (!(GetWindowLongW(hChild, GWL_STYLE) & WS_VISIBLE))
+            continue;
+        RECT rc;
+        GetWindowRect(hChild, &rc);
+        MapWindowPoints(NULL, hWnd, (POINT*)&rc, 2);
+        HRGN hChildRgn = CreateRectRgnIndirect(&rc);
+        if (!hChildRgn)
+            continue;
+        HRGN hInto = pList->abSelfDrawn[i] ? hRgn : hDrawn;
+        CombineRgn(hInto, hInto, hChildRgn, pList->abSelfDrawn[i] ? RGN_DIFF : RGN_OR);
+        DeleteObject(hChildRgn);
+    }
+    CombineRgn(hRgn, hRgn, hDrawn, RGN_OR);
+    RedrawWindow(hWnd, NULL, hRgn, RDW_INVALIDATE | RDW_ALLCHILDREN);
+    DeleteObject(hDrawn);
+    DeleteObject(hRgn);
 }
 
 /***********************************************************************

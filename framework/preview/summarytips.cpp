@@ -62,7 +62,21 @@ void AddViewTipsTip(HWND hDlg, HWND hToolTip, int nLeft, int nTop, int nRight, i
     ti.uId = (UINT_PTR)(1123u << 16 | (UINT)(nTop / 8) << 8 | (UINT)(nLeft / 8));
     SetRect(&ti.rect, rcSummary.left + nLeft, rcSummary.top + nTop, rcSummary.left + nRight, rcSummary.top + nBottom);
     ti.lpszText = pszText;
-    SendMessageW(hToolTip, TTM_DELTOOLW, 0, (LPARAM)&ti);
-    SendMessageW(hToolTip, TTM_ADDTOOLW, 0, (LPARAM)&ti);
+    // The summary is drawn at every change: a cell whose tool already has
+    // this rectangle and this text (known by a checksum kept in the tool)
+    // is left as it is, as replacing a tool costs several requests.
+    DWORD dwSum = 2166136261u;
+    for (const WCHAR* p = pszText; *p; p++)
+        dwSum = (dwSum ^ *p) * 16777619u;
+    ti.lParam = (LPARAM)dwSum;
+    TTTOOLINFOW cur = {};
+    cur.cbSize = sizeof(cur);
+    cur.hwnd = hDlg;
+    cur.uId = ti.uId;
+    if (!SendMessageW(hToolTip, TTM_GETTOOLINFOW, 0, (LPARAM)&cur) || cur.lParam != ti.lParam ||
+        !EqualRect(&cur.rect, &ti.rect)) {
+        SendMessageW(hToolTip, TTM_DELTOOLW, 0, (LPARAM)&ti);
+        SendMessageW(hToolTip, TTM_ADDTOOLW, 0, (LPARAM)&ti);
+    }
     LocalFree(pszText);
 }

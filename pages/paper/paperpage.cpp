@@ -153,20 +153,54 @@ static void AddOptRowItem(HWND hDlg, int nId, const WCHAR* pszText, const void* 
         ComboSetItemData(hDlg, nId, i, (LPARAM)pRow);
 }
 
-static void FillPaperSizeCombo(HWND hDlg, PAGECTX* pCtx)
+// A list is filled from rows that stay as they are while the sheet is open
+// (the sheet's paper lists, the model's tables). The combo box remembers
+// the first row of what it was filled from, and is emptied and filled again
+// only when that or the number of items changed: the page fills its lists
+// at every activation, and refilling a list costs a message per item and a
+// repaint. The item walk runs twice, counting, then adding when needed.
+struct COMBOFILL {
+    HWND hDlg;
+    int nId;
+    BOOL bAdd;
+    int nItems;
+};
+
+static void PutComboItem(COMBOFILL* f, const WCHAR* pszText, const void* pRow)
+{
+    if (f->bAdd)
+        AddOptRowItem(f->hDlg, f->nId, pszText, pRow);
+    f->nItems++;
+}
+
+static void FillComboItems(HWND hDlg, int nId, PAGECTX* pCtx, const void* pSource,
+                           void (*pfnItems)(COMBOFILL*, PAGECTX*))
+{
+    HWND hCombo = GetDlgItem(hDlg, nId);
+    COMBOFILL f = {hDlg, nId, FALSE, 0};
+    pfnItems(&f, pCtx);
+    if (hCombo && pSource && (const void*)GetWindowLongPtrW(hCombo, GWLP_USERDATA) == pSource &&
+        ComboGetCount(hDlg, nId) == f.nItems)
+        return;
+    ComboResetContent(hDlg, nId);
+    f.bAdd = TRUE;
+    f.nItems = 0;
+    pfnItems(&f, pCtx);
+    if (hCombo)
+        SetWindowLongPtrW(hCombo, GWLP_USERDATA, (LONG_PTR)pSource);
+}
+
+static void PaperSizeItems(COMBOFILL* f, PAGECTX* pCtx)
 {
     PAPERLISTREC* pList = GetCtxPaperList(pCtx);
     DWORD n = GetCtxPaperCount(pCtx);
-    if (!pList || !n)
-        return;
-    ComboResetContent(hDlg, IDC_PAPERSIZE_COMBO);
     int nUser = -1;
     for (DWORD i = 0; i < n; i++) {
         if (pList[i].dwPaperId == PAPERID_USER) {
             nUser = (int)i;
             continue;
         }
-        AddOptRowItem(hDlg, IDC_PAPERSIZE_COMBO, pList[i].szText, &pList[i]);
+        PutComboItem(f, pList[i].szText, &pList[i]);
     }
     if (nUser < 0)
         return;
@@ -176,52 +210,69 @@ static void FillPaperSizeCombo(HWND hDlg, PAGECTX* pCtx)
     for (int i = 0; pModel && i < nUser && pModel->hdr.szKeyword[0]; i++)
         pModel++;
     if (pModel && pModel->hdr.szKeyword[0] && pModel->hdr.dwValue == PAPERID_USER)
-        AddOptRowItem(hDlg, IDC_PAPERSIZE_COMBO, pModel->szName, pModel);
+        PutComboItem(f, pModel->szName, pModel);
     else
-        AddOptRowItem(hDlg, IDC_PAPERSIZE_COMBO, pList[nUser].szText, &pList[nUser]);
+        PutComboItem(f, pList[nUser].szText, &pList[nUser]);
 }
 
-static void FillOutPaperSizeCombo(HWND hDlg, PAGECTX* pCtx)
+static void FillPaperSizeCombo(HWND hDlg, PAGECTX* pCtx)
+{
+    if (GetCtxPaperList(pCtx) && GetCtxPaperCount(pCtx))
+        FillComboItems(hDlg, IDC_PAPERSIZE_COMBO, pCtx, GetCtxPaperList(pCtx), PaperSizeItems);
+}
+
+static void OutPaperSizeItems(COMBOFILL* f, PAGECTX* pCtx)
 {
     PAPERLISTREC* pList = GetCtxOutPaperList(pCtx);
     DWORD n = GetCtxOutPaperCount(pCtx);
-    if (!pList || !n)
-        return;
-    ComboResetContent(hDlg, IDC_OUTPAPER_COMBO);
     int nUser = -1;
     for (DWORD i = 0; i < n; i++) {
         if (pList[i].dwPaperId == PAPERID_USER)
             nUser = (int)i;
         else
-            AddOptRowItem(hDlg, IDC_OUTPAPER_COMBO, pList[i].szText, &pList[i]);
+            PutComboItem(f, pList[i].szText, &pList[i]);
     }
     if (nUser >= 0)
-        AddOptRowItem(hDlg, IDC_OUTPAPER_COMBO, pList[nUser].szText, &pList[nUser]);
+        PutComboItem(f, pList[nUser].szText, &pList[nUser]);
 }
 
-static void FillInTrayCombo(HWND hDlg)
+static void FillOutPaperSizeCombo(HWND hDlg, PAGECTX* pCtx)
 {
-    ComboResetContent(hDlg, IDC_INTRAY_COMBO);
+    if (GetCtxOutPaperList(pCtx) && GetCtxOutPaperCount(pCtx))
+        FillComboItems(hDlg, IDC_OUTPAPER_COMBO, pCtx, GetCtxOutPaperList(pCtx), OutPaperSizeItems);
+}
+
+static void InTrayItems(COMBOFILL* f, PAGECTX*)
+{
     for (INTRAYROW* p = Caps() ? Caps()->InTrayList : NULL; p && p->hdr.szKeyword[0]; p++)
-        AddOptRowItem(hDlg, IDC_INTRAY_COMBO, p->szText, p);
+        PutComboItem(f, p->szText, p);
 }
 
-static void FillMediaTypeCombo(HWND hDlg)
+static void MediaTypeItems(COMBOFILL* f, PAGECTX*)
 {
-    ComboResetContent(hDlg, IDC_MEDIATYPE_COMBO);
     for (OPTROW240* p = Caps() ? Caps()->MediaTypeList : NULL; p && p->hdr.szKeyword[0]; p++)
-        AddOptRowItem(hDlg, IDC_MEDIATYPE_COMBO, p->szText, p);
+        PutComboItem(f, p->szText, p);
 }
 
-static void FillJobRetentionCombo(HWND hDlg)
+static void JobRetentionItems(COMBOFILL* f, PAGECTX*)
 {
-    ComboResetContent(hDlg, IDC_JOBRETENTION_COMBO);
-    int i = 0;
-    for (OPTTBLREC* p = g_OptJobRetention; p->hdr.szKeyword[0]; p++, i++) {
-        int n = ComboInsertString(hDlg, IDC_JOBRETENTION_COMBO, i, p->szText);
-        if (n >= 0)
-            ComboSetItemData(hDlg, IDC_JOBRETENTION_COMBO, n, (LPARAM)p);
-    }
+    for (OPTTBLREC* p = g_OptJobRetention; p->hdr.szKeyword[0]; p++)
+        PutComboItem(f, p->szText, p);
+}
+
+static void FillInTrayCombo(HWND hDlg, PAGECTX* pCtx)
+{
+    FillComboItems(hDlg, IDC_INTRAY_COMBO, pCtx, Caps() ? Caps()->InTrayList : NULL, InTrayItems);
+}
+
+static void FillMediaTypeCombo(HWND hDlg, PAGECTX* pCtx)
+{
+    FillComboItems(hDlg, IDC_MEDIATYPE_COMBO, pCtx, Caps() ? Caps()->MediaTypeList : NULL, MediaTypeItems);
+}
+
+static void FillJobRetentionCombo(HWND hDlg, PAGECTX* pCtx)
+{
+    FillComboItems(hDlg, IDC_JOBRETENTION_COMBO, pCtx, g_OptJobRetention, JobRetentionItems);
 }
 
 // The option row an item carries, or NULL.
@@ -322,10 +373,22 @@ void ShowZoomMode(HWND hDlg, PAGECTX* pCtx)
     ButtonSetCheck(hDlg, IDC_ZOOM_MANUAL, pDev->bScaleAuto ? BST_UNCHECKED : BST_CHECKED);
 }
 
+// A number is written into its field only when the field does not already
+// show it: every write makes the field report a change, which the page
+// handles as the user's typing.
+static void ShowNumber(HWND hDlg, int nId, int nValue)
+{
+    WCHAR szNew[16], szShown[16] = L"";
+    wsprintfW(szNew, L"%d", nValue);
+    if (GetDlgItemTextW(hDlg, nId, szShown, 16) && !lstrcmpW(szNew, szShown))
+        return;
+    SetDlgItemTextW(hDlg, nId, szNew);
+}
+
 void ShowZoomValue(HWND hDlg, PAGECTX* pCtx)
 {
     OEMDEV* pDev = GetCtxOEMDev(pCtx);
-    SetDlgItemInt(hDlg, IDC_ZOOM_EDIT, pDev->nScale, TRUE);
+    ShowNumber(hDlg, IDC_ZOOM_EDIT, pDev->nScale);
     UpDownSetPos(hDlg, IDC_ZOOM_UPDOWN, pDev->nScale);
 }
 
@@ -360,7 +423,7 @@ void SelectMediaTypeCombo(HWND hDlg, PAGECTX* pCtx)
 void ShowCopies(HWND hDlg, PAGECTX* pCtx)
 {
     OEMDEV* pDev = GetCtxOEMDev(pCtx);
-    SetDlgItemInt(hDlg, IDC_COPIES_EDIT, pDev->nCopies, TRUE);
+    ShowNumber(hDlg, IDC_COPIES_EDIT, pDev->nCopies);
     UpDownSetPos32(hDlg, IDC_COPIES_UPDOWN, pDev->nCopies);
 }
 
@@ -750,9 +813,9 @@ void OnPaperSetActive(HWND hDlg, PAGECTX* pCtx)
 
     FillPaperSizeCombo(hDlg, pCtx);
     FillOutPaperSizeCombo(hDlg, pCtx);
-    FillInTrayCombo(hDlg);
-    FillMediaTypeCombo(hDlg);
-    FillJobRetentionCombo(hDlg);
+    FillInTrayCombo(hDlg, pCtx);
+    FillMediaTypeCombo(hDlg, pCtx);
+    FillJobRetentionCombo(hDlg, pCtx);
 
     SelectPaperSizeCombo(hDlg, pCtx);
     SelectOutPaperSizeCombo(hDlg, pCtx);

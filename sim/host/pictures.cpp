@@ -903,6 +903,123 @@ static void CapturePreviewBoxes(HOSTSHEET* pSheet, HWND hSheet)
     RedrawWindow(hPreview, NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
 }
 
+// The preset import dialog: the system's file dialog with the presets'
+// template 169 inside, opened by the edit dialog's Import button (which the
+// Paper page's Edit button opens), as a user does: the edit dialog first
+// exports its preset into a folder of its own, and the import dialog, opened
+// there, shows that file chosen with its name and comment.
+static int s_nImportStage;            // 0 edit dialog not up, 1 exporting, 2 importing, 3 done
+static BOOL s_bImportCaptured;
+static WCHAR s_szImportDir[MAX_PATH];
+
+static HWND FindImportTemplate(HWND hFileDlg)
+{
+    for (HWND h = FindWindowExW(hFileDlg, NULL, L"#32770", NULL); h; h = FindWindowExW(hFileDlg, h, L"#32770", NULL))
+        if (GetDlgItem(h, IDC_EASY_NAME) && GetDlgItem(h, IDC_EASY_COMMENT))
+            return h;
+    return NULL;
+}
+
+// What the last action posted, handled before the next.
+static void PumpPictureMessages(void)
+{
+    MSG msg;
+    while (PeekMessageW(&msg, NULL, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
+    }
+}
+
+// The file dialog's name field, in either of its forms.
+static void SetFileDialogName(HWND hFileDlg, const WCHAR* pszName)
+{
+    SetDlgItemTextW(hFileDlg, 0x480, pszName);
+    SetDlgItemTextW(hFileDlg, 0x47c, pszName);
+}
+
+static void CALLBACK CaptureImportTimer(HWND hDlg, UINT, UINT_PTR idTimer, DWORD)
+{
+    KillTimer(hDlg, idTimer);
+    HWND hImport = GetDlgItem(hDlg, IDC_EASY_IMPORT);
+    if (hImport && GetDlgItem(hDlg, IDC_EASY_EXPORT) && s_nImportStage == 0) {
+        WCHAR szOld[MAX_PATH] = L"";
+        GetCurrentDirectoryW(MAX_PATH, szOld);
+        SetCurrentDirectoryW(s_szImportDir);
+        // The first preset after "Default" is the one exported.
+        if (SendDlgItemMessageW(hDlg, IDC_EASY_LIST, LB_GETCOUNT, 0, 0) > 1) {
+            SendDlgItemMessageW(hDlg, IDC_EASY_LIST, LB_SETCURSEL, 1, 0);
+            SendMessageW(hDlg, WM_COMMAND, MAKEWPARAM(IDC_EASY_LIST, LBN_SELCHANGE),
+                         (LPARAM)GetDlgItem(hDlg, IDC_EASY_LIST));
+            PumpPictureMessages();
+        }
+        s_nImportStage = 1;
+        SendDlgItemMessageW(hDlg, IDC_EASY_EXPORT, BM_CLICK, 0, 0);
+        s_nImportStage = 2;
+        SendMessageW(hImport, BM_CLICK, 0, 0);
+        s_nImportStage = 3;
+        SetCurrentDirectoryW(szOld);
+        PostMessageW(hDlg, WM_COMMAND, IDCANCEL, 0);
+        return;
+    }
+    HWND hTemplate = FindImportTemplate(hDlg);
+    if (hTemplate && s_nImportStage == 1) {
+        WCHAR szPath[MAX_PATH];
+        wsprintfW(szPath, L"%s\\Office Preset.JQZ", s_szImportDir);
+        SetFileDialogName(hDlg, szPath);
+        PostMessageW(hDlg, WM_COMMAND, IDOK, 0);
+        return;
+    }
+    if (hTemplate && s_nImportStage == 2 && !s_bImportCaptured) {
+        // The file chosen in the list, as a click on it chooses it.
+        HWND hView = FindWindowExW(hDlg, NULL, L"SHELLDLL_DefView", NULL);
+        HWND hList = hView ? FindWindowExW(hView, NULL, L"SysListView32", NULL) : NULL;
+        if (hList) {
+            LVITEMW item = {};
+            item.stateMask = item.state = LVIS_SELECTED | LVIS_FOCUSED;
+            SendMessageW(hList, LVM_SETITEMSTATE, 0, (LPARAM)&item);
+        }
+        PumpPictureMessages();
+        SetWindowPos(hDlg, HWND_TOP, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
+        UpdateWindow(hDlg);
+        WriteWindowPicture(hDlg, FALSE, L"dialog-169.png");
+        s_bImportCaptured = TRUE;
+    }
+    PostMessageW(hDlg, WM_COMMAND, GetDlgItem(hDlg, IDCANCEL) || !GetDlgItem(hDlg, IDOK) ? IDCANCEL : IDOK, 0);
+}
+
+static BOOL CapturePresetImportDialog(HOSTSHEET* pSheet, HWND hSheet)
+{
+    int nPages = 0;
+    GetHostSheetPages(pSheet, &nPages);
+    for (int i = 0; i < nPages; i++) {
+        if (GetHostSheetPageTemplate(pSheet, i) != IDD_PAPER)
+            continue;
+        SendMessageW(hSheet, PSM_SETCURSEL, i, 0);
+        HWND hPage = (HWND)SendMessageW(hSheet, PSM_INDEXTOHWND, i, 0);
+        HWND hButton = hPage ? GetDlgItem(hPage, IDC_PRESET_EDIT) : NULL;
+        if (!hButton || !IsWindowEnabled(hButton))
+            return FALSE;
+        WCHAR szTemp[MAX_PATH] = L"", szFile[MAX_PATH];
+        GetTempPathW(MAX_PATH, szTemp);
+        wsprintfW(s_szImportDir, L"%sZQ8170 preset files", szTemp);
+        wsprintfW(szFile, L"%s\\Office Preset.JQZ", s_szImportDir);
+        CreateDirectoryW(s_szImportDir, NULL);
+        DeleteFileW(szFile);
+        s_nImportStage = 0;
+        s_bImportCaptured = FALSE;
+        s_pfnCaptureTimer = CaptureImportTimer;
+        s_hDialogHook = SetWindowsHookExW(WH_CBT, DialogOpenHook, NULL, GetCurrentThreadId());
+        SendMessageW(hButton, BM_CLICK, 0, 0);
+        if (s_hDialogHook)
+            UnhookWindowsHookEx(s_hDialogHook);
+        s_hDialogHook = NULL;
+        DeleteFileW(szFile);
+        RemoveDirectoryW(s_szImportDir);
+        return s_bImportCaptured;
+    }
+    return FALSE;
+}
+
 // The first page's preset list dropped down, with its icons.
 static void CapturePresetList(HWND hSheet)
 {
@@ -980,6 +1097,8 @@ static void CALLBACK PictureTimerProc(HWND, UINT, UINT_PTR idTimer, DWORD)
             captured.push_back(row.wDialog);
             s_nFromButtons++;
         }
+    if (CapturePresetImportDialog(pSheet, hSheet))
+        captured.push_back(IDD_EASYSETFILE);
     CaptureColorDialogs(pSheet, hSheet);
     CaptureCopyProtectDialogs(pSheet, hSheet);
     for (WORD w : {IDD_COPYPROTECTEDIT, IDD_CPE_TEXTPANE, IDD_CPE_PATTERNPANE, IDD_CPE_PATTERNPANE_T2,

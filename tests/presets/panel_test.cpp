@@ -477,6 +477,70 @@ TEST(PresetEditDialog, TheSummaryShowsWhatThePresetCarries) {
     sheet.Click(IDD_PAPER, IDC_PRESET_EDIT);
 }
 
+// The page as its window shows it: the pixels of its client area read back
+// from the window itself, not drawn anew.
+std::vector<DWORD> ShownPixels(HWND page) {
+    RECT rc;
+    GetClientRect(page, &rc);
+    std::vector<DWORD> v;
+    HDC hdc = GetDC(page);
+    HDC mem = CreateCompatibleDC(hdc);
+    BITMAPINFO bi = {};
+    bi.bmiHeader = {sizeof(BITMAPINFOHEADER), rc.right, -rc.bottom, 1, 32};
+    void* bits = NULL;
+    HBITMAP bmp = CreateDIBSection(hdc, &bi, DIB_RGB_COLORS, &bits, NULL, 0);
+    if (mem && bmp) {
+        HGDIOBJ old = SelectObject(mem, bmp);
+        BitBlt(mem, 0, 0, rc.right, rc.bottom, hdc, 0, 0, SRCCOPY);
+        GdiFlush();
+        v.assign((DWORD*)bits, (DWORD*)bits + rc.right * rc.bottom);
+        SelectObject(mem, old);
+    }
+    if (bmp) DeleteObject(bmp);
+    if (mem) DeleteDC(mem);
+    ReleaseDC(page, hdc);
+    return v;
+}
+
+// A recall repaints only what may have changed; the page must then look as
+// it does when everything on it is drawn again.
+TEST(PresetPanel, AfterARecallThePageLooksAsWhenItIsDrawnAnew) {
+    ClearStores();
+    ASSERT_TRUE(InstallFactoryPresets(P().printer.name.c_str()));
+    rig::Sheet sheet(P().host, P().printer, rig::kDocPlugin);
+    HWND paper = sheet.Page(IDD_PAPER);
+    ASSERT_NE(paper, nullptr);
+    auto names = ComboTexts(paper);
+    ASSERT_GE(names.size(), 3u);
+    for (size_t i = 1; i < names.size(); i++) {
+        sheet.ChooseCombo(IDD_PAPER, IDC_PRESET_COMBO, (int)i);
+        rig::Pump();
+        std::vector<DWORD> shown = ShownPixels(paper);
+        RedrawWindow(paper, NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+        rig::Pump();
+        std::vector<DWORD> drawn = ShownPixels(paper);
+        ASSERT_FALSE(drawn.empty());
+        ASSERT_EQ(shown.size(), drawn.size());
+        // The tray's media mark is drawn over what lies under it, so its
+        // edge differs when a change shows it from when the page is drawn
+        // whole, whichever way the page is repainted: it is left out.
+        RECT rcPage, rcMark = {};
+        GetClientRect(paper, &rcPage);
+        HWND mark = GetDlgItem(paper, IDC_MEDIATYPE_TRAYICON);
+        if (mark && IsWindowVisible(mark)) {
+            GetWindowRect(mark, &rcMark);
+            MapWindowPoints(NULL, paper, (POINT*)&rcMark, 2);
+            InflateRect(&rcMark, 4, 4);
+        }
+        size_t nDiff = 0;
+        for (size_t k = 0; k < drawn.size(); k++) {
+            POINT pt = {(LONG)(k % rcPage.right), (LONG)(k / rcPage.right)};
+            nDiff += shown[k] != drawn[k] && !PtInRect(&rcMark, pt);
+        }
+        EXPECT_EQ(nDiff, 0u) << "pixels that differ after recalling " << std::string(names[i].begin(), names[i].end());
+    }
+}
+
 TEST(PresetPanel, UncollatedCopiesOfAPresetTurnTransparencyInterleavingOff) {
     ClearStores();
     OEMDEV saved;
