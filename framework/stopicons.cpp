@@ -213,12 +213,14 @@ void DrawStopInfoIcons(HWND hDlg, DWORD dwIconId, const DRAWITEMSTRUCT* pItem, S
     DrawStopInfoIconsOf(hDlg, GetDlgItem(hDlg, (int)dwIconId), dwIconId, pItem, pTable);
 }
 
-void DrawStopInfoIconsOf(HWND hDlg, HWND hCtl, DWORD dwIconId, const DRAWITEMSTRUCT* pItem, STOPICONREC* pTable)
+// Every row of the icon placed, and the shown rows drawn when asked.
+static void PlaceAndDraw(HWND hDlg, HWND hCtl, DWORD dwIconId, const DRAWITEMSTRUCT* pItem, STOPICONREC* pTable,
+                         BOOL bDraw)
 {
     if (!hCtl || !pTable)
         return;
     DRAWITEMSTRUCT dis = {};
-    if (!pItem) {
+    if (bDraw && !pItem) {
         dis.CtlType = ODT_STATIC;
         dis.CtlID = dwIconId;
         dis.hwndItem = hCtl;
@@ -232,12 +234,32 @@ void DrawStopInfoIconsOf(HWND hDlg, HWND hCtl, DWORD dwIconId, const DRAWITEMSTR
         if (p->bShown) {
             MoveToRect(hCtl, &p->rcIcon);
             EnableIfNeeded(hCtl, TRUE);
-            DrawStopIcon(hDlg, pItem, p);
+            if (bDraw)
+                DrawStopIcon(hDlg, pItem, p);
+            else
+                InvalidateRect(hCtl, NULL, FALSE);
         } else {
             MoveToRect(hCtl, &kEmpty);
             EnableIfNeeded(hCtl, FALSE);
         }
     }
+}
+
+void DrawStopInfoIconsOf(HWND hDlg, HWND hCtl, DWORD dwIconId, const DRAWITEMSTRUCT* pItem, STOPICONREC* pTable)
+{
+    PlaceAndDraw(hDlg, hCtl, dwIconId, pItem, pTable, TRUE);
+}
+
+/***********************************************************************
+ *  PlaceStopInfoIconsOf
+ *
+ * As DrawStopInfoIconsOf, but a shown icon is only invalidated: its
+ * WM_DRAWITEM draws it at the next paint, once, instead of being drawn
+ * now and again by that paint.
+ */
+void PlaceStopInfoIconsOf(HWND hDlg, HWND hCtl, DWORD dwIconId, STOPICONREC* pTable)
+{
+    PlaceAndDraw(hDlg, hCtl, dwIconId, NULL, pTable, FALSE);
 }
 
 /***********************************************************************
