@@ -184,15 +184,17 @@ void DrawStopIcon(HWND hDlg, const DRAWITEMSTRUCT* pItem, const STOPICONREC* pRo
     ReleaseDC(pItem->hwndItem, hDC);
 }
 
-// Moves a control only when it is not there already.
-static void MoveToRect(HWND hWnd, const RECT* pRect)
+// Moves a control only when it is not there already; TRUE when it moved
+// (and is repainted).
+static BOOL MoveToRect(HWND hWnd, const RECT* pRect)
 {
     RECT rc;
     GetWindowRect(hWnd, &rc);
     MapWindowPoints(HWND_DESKTOP, GetParent(hWnd), (POINT*)&rc, 2);
     if (EqualRect(&rc, pRect))
-        return;
+        return FALSE;
     MoveWindow(hWnd, pRect->left, pRect->top, pRect->right - pRect->left, pRect->bottom - pRect->top, TRUE);
+    return TRUE;
 }
 
 static void EnableIfNeeded(HWND hWnd, BOOL bEnable)
@@ -232,11 +234,11 @@ static void PlaceAndDraw(HWND hDlg, HWND hCtl, DWORD dwIconId, const DRAWITEMSTR
         if (p->dwIconId != dwIconId)
             continue;
         if (p->bShown) {
-            MoveToRect(hCtl, &p->rcIcon);
+            BOOL bMoved = MoveToRect(hCtl, &p->rcIcon);
             EnableIfNeeded(hCtl, TRUE);
             if (bDraw)
                 DrawStopIcon(hDlg, pItem, p);
-            else
+            else if (!bMoved)
                 InvalidateRect(hCtl, NULL, FALSE);
         } else {
             MoveToRect(hCtl, &kEmpty);
