@@ -3,6 +3,7 @@
 // text controls, or hidden by giving both controls no size.
 #include "framework/framework.h"
 #include "framework/hints.h"
+#include "lists/sheetlists.h"
 #include "settings/easyset.h"
 
 int g_EditEasySetSel = -1;
@@ -358,9 +359,10 @@ int GetStateHintText(HWND hDlg, PAGECTX* pCtx, DWORD dwId, WCHAR* pszBuf)
             nRecord = 204;
         break;
     case 2287:
-        if (pData)
-            nRecord = (!pData->dwColorPaneState[0] && !pData->dwColorPaneState[1] && !pData->dwColorPaneState[2])
-                      ? 261 : 262;
+        // The colour settings use the sheet's three registered profile
+        // lists (RGB source, simulation, destination): none registered, or some.
+        if (const PRESETCTXLISTS* p = GetCtxPresetLists(pCtx))
+            nRecord = !p->nRGBSourceProfs && !p->nSimulationProfs && !p->nDestinationProfs ? 261 : 262;
         break;
     case 2516: {
         HWND hList = GetDlgItem(hDlg, 1563);

@@ -54,6 +54,43 @@ void DrawMarkedOptionItem(const DRAWITEMSTRUCT* pItem)
         DrawItemFocusRect(pItem, 0);
 }
 
+/***********************************************************************
+ *  TakeDeviceServerNames
+ *
+ * The names the device gives its servers replace the texts of the table's
+ * rows they number, and those rows are marked as the device's. Entries are
+ * matched in order against a running row number, so an entry numbering a
+ * row already passed is not used. The device's answer is outside input:
+ * its count is kept within the entries the answer holds and each name is
+ * read only within its field.
+ */
+static void TakeDeviceServerNames(HWND hDlg, const AUTHTARGET* pTarget)
+{
+    char szAddress[64] = {0};
+    if (!GetDeviceAddressA(hDlg, pTarget->hPrinter, pTarget->pDevOption, szAddress, sizeof(szAddress) - 1))
+        return;
+    CRVXSESSION* pSession = CRVX_StartupAndGetAuth(pTarget->hPrinter, szAddress);
+    if (!pSession)
+        return;
+    const CRVXAUTHCAPABILITY& cap = pSession->Cap;
+    int nEntries = cap.nServerCount < 0 ? 0 : cap.nServerCount > CRVX_SERVERS_MAX ? CRVX_SERVERS_MAX : cap.nServerCount;
+    int e = 0, nRow = 1;
+    for (OPTROW145* p = g_OptServerSetting; p->hdr.szKeyword[0] && e < nEntries; p++, nRow++) {
+        if (cap.Servers[e].nNumber != nRow)
+            continue;
+        char szName[sizeof(cap.Servers[e].szName) + 1] = {0};
+        CopyMemory(szName, cap.Servers[e].szName, sizeof(cap.Servers[e].szName));
+        WCHAR szText[ARRAYSIZE(p->szText)] = {0};
+        if (!MultiByteToWideChar(CP_UTF8, 0, szName, -1, szText, ARRAYSIZE(szText)))
+            szText[0] = 0;
+        szText[ARRAYSIZE(szText) - 1] = 0;
+        lstrcpynW(p->szText, szText, ARRAYSIZE(p->szText));
+        p->bFromDevice = 1;
+        e++;
+    }
+    CRVX_Cleanup(pSession);
+}
+
 static void FillServerCombo(HWND hDlg, const OEMDEV* pDev)
 {
     HWND hCombo = GetDlgItem(hDlg, IDC_SV_COMBO);
@@ -106,8 +143,15 @@ static void InitServerDlg(HWND hDlg, const AUTHTARGET* pTarget)
     if (pCtx)
         SetWindowLongPtrW(hDlg, DWLP_USER, (LONG_PTR)pCtx);
     SetDlgTemplateId(hDlg, AUTHSVSETTING_DLG_ID);
-    // The names the device gives its servers would replace the table's
-    // texts here (CRVX_StartupAndGetAuth).
+    {
+        // The device is asked with a wait cursor: a slow one must not make
+        // the dialog look dead.
+        struct WAITCURSOR {
+            HCURSOR hOld = SetCursor(LoadCursorW(NULL, (LPCWSTR)IDC_WAIT));
+            ~WAITCURSOR() { SetCursor(hOld ? hOld : LoadCursorW(NULL, (LPCWSTR)IDC_ARROW)); }
+        } wait;
+        TakeDeviceServerNames(hDlg, pTarget);
+    }
     ReplaceDlgDispStringCmnItem(hDlg, g_DispProperty0, AUTHSVSETTING_DLG_ID, pCtx);
     ReplaceDlgDispString(hDlg, g_DispAuthenticationSVSetting);
     HWND hToolWnd = CreateToolWnd(hDlg);

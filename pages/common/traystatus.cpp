@@ -86,11 +86,13 @@ static const WCHAR* StatusText(int nList, SHORT v)
 // text a quarter of the base width unit in, so the cell needs that much more.
 // When the columns then run past the list's width, the spare room the header
 // widths keep is given back, from the last column on, down to what each
-// column's texts and header need.
+// column's texts and header need. Should they still not fit, the widest
+// columns give way, none below what its header needs, so the list never
+// scrolls sideways; their longest texts end in an ellipsis.
 static void FitStatusColumns(HWND hList, int nColumns)
 {
     int nIndent = LOWORD(GetDialogBaseUnits()) / 4 + 6;
-    int cxCols[7] = {}, cxNeed[7] = {}, nTotal = 0;
+    int cxCols[7] = {}, cxNeed[7] = {}, cxHeader[7] = {}, nTotal = 0;
     if (nColumns > 7)
         nColumns = 7;
     for (int c = 0; c < nColumns; c++) {
@@ -102,6 +104,7 @@ static void FitStatusColumns(HWND hList, int nColumns)
         col.cchTextMax = ARRAYSIZE(szHeader);
         SendMessageW(hList, LVM_GETCOLUMNW, c, (LPARAM)&col);
         int nNeed = (int)SendMessageW(hList, LVM_GETSTRINGWIDTHW, 0, (LPARAM)szHeader) + 2 * 6;
+        cxHeader[c] = nNeed;
         for (int r = 0; r < s_nStatusRows; r++) {
             WCHAR szText[260] = L"";
             LVITEMW it = {};
@@ -130,6 +133,32 @@ static void FitStatusColumns(HWND hList, int nColumns)
             cxCols[c] -= nCut;
             nTotal -= nCut;
         }
+    }
+    while (nTotal > rcClient.right) {
+        int nWidest = -1, nNext = 0;
+        for (int c = 0; c < nColumns; c++) {
+            if (cxCols[c] <= cxHeader[c])
+                continue;
+            if (nWidest < 0 || cxCols[c] > cxCols[nWidest]) {
+                if (nWidest >= 0 && cxCols[nWidest] > nNext)
+                    nNext = cxCols[nWidest];
+                nWidest = c;
+            } else if (cxCols[c] > nNext) {
+                nNext = cxCols[c];
+            }
+        }
+        if (nWidest < 0)
+            break;
+        // Down to the next widest column, its header's need or the fit,
+        // whichever comes first; one pixel at least.
+        int nFloor = nNext > cxHeader[nWidest] ? nNext : cxHeader[nWidest];
+        int nCut = cxCols[nWidest] - nFloor;
+        if (nCut > nTotal - rcClient.right)
+            nCut = nTotal - rcClient.right;
+        if (nCut < 1)
+            nCut = 1;
+        cxCols[nWidest] -= nCut;
+        nTotal -= nCut;
     }
     for (int c = 0; c < nColumns; c++)
         if (cxCols[c] != (int)SendMessageW(hList, LVM_GETCOLUMNWIDTH, c, 0))

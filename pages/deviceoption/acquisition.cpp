@@ -149,7 +149,7 @@ static void AfterAcquisition(HWND hDlg, const PAGECTX* pCtx, BOOL bChanged)
 /***********************************************************************
  *  AcquireInstalledOptions
  */
-void AcquireInstalledOptions(HWND hDlg, const PAGECTX* pCtx, BOOL bInteractive, BOOL* pbCancelled)
+BOOL AcquireInstalledOptions(HWND hDlg, const PAGECTX* pCtx, BOOL bInteractive, BOOL* pbCancelled)
 {
     if (pbCancelled)
         *pbCancelled = FALSE;
@@ -157,10 +157,10 @@ void AcquireInstalledOptions(HWND hDlg, const PAGECTX* pCtx, BOOL bInteractive, 
     PRNPAGESTATE* st = GetPrnPageState(pCtx);
     PAGEDATA* pData = GetCtxPageData(pCtx);
     if (!pDevOption || !st || !pData)
-        return;
+        return FALSE;
     BYTE* pEntries = (BYTE*)HeapAlloc(GetProcessHeap(), HEAP_ZERO_MEMORY, DEVOPTION_MAX_OPTIONS * OPTREQ_ENTRY);
     if (!pEntries)
-        return;
+        return FALSE;
     DWORD n = BuildOptionRequest(pEntries);
     BOOL bOk = FALSE;
     if (st->bUsb)
@@ -171,24 +171,28 @@ void AcquireInstalledOptions(HWND hDlg, const PAGECTX* pCtx, BOOL bInteractive, 
               g_DDProcFuncs.DDProc_OptionRequest(pData->szDeviceAddress, n, pEntries);
     if (!bOk) {
         HeapFree(GetProcessHeap(), 0, pEntries);
-        return;
+        return FALSE;
     }
+    BOOL bReset = FALSE;
     if (IsOtherMachineAnswer(pDevOption, pEntries, n)) {
         if (pDevOption->AutoAcquisition)
-            ResetAcquiredDevOptions(pDevOption);
+            bReset = TRUE;
         else if (bInteractive) {
             if (ShowMessageStrBox(hDlg, 8, 438, 0, MB_YESNO | MB_ICONQUESTION, 0, 0) != IDYES) {
                 HeapFree(GetProcessHeap(), 0, pEntries);
                 if (pbCancelled)
                     *pbCancelled = TRUE;
-                return;
+                return FALSE;
             }
-            ResetAcquiredDevOptions(pDevOption);
+            bReset = TRUE;
         }
+        if (bReset)
+            ResetAcquiredDevOptions(pDevOption);
     }
-    BOOL bChanged = ApplyOptionAnswers(pDevOption, pEntries, n);
+    BOOL bChanged = ApplyOptionAnswers(pDevOption, pEntries, n) || bReset;
     HeapFree(GetProcessHeap(), 0, pEntries);
     AfterAcquisition(hDlg, pCtx, bChanged);
+    return bReset;
 }
 
 /***********************************************************************
@@ -275,6 +279,17 @@ struct WAITCURSOR {
     ~WAITCURSOR() { SetCursor(hOld ? hOld : LoadCursorW(NULL, (LPCWSTR)IDC_ARROW)); }
 };
 
+// The installed options after the tray media were read: when the device
+// turned out to be another machine, its reset put the tray rows back to the
+// defaults, so the media just shown are read again rather than lost.
+static void AcquireOptionsKeepingTrays(HWND hDlg, const PAGECTX* pCtx)
+{
+    if (AcquireInstalledOptions(hDlg, pCtx, FALSE, NULL)) {
+        AcquireTrayMedia(pCtx);
+        RefillTrayList(hDlg, pCtx);
+    }
+}
+
 void RunActivationAcquisition(HWND hDlg, const PAGECTX* pCtx)
 {
     DEVOPTION* pDevOption = GetCtxDevOption(pCtx);
@@ -289,7 +304,7 @@ void RunActivationAcquisition(HWND hDlg, const PAGECTX* pCtx)
         return;
     AcquireTrayMedia(pCtx);
     RefillTrayList(hDlg, pCtx);
-    AcquireInstalledOptions(hDlg, pCtx, FALSE, NULL);
+    AcquireOptionsKeepingTrays(hDlg, pCtx);
     AcquireAuthAndEncryption(hDlg, pCtx);
 }
 
@@ -337,7 +352,7 @@ void RunAcquisitionSettingsSequence(HWND hDlg, const PAGECTX* pCtx)
         if (CheckDeviceAccess(pCtx, hDlg, TRUE, FALSE)) {
             AcquireTrayMedia(pCtx);
             RefillTrayList(hDlg, pCtx);
-            AcquireInstalledOptions(hDlg, pCtx, FALSE, NULL);
+            AcquireOptionsKeepingTrays(hDlg, pCtx);
             AcquireAuthAndEncryption(hDlg, pCtx);
             if (st->bEncAcquired) {
                 CheckDlgButton(hDlg, 2187, pDevOption->EncryptionKey ? BST_CHECKED : BST_UNCHECKED);

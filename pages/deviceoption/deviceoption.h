@@ -28,8 +28,9 @@ PRNPAGESTATE* GetPrnPageState(const PAGECTX* pCtx);
 // Acquisition (acquisition.cpp). 1 when the device can be used.
 int CheckDeviceAccess(const PAGECTX* pCtx, HWND hDlg, BOOL bProbe, BOOL bMessages);
 // The installed options from the device; *pbCancelled when the user
-// declined the reset for another machine model.
-void AcquireInstalledOptions(HWND hDlg, const PAGECTX* pCtx, BOOL bInteractive, BOOL* pbCancelled);
+// declined the reset for another machine model. TRUE when the device
+// named another machine and the acquired parts went back to the defaults.
+BOOL AcquireInstalledOptions(HWND hDlg, const PAGECTX* pCtx, BOOL bInteractive, BOOL* pbCancelled);
 void AcquireTrayMedia(const PAGECTX* pCtx);
 void AcquireAuthAndEncryption(HWND hDlg, const PAGECTX* pCtx);
 // Activation with automatic acquisition, and the refresh button's run.

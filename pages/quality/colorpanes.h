@@ -123,31 +123,3 @@ void ProcessSampleDib(BITMAPINFOHEADER* pbih, int b, int c, int s);
 INT_PTR Popup_ManageProfileDlg(HWND hParent, PAGECTX* pCtx);
 INT_PTR CALLBACK ManageProfileDlgProc(HWND hDlg, UINT uMsg, WPARAM wParam, LPARAM lParam);
 
-// The device's profile list as the device-data library answers it.
-constexpr DWORD DEVPROFILE_ENTRY_SIZE = 292;
-#pragma pack(push, 1)
-struct DEVPROFILEENTRY {
-    char szProfileName[128];
-    char szFileName[128];
-    char szLocation[32];     // location key of the model's list
-    DWORD dwKind;            // 6 RGB, 10 CMYK; 0 unknown
-};
-struct DEVPROFILELIST {
-    DWORD nRGB;
-    DEVPROFILEENTRY* pRGB;
-    DWORD nSimulation;
-    DEVPROFILEENTRY* pSimulation;
-    DWORD nDestination;
-    DEVPROFILEENTRY* pDestination;
-};
-#pragma pack(pop)
-static_assert(sizeof(DEVPROFILEENTRY) == DEVPROFILE_ENTRY_SIZE, "DEVPROFILEENTRY");
-static_assert(offsetof(DEVPROFILEENTRY, szLocation) == 256, "DEVPROFILEENTRY.szLocation");
-static_assert(offsetof(DEVPROFILEENTRY, dwKind) == 288, "DEVPROFILEENTRY.dwKind");
-static_assert(sizeof(DEVPROFILELIST) == 24, "DEVPROFILELIST");
-// Test seam: where the dialog gets the device's list instead of the
-// device-data library (NULL restores it). The list is released through the
-// paired function.
-typedef DEVPROFILELIST* (*PFN_DEVPROFILEREQUEST)(const char* pszAddress);
-typedef void (*PFN_DEVPROFILEFREE)(DEVPROFILELIST* pList);
-void SetDevProfileSeam(PFN_DEVPROFILEREQUEST pfnRequest, PFN_DEVPROFILEFREE pfnFree);

@@ -9,10 +9,13 @@
 #include "core/core.h"
 #include "core/model/capsblock.h"
 #include "core/model/ddproc.h"
+#include "core/model/devoptionlist.h"
 #include "core/model/disptables.h"
 #include "core/model/opttables.h"
 #include "framework/framework.h"
+#include "device/devconnect.h"
 #include "lists/sheetlists.h"
+#include "pages/quality/devprofiles.h"
 #include "resources/templates/ctlids.h"
 
 #include <initializer_list>
@@ -43,15 +46,6 @@ struct MANAGEPROFILESTATE {
     int nList;                             // the list the selected tab shows
 };
 static MANAGEPROFILESTATE s_Mp;
-
-static PFN_DEVPROFILEREQUEST s_pfnSeamRequest;
-static PFN_DEVPROFILEFREE s_pfnSeamFree;
-
-void SetDevProfileSeam(PFN_DEVPROFILEREQUEST pfnRequest, PFN_DEVPROFILEFREE pfnFree)
-{
-    s_pfnSeamRequest = pfnRequest;
-    s_pfnSeamFree = pfnFree;
-}
 
 static BOOL HasDestinationTab(void)
 {
@@ -108,8 +102,10 @@ static void DeviceName(const char* pszText, DWORD cb, WCHAR* pszOut)
 {
     char sz[128];
     lstrcpynA(sz, pszText, cb < sizeof(sz) ? (int)cb : (int)sizeof(sz));
+    // At most 127 characters and the terminator: a name that fills its
+    // field converts whole before it is cut.
     WCHAR wsz[128] = {0};
-    if (!MultiByteToWideChar(CP_ACP, 0, sz, -1, wsz, 127))
+    if (!MultiByteToWideChar(CP_ACP, 0, sz, -1, wsz, ARRAYSIZE(wsz)))
         wsz[0] = 0;
     wsz[127] = 0;
     lstrcpynW(pszOut, wsz, PROFNAME_CHARS + 1);
@@ -119,12 +115,11 @@ static void DeviceName(const char* pszText, DWORD cb, WCHAR* pszOut)
 // model does not know is dropped. An entry of kind 0 (a kind the device did
 // not say) takes the kind of the list it came in: RGB for the RGB list,
 // CMYK for the others.
-static void BuildDeviceList(int nList, const DEVPROFILEENTRY* pEntries, DWORD nCount)
+static void BuildDeviceList(int nList, const DEVPROFILELIST* pAnswer, const DEVPROFILEENTRY* pEntries, DWORD nCount)
 {
-    if (!pEntries || !nCount)
+    nCount = CountGivenProfileEntries(pAnswer, pEntries, nCount, DEVPROFILES_MAX);
+    if (!nCount)
         return;
-    if (nCount > DEVPROFILES_MAX)
-        nCount = DEVPROFILES_MAX;
     PRNRESPROFILE* pList = (PRNRESPROFILE*)LocalAlloc(LPTR, nCount * sizeof(PRNRESPROFILE));
     if (!pList)
         return;
@@ -146,37 +141,68 @@ static void BuildDeviceList(int nList, const DEVPROFILEENTRY* pEntries, DWORD nC
     s_Mp.nDevice[nList] = n;
 }
 
-// The device's profiles, through the device-data library (or the test seam).
-static void ReadDeviceProfiles(PAGECTX* pCtx)
+// The device's profiles from its web service: one connection, the profile
+// information, closed again. The answer is converted into a list of the
+// device-data library's layout.
+static DEVPROFILELIST* RequestWebProfiles(HWND hDlg, PAGECTX* pCtx)
 {
+    PAGEDATA* pData = GetCtxPageData(pCtx);
+    OEMDEV* pDev = GetCtxOEMDev(pCtx);
+    if (!pData || !pDev)
+        return NULL;
+    StoreDeviceAddress(hDlg, pCtx);
+    char szAddress[sizeof(pData->szDeviceAddress) + 1] = {0};
+    CopyMemory(szAddress, pData->szDeviceAddress, sizeof(pData->szDeviceAddress));
+    if (!szAddress[0])
+        return NULL;
+    BOOL bMiddle = IsMiddleServerAuthOn(g_CapsBlock, GetCtxDevOption(pCtx), g_DeviceOptionList);
+    CRVXSESSION* s = CRVX_StartupAndConnect(hDlg, GetCtxPrinterHandle(pCtx), pDev, szAddress, bMiddle);
+    if (!s)
+        return NULL;
+    BYTE* pInfo = (BYTE*)LocalAlloc(LPTR, WEBPROFILE_INFO_SIZE);
+    DEVPROFILELIST* pList = pInfo && GetDevProfileInfo(s, pInfo) ? ConvertWebProfileInfo(pInfo) : NULL;
+    CRVX_Cleanup(s);
+    if (pInfo)
+        LocalFree(pInfo);
+    return pList;
+}
+
+// The device's profiles through the device-data library, at the printer's
+// network address.
+static DEVPROFILELIST* RequestLibraryProfiles(PAGECTX* pCtx)
+{
+    if (!g_DDProcFuncs.MIB_IsModelOK || !g_DDProcFuncs.MIB_ProfileRequest)
+        return NULL;
     WCHAR szPrinter[260] = {0};
-    if (!GetPrnName(GetCtxPrinterHandle(pCtx), szPrinter, ARRAYSIZE(szPrinter)) && !s_pfnSeamRequest)
-        return;
+    if (!GetPrnName(GetCtxPrinterHandle(pCtx), szPrinter, ARRAYSIZE(szPrinter)))
+        return NULL;
     char szAddress[64] = {0};
     DWORD cch = 0;
     if (!GetPrnIPAddress(szPrinter, szAddress, sizeof(szAddress), &cch))
-        szAddress[0] = 0;
+        return NULL;
     szAddress[sizeof(szAddress) - 1] = 0;
-    DEVPROFILELIST* pList = NULL;
-    if (s_pfnSeamRequest) {
-        pList = s_pfnSeamRequest(szAddress);
-    } else {
-        if (!szAddress[0] || !g_DDProcFuncs.MIB_IsModelOK || !g_DDProcFuncs.MIB_ProfileRequest ||
-            !g_DDProcFuncs.MIB_IsModelOK(szAddress))
-            return;
-        pList = (DEVPROFILELIST*)g_DDProcFuncs.MIB_ProfileRequest(szAddress);
-    }
+    if (!szAddress[0] || !g_DDProcFuncs.MIB_IsModelOK(szAddress))
+        return NULL;
+    return (DEVPROFILELIST*)g_DDProcFuncs.MIB_ProfileRequest(szAddress);
+}
+
+// The three device lists, from the web service on models that read
+// profiles there, else from the device-data library.
+static void ReadDeviceProfiles(HWND hDlg, PAGECTX* pCtx)
+{
+    BOOL bWeb = g_CapsBlock && g_CapsBlock->ColorProfileSource;
+    DEVPROFILELIST* pList = bWeb ? RequestWebProfiles(hDlg, pCtx) : RequestLibraryProfiles(pCtx);
     if (!pList)
         return;
-    BuildDeviceList(0, pList->pRGB, pList->nRGB);
-    BuildDeviceList(1, pList->pSimulation, pList->nSimulation);
-    BuildDeviceList(2, pList->pDestination, pList->nDestination);
-    if (s_pfnSeamRequest) {
-        if (s_pfnSeamFree)
-            s_pfnSeamFree(pList);
-    } else if (g_DDProcFuncs.MIB_FreeProfileInfo) {
+    BuildDeviceList(0, pList, pList->pRGB, pList->nRGB);
+    BuildDeviceList(1, pList, pList->pSimulation, pList->nSimulation);
+    BuildDeviceList(2, pList, pList->pDestination, pList->nDestination);
+    // The converted web answer is this library's own block; the library's
+    // answer goes back to the library.
+    if (bWeb)
+        LocalFree(pList);
+    else if (g_DDProcFuncs.MIB_FreeProfileInfo)
         g_DDProcFuncs.MIB_FreeProfileInfo(pList);
-    }
 }
 
 static void FreeManageProfileState(void)
@@ -403,6 +429,12 @@ static void StoreTabList(HWND hDlg)
                     r.dwSrcType = p->hdr.dwValue;
                     break;
                 }
+        // A profile the device keeps carries the kind the device gave it.
+        for (DWORD k = 0; k < s_Mp.nDevice[l]; k++)
+            if (SameProfile(s_Mp.pDevice[l][k], r)) {
+                r.dwProfKind = s_Mp.pDevice[l][k].dwProfKind;
+                break;
+            }
     }
     for (int i = n; i < (int)PRNRESPROFILE_LIST_MAX; i++)
         ZeroMemory(&s_Mp.pWork[l][i], sizeof(PRNRESPROFILE));
@@ -474,7 +506,7 @@ static void InitManageProfile(HWND hDlg, PAGECTX* pCtx)
             s_Mp.nWork[l] = n;
         }
     }
-    ReadDeviceProfiles(pCtx);
+    ReadDeviceProfiles(hDlg, pCtx);
     EditLimitText(hDlg, IDC_MP_FILE_EDIT, PROFNAME_CHARS);
     EditLimitText(hDlg, IDC_MP_NAME_EDIT, PROFNAME_CHARS);
     s_Mp.nList = 0;

@@ -3,6 +3,7 @@
 // the SimDD_ exports. The device requests answer from the scenario file of
 // the address asked (sim/scenario) and write each call to the journal.
 #include "core/model/ddproc.h"
+#include "pages/quality/devprofiles.h"
 #include "sim/scenario/scenario.h"
 
 #include <stdlib.h>
@@ -33,6 +34,7 @@ static struct {
     const BYTE* pEntries;
 } s_FormList = {0, s_FormEntries};
 static BOOL s_bHasForms;
+static LONG s_ProfileAnswers;
 
 extern "C" {
 
@@ -232,8 +234,89 @@ void* DDAPI MIB_OverlayRequest(const char* pszAddress, DWORD, DWORD*)
     return n ? &s_ScnForms : NULL;
 }
 void DDAPI MIB_FreeOverlayInfo(void*) { Record(IDX_MIB_FreeOverlayInfo); }
-void* DDAPI MIB_ProfileRequest(const char*) { Record(IDX_MIB_ProfileRequest); return NULL; }
-void DDAPI MIB_FreeProfileInfo(void*) { Record(IDX_MIB_FreeProfileInfo); }
+
+// Profiles the scenario lists under "[Profiles]": "file name = list,profile
+// name,location key,kind" with the list RGB, Simulation or Destination; the
+// names are written as the scenario's damage says, the key as it is. The
+// answer is one local-memory block: the list's header, then its arrays.
+// "[Damage] ProfileCount" is the count every array claims.
+static const char* const s_ProfileLists[] = {"RGB", "Simulation", "Destination"};
+
+static int ProfileListOf(const char* pszValue)
+{
+    char sz[16];
+    SimPart(pszValue, 0, sz, sizeof(sz));
+    for (int l = 0; l < 3; l++)
+        if (lstrcmpiA(sz, s_ProfileLists[l]) == 0)
+            return l;
+    return -1;
+}
+
+void* DDAPI MIB_ProfileRequest(const char* pszAddress)
+{
+    Record(IDX_MIB_ProfileRequest);
+    KeepAddress(pszAddress);
+    SimJournal("MIB_ProfileRequest address=%.63s", pszAddress ? pszAddress : "");
+    if (!Reach(pszAddress, &s_Scn) || !Supported(&s_Scn))
+        return NULL;
+    char szKey[160], szVal[400], szPart[160];
+    DWORD nEach[3] = {0, 0, 0}, nAll = 0;
+    for (int i = 0; SimScenarioLine(&s_Scn, "Profiles", i, szKey, sizeof(szKey), szVal, sizeof(szVal)); i++) {
+        int l = ProfileListOf(szVal);
+        if (l >= 0) {
+            nEach[l]++;
+            nAll++;
+        }
+    }
+    if (!nAll)
+        return NULL;
+    DEVPROFILELIST* pList =
+        (DEVPROFILELIST*)LocalAlloc(LPTR, sizeof(DEVPROFILELIST) + nAll * sizeof(DEVPROFILEENTRY));
+    if (!pList)
+        return NULL;
+    DEVPROFILEENTRY* pArrays[3];
+    pArrays[0] = (DEVPROFILEENTRY*)(pList + 1);
+    pArrays[1] = pArrays[0] + nEach[0];
+    pArrays[2] = pArrays[1] + nEach[1];
+    DWORD nPut[3] = {0, 0, 0};
+    for (int i = 0; SimScenarioLine(&s_Scn, "Profiles", i, szKey, sizeof(szKey), szVal, sizeof(szVal)); i++) {
+        int l = ProfileListOf(szVal);
+        if (l < 0)
+            continue;
+        DEVPROFILEENTRY& e = pArrays[l][nPut[l]++];
+        SimPutText(&s_Scn, e.szFileName, sizeof(e.szFileName), szKey);
+        SimPart(szVal, 1, szPart, sizeof(szPart));
+        SimPutText(&s_Scn, e.szProfileName, sizeof(e.szProfileName), szPart);
+        SimPart(szVal, 2, szPart, sizeof(szPart));
+        lstrcpynA(e.szLocation, szPart, sizeof(e.szLocation));   // a key: as it is
+        SimPart(szVal, 3, szPart, sizeof(szPart));
+        e.dwKind = (DWORD)strtoul(szPart, NULL, 0);
+    }
+    int nClaimed = SimScenarioInt(&s_Scn, "Damage", "ProfileCount", -1);
+    pList->nRGB = nClaimed >= 0 ? (DWORD)nClaimed : nEach[0];
+    pList->nSimulation = nClaimed >= 0 ? (DWORD)nClaimed : nEach[1];
+    pList->nDestination = nClaimed >= 0 ? (DWORD)nClaimed : nEach[2];
+    pList->pRGB = nEach[0] ? pArrays[0] : NULL;
+    pList->pSimulation = nEach[1] ? pArrays[1] : NULL;
+    pList->pDestination = nEach[2] ? pArrays[2] : NULL;
+    InterlockedIncrement(&s_ProfileAnswers);
+    return pList;
+}
+
+// Takes the stand-in's answers and the library's converted lists alike:
+// both are one local-memory block.
+void DDAPI MIB_FreeProfileInfo(void* pInfo)
+{
+    Record(IDX_MIB_FreeProfileInfo);
+    if (pInfo && LocalFree((HLOCAL)pInfo) == NULL)
+        InterlockedDecrement(&s_ProfileAnswers);
+}
+
+// Profile answers handed out and not yet taken back.
+LONG WINAPI SimDD_GetOpenProfileAnswers(void)
+{
+    return s_ProfileAnswers;
+}
 
 // The consumable items: entries of 80 bytes (key 0-31, kind 32, indent flag
 // 36); a kind above 3 ends the table. Toners first, the drums indented

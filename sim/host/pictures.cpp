@@ -8,6 +8,7 @@
 #include "sim/host/pictures.h"
 
 #include <commctrl.h>
+#include <winspool.h>
 #include <wincodec.h>
 
 #include <algorithm>
@@ -573,10 +574,47 @@ static void CaptureHeaderFooterDialogs(HOSTSHEET* pSheet, HWND hSheet, std::vect
         *pOption = savedOption;
 }
 
+// While it lives, the printer's port answers with the address of a device
+// as a network port's monitor does, so the profile management dialog shows
+// the profiles the answering device keeps.
+struct PortAddress {
+    WCHAR szKey[400] = {0};
+    PortAddress(const WCHAR* pszPrinter, const WCHAR* pszAddress)
+    {
+        HANDLE hPrinter = NULL;
+        if (!pszPrinter || !OpenPrinterW((LPWSTR)pszPrinter, &hPrinter, NULL))
+            return;
+        DWORD cb = 0;
+        GetPrinterW(hPrinter, 2, NULL, 0, &cb);
+        std::vector<BYTE> info(cb ? cb : 1);
+        const PRINTER_INFO_2W* pInfo = (const PRINTER_INFO_2W*)info.data();
+        HKEY h;
+        if (cb && GetPrinterW(hPrinter, 2, info.data(), cb, &cb) && pInfo->pPortName &&
+            lstrlenW(pInfo->pPortName) < 300) {
+            wsprintfW(szKey, L"System\\CurrentControlSet\\Control\\Print\\Monitors\\Standard TCP/IP Port\\Ports\\%s",
+                      pInfo->pPortName);
+            if (RegCreateKeyExW(HKEY_LOCAL_MACHINE, szKey, 0, NULL, 0, KEY_ALL_ACCESS, NULL, &h, NULL) == ERROR_SUCCESS) {
+                RegSetValueExW(h, L"IPAddress", 0, REG_SZ, (const BYTE*)pszAddress,
+                               (DWORD)(lstrlenW(pszAddress) + 1) * sizeof(WCHAR));
+                RegCloseKey(h);
+            } else {
+                szKey[0] = 0;
+            }
+        }
+        ClosePrinter(hPrinter);
+    }
+    ~PortAddress()
+    {
+        if (szKey[0])
+            RegDeleteKeyW(HKEY_LOCAL_MACHINE, szKey);
+    }
+};
+
 // The demo's sheet, then a full UI sheet of the same printer, where the
 // matching pane shows its corrections and samples.
 static void CaptureColorDialogs(HOSTSHEET* pSheet, HWND hSheet)
 {
+    PortAddress port(GetHostSheetPrinterName(pSheet), L"answering.test");
     s_pszColorSheet = L"";
     CaptureColorDialogsOn(pSheet, hSheet);
     HOSTSHEET* pFull = CreateHostSheet(SHEET_LAYOUT_FULLUI, NULL, GetHostSheetPrinterName(pSheet), NULL, FALSE);

@@ -576,6 +576,15 @@ extern "C" void WINAPI HostSetInstallItems(const WCHAR* const* ppszNames, const 
     }
 }
 
+// The selection installable-option item k of a sheet holds now, -1 when it
+// has none.
+extern "C" LONG WINAPI HostGetInstallItemSel(HOSTSHEET* pSheet, int k)
+{
+    if (!pSheet || k < 0 || k >= s_nInstallItems)
+        return -1;
+    return pSheet->items[HOST_ITEMS + k].Sel;
+}
+
 extern "C" void WINAPI HostSetSheetNoSave(BOOL bNoSave)
 {
     s_bNoSave = bNoSave;

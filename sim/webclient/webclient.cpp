@@ -12,7 +12,8 @@
 // MiddleServerFields ("key:label,..."), AllowPublic (a login with neither
 // user nor department is accepted), the device's own stamps of the kind-4
 // settings (CopyProtectSetting, HeaderFooterSetting: "On"; DateTimeSetting,
-// PageNumberSetting: 1). "[Accounts]" holds "user=password"
+// PageNumberSetting: 1), ProfileCount (with the profiles in
+// "[WebProfiles]"). "[Accounts]" holds "user=password"
 // (UTF-8) and "[Departments]" "department=password"; "*" in "[Accounts]"
 // takes any user. "[Damage]": ServerCount, FieldCount (counts beyond
 // what the answer holds), Unterminated (texts fill their whole fields).
@@ -294,16 +295,46 @@ static int PutCopyProtectStamps(SIMACCESS* a, DWORD dwMax, BYTE* pOut)
     return n;
 }
 
-// Kind 6 (copy-protect) and 8 (colour profiles): an i16 count, the
-// profile records left as zeros. The scenario names the counts.
+// The colour profiles of "[WebProfiles]": lines "file name=state,profile
+// name,storage,class,colour space", at most as many as the request asks and
+// the 5,364-byte answer holds, each in a 268-byte entry from byte 4 (state
+// at 4, profile name at 36, file name at 100, storage at 164, class at 196,
+// colour space at 228). Names are written as the scenario's damage says,
+// the keywords as they are.
+static int PutProfileRecords(SIMACCESS* a, DWORD dwMax, BYTE* pOut)
+{
+    int n = 0;
+    char szKey[160], szValue[400], szPart[160];
+    for (; n < (int)dwMax && n < 20 && SimScenarioLine(&a->Scn, "WebProfiles", n, szKey, sizeof(szKey), szValue,
+                                                         sizeof(szValue)); n++) {
+        char* pEntry = (char*)pOut + 4 + n * 268;
+        SimPart(szValue, 0, szPart, sizeof(szPart));
+        lstrcpynA(pEntry + 4, szPart, 32);
+        SimPart(szValue, 1, szPart, sizeof(szPart));
+        SimPutText(&a->Scn, pEntry + 36, 64, szPart);
+        SimPutText(&a->Scn, pEntry + 100, 64, szKey);
+        SimPart(szValue, 2, szPart, sizeof(szPart));
+        lstrcpynA(pEntry + 164, szPart, 32);
+        SimPart(szValue, 3, szPart, sizeof(szPart));
+        lstrcpynA(pEntry + 196, szPart, 32);
+        SimPart(szValue, 4, szPart, sizeof(szPart));
+        lstrcpynA(pEntry + 228, szPart, 32);
+    }
+    return n;
+}
+
+// Kind 6 (copy-protect stamps) and 8 (colour profiles): an i16 count and
+// the records. The count is the number of records unless the scenario's
+// "CopyProtectCount" or "ProfileCount" says otherwise.
 DWORD CRVXAPI CRVXGetFileInfo(void* hAccess, DWORD dwKind, const DWORD* pRequest, void* pOut)
 {
     SIMACCESS* a = (SIMACCESS*)hAccess;
     SimJournal("CRVXGetFileInfo kind=%lu max=%lu", dwKind, pRequest ? pRequest[2] : 0);
     if (!pOut || !pRequest || !Answers(a) || (dwKind != 6 && dwKind != 8))
         return Fail("ConnectionError");
-    int nStamps = dwKind == 6 ? PutCopyProtectStamps(a, pRequest[2], (BYTE*)pOut) : 0;
-    *(SHORT*)pOut = (SHORT)SimScenarioInt(&a->Scn, "Web", dwKind == 6 ? "CopyProtectCount" : "ProfileCount", nStamps);
+    int nRecords = dwKind == 6 ? PutCopyProtectStamps(a, pRequest[2], (BYTE*)pOut)
+                               : PutProfileRecords(a, pRequest[2], (BYTE*)pOut);
+    *(SHORT*)pOut = (SHORT)SimScenarioInt(&a->Scn, "Web", dwKind == 6 ? "CopyProtectCount" : "ProfileCount", nRecords);
     return CRVX_OK;
 }
 

@@ -7,6 +7,7 @@
 #include <winspool.h>
 #include <commctrl.h>
 #include <string>
+#include <vector>
 
 #include "core/records/devoptionrecs.h"
 #include "resources/templates/ctlids.h"
@@ -17,8 +18,11 @@
 namespace {
 
 const wchar_t kPrinter[] = L"ZQ8170 DevOption";
-// Rows of the model's DeviceOption list, and choices of each.
-enum { ROW_FINISHER, ROW_HARDDISK, ROW_USERAUTH, ROW_ACCOUNT };
+// Rows of the model's DeviceOption list, and choices of each; every row
+// has two choices or more, so each is a line of the option list.
+enum { ROW_FINISHER, ROW_HARDDISK, ROW_USERAUTH, ROW_ACCOUNT, ROW_MACHINE, ROW_TRAY2, ROW_TRAY3, ROW_TRAY4, ROWS };
+typedef void (WINAPI* PFN_SetInstallItems)(const WCHAR* const*, const LONG*, int);
+typedef LONG (WINAPI* PFN_GetInstallItemSel)(void*, int);
 
 struct DevOptionPage : ::testing::Test {
     static rig::StagedFolder* folder;
@@ -52,6 +56,32 @@ struct DevOptionPage : ::testing::Test {
     void Device(const char* address) {
         scn.Write(L"printers.ini", std::string("[Addresses]\nZQ8170 DevOption=") + address + "\n");
     }
+    void Store(const DEVOPTION& o) {
+        BYTE area[DEVAREA_PART1_SIZE + DEVAREA_PART2_SIZE] = {};
+        DWORD type = 0, got = 0;
+        GetPrinterDataW(printer->hPrinter, (LPWSTR)L"Private DevMode01", &type, area, DEVAREA_PART1_SIZE, &got);
+        GetPrinterDataW(printer->hPrinter, (LPWSTR)L"Private DevMode02", &type, area + DEVAREA_PART1_SIZE,
+                        DEVAREA_PART2_SIZE, &got);
+        ((DEVAREA*)area)->DevOption = o;
+        SetPrinterDataW(printer->hPrinter, (LPWSTR)L"Private DevMode01", REG_BINARY, area, DEVAREA_PART1_SIZE);
+        SetPrinterDataW(printer->hPrinter, (LPWSTR)L"Private DevMode02", REG_BINARY, area + DEVAREA_PART1_SIZE,
+                        DEVAREA_PART2_SIZE);
+    }
+    DEVOPTION Defaults() {
+        HMODULE lib = LoadLibraryW((printer->DriverFolder() + L"WUDX4QEU.DLL").c_str());
+        auto reset = (int (WINAPI*)(DEVAREA*, DWORD, DWORD))(void*)GetProcAddress(lib, "Prc_ResetDevDMode");
+        DEVAREA area = {};
+        if (reset) reset(&area, 0, 0);
+        FreeLibrary(lib);
+        return area.DevOption;
+    }
+    // A user's choice for one line of the option list.
+    static void Choose(rig::Sheet& sheet, HWND page, int line, int choice) {
+        HWND list = GetDlgItem(page, IDC_DO_OPTION_LIST);
+        SendMessageW(list, LB_SETCURSEL, line, 0);
+        SendMessageW(page, WM_COMMAND, MAKEWPARAM(IDC_DO_OPTION_LIST, LBN_SELCHANGE), (LPARAM)list);
+        sheet.ChooseCombo(IDD_DEVICEOPTION, IDC_DO_CHOICE_COMBO, choice);
+    }
     // The device options the printer stores.
     DEVOPTION Stored() {
         BYTE area[DEVAREA_PART1_SIZE + DEVAREA_PART2_SIZE] = {};
@@ -84,10 +114,12 @@ TEST_F(DevOptionPage, TheAnsweringDeviceFillsOptionsAndTraysAndOkStoresThem) {
         HWND page = sheet.Page(IDD_DEVICEOPTION);
         ASSERT_NE(page, nullptr) << "the printer sheet holds the Device Option page";
         auto lines = Lines(GetDlgItem(page, IDC_DO_OPTION_LIST));
-        ASSERT_EQ(lines.size(), 4u);
+        ASSERT_EQ(lines.size(), (size_t)ROWS);
         EXPECT_EQ(lines[ROW_FINISHER], L"Finisher\tBooklet Finisher");
         EXPECT_EQ(lines[ROW_USERAUTH], L"User Authentication\tAuthenticate on a Server");
         EXPECT_EQ(lines[ROW_ACCOUNT], L"Account Track\tOn");
+        EXPECT_EQ(lines[ROW_MACHINE], L"Machine\t45 Pages per Minute");
+        EXPECT_EQ(lines[ROW_TRAY4], L"Tray 4 Unit\tInstalled");
         // Acquired automatically: the choices are the device's alone.
         EXPECT_FALSE(IsWindowEnabled(GetDlgItem(page, IDC_DO_CHOICE_COMBO)));
         EXPECT_FALSE(IsWindowVisible(GetDlgItem(page, IDC_DO_NOADDR_WEB)));
@@ -100,6 +132,16 @@ TEST_F(DevOptionPage, TheAnsweringDeviceFillsOptionsAndTraysAndOkStoresThem) {
         it.cchTextMax = 64;
         SendMessageW(trays, LVM_GETITEMTEXTW, 1, (LPARAM)&it);
         EXPECT_STREQ(cell, L"Recycled Paper") << "tray 2's media type";
+        // Every tray and every column without scrolling: the columns give
+        // way to the list's width.
+        RECT client;
+        GetClientRect(trays, &client);
+        HWND header = (HWND)SendMessageW(trays, LVM_GETHEADER, 0, 0);
+        int columns = (int)SendMessageW(header, HDM_GETITEMCOUNT, 0, 0), total = 0;
+        EXPECT_EQ(columns, 7);
+        for (int c = 0; c < columns; c++) total += (int)SendMessageW(trays, LVM_GETCOLUMNWIDTH, c, 0);
+        EXPECT_LE(total, client.right) << "the columns need a horizontal scroll bar";
+        EXPECT_GE((int)SendMessageW(trays, LVM_GETCOUNTPERPAGE, 0, 0), (int)SendMessageW(trays, LVM_GETITEMCOUNT, 0, 0));
         EXPECT_TRUE(sheet.Ok());
         sheet.Devmode();   // the host stores what OK left
     }
@@ -108,6 +150,8 @@ TEST_F(DevOptionPage, TheAnsweringDeviceFillsOptionsAndTraysAndOkStoresThem) {
     EXPECT_EQ(o.Option[ROW_HARDDISK], 1u);
     EXPECT_EQ(o.Option[ROW_USERAUTH], 2u);   // on a server
     EXPECT_EQ(o.Option[ROW_ACCOUNT], 1u);
+    EXPECT_EQ(o.Option[ROW_MACHINE], 0u);
+    for (int row : {ROW_TRAY2, ROW_TRAY3, ROW_TRAY4}) EXPECT_EQ(o.Option[row], 1u) << "tray unit row " << row;
     EXPECT_STREQ(o.TrayRows[0].szTrayKey, "InTray1");
     EXPECT_EQ(o.TrayRows[2].PaperDir, 2) << "tray 3 holds landscape paper";
     EXPECT_EQ(o.EncryptionKey, 1) << "the device's key is user defined";
@@ -123,7 +167,7 @@ TEST_F(DevOptionPage, AnUnreachableDeviceLeavesTheManualSettingsUsable) {
     HWND page = sheet.Page(IDD_DEVICEOPTION);
     ASSERT_NE(page, nullptr);
     auto lines = Lines(GetDlgItem(page, IDC_DO_OPTION_LIST));
-    ASSERT_EQ(lines.size(), 4u);
+    ASSERT_EQ(lines.size(), (size_t)ROWS);
     EXPECT_EQ(lines[ROW_FINISHER], L"Finisher\tNot Installed");
     ASSERT_TRUE(IsWindowEnabled(GetDlgItem(page, IDC_DO_CHOICE_COMBO)));
     sheet.ChooseCombo(IDD_DEVICEOPTION, IDC_DO_CHOICE_COMBO, 1);
@@ -152,7 +196,7 @@ TEST_F(DevOptionPage, UnknownAndDamagedAnswersKeepThePagesSettings) {
         HWND page = sheet.Page(IDD_DEVICEOPTION);
         ASSERT_NE(page, nullptr);
         auto lines = Lines(GetDlgItem(page, IDC_DO_OPTION_LIST));
-        ASSERT_EQ(lines.size(), 4u);
+        ASSERT_EQ(lines.size(), (size_t)ROWS);
         if (std::string(address) == "othermodel.test")
             EXPECT_EQ(lines[ROW_FINISHER], L"Finisher\tInner Finisher");
         else
@@ -174,6 +218,113 @@ TEST_F(DevOptionPage, ASlowDeviceIsReadAndItsRefreshAsksFirst) {
         EXPECT_EQ(box.texts.size(), 1u) << "only the question; No reads nothing";
     }
     sheet.Cancel();
+}
+
+// A device that names the other machine of the family: with automatic
+// acquisition its answers replace the acquired settings from the defaults
+// up (options it does not name go back to theirs, the tray media it
+// reported stay); without it the refresh asks first, and No changes
+// nothing while Yes does the same reset. The same machine is not asked
+// about.
+TEST_F(DevOptionPage, AnotherMachineIsAskedAboutAndResetsTheAcquiredSettings) {
+    struct {
+        const char* name;
+        const char* address;
+        bool automatic;
+        std::vector<int> answers;   // the refresh's question, then the machine's
+        size_t boxes;
+        bool reset;
+    } cases[] = {
+        {"automatic acquisition", "othermachine.test", true, {}, 0, true},
+        {"refresh, No to the machine", "othermachine.test", false, {IDYES, IDNO}, 2, false},
+        {"refresh, Yes to the machine", "othermachine.test", false, {IDYES, IDYES}, 2, true},
+        {"refresh of the same machine", "answering.test", false, {IDYES}, 1, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        Device(c.address);
+        DEVOPTION o = Stored();
+        o.AutoAcquisition = c.automatic ? 1 : 0;
+        o.Option[ROW_HARDDISK] = 1;
+        o.Option[ROW_TRAY3] = 1;
+        o.TrayRows[1].PaperSize = 999;
+        Store(o);
+        {
+            rig::Sheet sheet(*host, *printer, rig::kPrnPlugin, NULL, true);
+            HWND page = sheet.Page(IDD_DEVICEOPTION);
+            ASSERT_NE(page, nullptr);
+            if (!c.automatic) {
+                rig::MessageBoxAnswer box(c.answers);
+                sheet.Click(IDD_DEVICEOPTION, IDC_DO_REFRESH);
+                EXPECT_EQ(box.texts.size(), c.boxes);
+                if (box.texts.size() == 2)
+                    EXPECT_NE(box.texts[1].find(L"different machine"), std::wstring::npos) << "the machine's question";
+            }
+            EXPECT_EQ(Lines(GetDlgItem(page, IDC_DO_OPTION_LIST))[ROW_HARDDISK],
+                      c.reset ? L"Hard Disk\tNot Installed" : L"Hard Disk\tInstalled");
+            EXPECT_TRUE(sheet.Ok());
+            sheet.Devmode();
+        }
+        DEVOPTION after = Stored();
+        bool other = std::string(c.address) == "othermachine.test";
+        bool read = c.reset || !other;   // the device's answers were taken
+        EXPECT_EQ(after.Option[ROW_MACHINE], read && other ? 1u : 0u);
+        EXPECT_EQ(after.Option[ROW_HARDDISK], c.reset ? 0u : 1u) << "the device names no hard disk";
+        EXPECT_EQ(after.Option[ROW_TRAY3], c.reset ? 0u : 1u);
+        EXPECT_EQ(after.Option[ROW_FINISHER], !read ? 0u : other ? 1u : 2u);
+        if (!read) EXPECT_EQ(after.TrayRows[1].PaperSize, 999) << "No keeps the trays as they were";
+        else EXPECT_NE(after.TrayRows[1].PaperSize, 999) << "the tray media the device reported";
+        if (c.reset) {
+            EXPECT_EQ(after.TrayRows[1].PaperSize, 8) << "A3 in tray 2, read again after the reset";
+            EXPECT_NE(Defaults().TrayRows[1].PaperSize, 8) << "which the reset alone would not give";
+        }
+    }
+}
+
+// The tray units stay in order through the page: installing a unit
+// installs those below it, removing one removes those above it; a refused
+// choice keeps what the cascade did, and leaving the page tells the host's
+// tray items.
+TEST_F(DevOptionPage, TheTrayUnitsStayInOrderAndTheHostsItemsFollow) {
+    Device("unreachable.test");
+    const WCHAR* names[] = {L"Tray 2", L"Tray 3", L"Tray 4"};
+    const LONG sels[] = {0, 0, 0};
+    host->Get<PFN_SetInstallItems>("HostSetInstallItems")(names, sels, 3);
+    auto sel = host->Get<PFN_GetInstallItemSel>("HostGetInstallItemSel");
+    ASSERT_TRUE(sel);
+    {
+        rig::Sheet sheet(*host, *printer, rig::kPrnPlugin, NULL, true);
+        HWND page = sheet.Page(IDD_DEVICEOPTION);
+        ASSERT_NE(page, nullptr);
+        auto units = [&] {
+            auto lines = Lines(GetDlgItem(page, IDC_DO_OPTION_LIST));
+            std::wstring out;
+            for (int row : {ROW_TRAY2, ROW_TRAY3, ROW_TRAY4})
+                out += lines[row].find(L"\tInstalled") != std::wstring::npos ? L"+" : L"-";
+            return out;
+        };
+        ASSERT_EQ(units(), L"---");
+        Choose(sheet, page, ROW_TRAY4, 1);
+        EXPECT_EQ(units(), L"+++") << "tray 4 stands on trays 2 and 3";
+        Choose(sheet, page, ROW_TRAY3, 0);
+        EXPECT_EQ(units(), L"+--") << "without tray 3 there is no tray 4";
+        Choose(sheet, page, ROW_TRAY2, 1);
+        EXPECT_EQ(units(), L"+--") << "installing tray 2 touches nothing above it";
+        // Leaving the page gives the host's items the units.
+        SendMessageW(sheet.hwnd, PSM_SETCURSEL, 1, 0);
+        rig::Pump();
+        EXPECT_EQ(sel(sheet.hostSheet, 0), 1);
+        EXPECT_EQ(sel(sheet.hostSheet, 1), 0);
+        EXPECT_EQ(sel(sheet.hostSheet, 2), 0);
+        EXPECT_TRUE(sheet.Ok());
+        sheet.Devmode();
+    }
+    host->Get<PFN_SetInstallItems>("HostSetInstallItems")(NULL, NULL, 0);
+    DEVOPTION o = Stored();
+    EXPECT_EQ(o.Option[ROW_TRAY2], 1u);
+    EXPECT_EQ(o.Option[ROW_TRAY3], 0u);
+    EXPECT_EQ(o.Option[ROW_TRAY4], 0u);
 }
 
 }  // namespace

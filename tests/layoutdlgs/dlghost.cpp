@@ -16,9 +16,11 @@ namespace layoutdlgs_test {
 static rig::StagedFolder* s_folder;
 static HMODULE s_staged;
 
-void AttachLibrary(unsigned extraSiblings)
+void AttachLibrary(unsigned extraSiblings, const std::vector<uint8_t>* pModel)
 {
     s_folder = new rig::StagedFolder(rig::kAllOurs | extraSiblings);
+    if (pModel)
+        s_folder->Write(L"WUDX4QED.QNV", *pModel);
     s_staged = LoadLibraryW(s_folder->Path(L"WUDX4QEU.DLL").c_str());
     ASSERT_NE(s_staged, nullptr);
     ResetDefaultOEMDev();

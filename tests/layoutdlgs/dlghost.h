@@ -5,6 +5,7 @@
 #pragma once
 #include <windows.h>
 #include <commctrl.h>
+#include <cstdint>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -26,7 +27,8 @@ template <typename T> struct Zeroed {
 
 // The library attached once per test program from a staged folder, with
 // the siblings beyond our own that the program needs (rig::Sibling bits).
-void AttachLibrary(unsigned extraSiblings = 0);
+// A model given replaces the folder's description file.
+void AttachLibrary(unsigned extraSiblings = 0, const std::vector<uint8_t>* pModel = nullptr);
 void DetachLibrary();
 
 struct DocSheet {

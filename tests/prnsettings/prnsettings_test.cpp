@@ -21,23 +21,16 @@
 namespace {
 
 const wchar_t kPrinter[] = L"ZQ8170 PrnSettings";
-// Rows of the DeviceOption list: the model's four, then the installable
-// units this test's model adds.
-enum { ROW_FINISHER, ROW_HARDDISK, ROW_USERAUTH, ROW_ACCOUNT, ROW_TRAY1, ROW_TRAY2, ROW_TRAY3, ROW_MEMORY };
+// Rows of the DeviceOption list: the model's eight (its tray units 2 to
+// 4 not installed by default), then the units this test's model adds.
+enum { ROW_FINISHER, ROW_HARDDISK, ROW_USERAUTH, ROW_ACCOUNT, ROW_MACHINE, ROW_TRAY2, ROW_TRAY3, ROW_TRAY4,
+       ROW_TRAY1, ROW_MEMORY };
 
-// Input-tray units and memory as a model with them lists them: tray 1 is
-// installed by default, the others not.
+// A tray 1 unit and memory as a model with them lists them: tray 1 is
+// installed by default.
 const char kUnitRecords[] = R"(@record 28
   ref8 0 = OpInTray1
   ref16 8 = Tray 1 Unit
-@end
-@record 28
-  ref8 0 = OpInTray2
-  ref16 8 = Tray 2 Unit
-@end
-@record 28
-  ref8 0 = OpInTray3
-  ref16 8 = Tray 3 Unit
 @end
 @record 28
   ref8 0 = OpMemory
@@ -49,16 +42,6 @@ const char kUnitSections[] = R"(
 @default Ena_Tray1
 Ena_Tray1 = Installed
 Dis_Tray1 = Not Installed
-
-[OpInTray2]
-@default Dis_Tray2
-Dis_Tray2 = Not Installed
-Ena_Tray2 = Installed
-
-[OpInTray3]
-@default Dis_Tray3
-Dis_Tray3 = Not Installed
-Ena_Tray3 = Installed
 
 [OpMemory]
 @default OpMemory_0

@@ -155,7 +155,8 @@ DWORD Sheet::UpdateCalls(DWORD* pCallbacks) const {
 
 // The hook of the one MessageBoxAnswer alive on this thread.
 static HHOOK s_hHook;
-static int s_nButton;
+static std::vector<int> s_Buttons;
+static size_t s_nNext;
 static MessageBoxAnswer* s_pAnswer;
 
 static LRESULT CALLBACK AnswerHook(int code, WPARAM wp, LPARAM lp) {
@@ -168,14 +169,19 @@ static LRESULT CALLBACK AnswerHook(int code, WPARAM wp, LPARAM lp) {
             wchar_t buf[1024] = {0};
             GetWindowTextW(text, buf, 1024);
             if (s_pAnswer) s_pAnswer->texts.push_back(buf);
-            PostMessageW(h, WM_COMMAND, s_nButton, 0);
+            int button = s_Buttons[s_nNext < s_Buttons.size() ? s_nNext : s_Buttons.size() - 1];
+            s_nNext++;
+            PostMessageW(h, WM_COMMAND, button, 0);
         }
     }
     return CallNextHookEx(s_hHook, code, wp, lp);
 }
 
-MessageBoxAnswer::MessageBoxAnswer(int button) {
-    s_nButton = button;
+MessageBoxAnswer::MessageBoxAnswer(int button) : MessageBoxAnswer(std::vector<int>{button}) {}
+
+MessageBoxAnswer::MessageBoxAnswer(std::vector<int> buttons) {
+    s_Buttons = buttons.empty() ? std::vector<int>{IDOK} : buttons;
+    s_nNext = 0;
     s_pAnswer = this;
     s_hHook = SetWindowsHookExW(WH_CBT, AnswerHook, NULL, GetCurrentThreadId());
 }

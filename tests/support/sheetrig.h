@@ -67,8 +67,11 @@ struct Sheet {
 
 // Answers every message box of this thread with a button while it lives,
 // recording their texts.
+// Given several buttons, the boxes are answered with them in turn, the
+// last one for every box after it.
 struct MessageBoxAnswer {
     explicit MessageBoxAnswer(int button);
+    explicit MessageBoxAnswer(std::vector<int> buttons);
     ~MessageBoxAnswer();
     std::vector<std::wstring> texts;
 };
