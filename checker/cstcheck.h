@@ -83,6 +83,8 @@ struct CSTRUN {
     // window manager for each control costs more than the whole rule walk.
     struct CTLENTRY { DWORD dwId; HWND hWnd; }* pCtls;
     DWORD        nCtls;
+    HWND         hFirstCtl;       // the dialog's first and last child
+    HWND         hLastCtl;
     DWORD        dwChangedCtl;
     DWORD        dwChangedItem;
     BOOL         bChangedKnown;

@@ -156,18 +156,67 @@ static BOOL CALLBACK CollectCtl(HWND hWnd, LPARAM lParam)
     r->pCtls[r->nCtls].dwId = (DWORD)GetDlgCtrlID(hWnd);
     r->pCtls[r->nCtls].hWnd = hWnd;
     r->nCtls++;
+    // Children come in their order, each before its own children.
+    if (!r->hFirstCtl)
+        r->hFirstCtl = hWnd;
+    r->hLastCtl = hWnd;
     return TRUE;
+}
+
+// The tables of the dialogs the last runs were made for. Listing a
+// dialog's controls asks the window manager once per control, more than
+// the rest of a run's lookups together, and the controls of a dialog
+// seldom change between runs.
+constexpr DWORD CTLTABLE_SLOTS = 4;
+constexpr DWORD CTLTABLE_MAX = 512;
+struct CTLTABLE {
+    HWND hDlg;
+    HWND hFirst;
+    HWND hLast;
+    DWORD nCtls;
+    CSTRUN::CTLENTRY Ctls[CTLTABLE_MAX];
+};
+static CTLTABLE s_CtlTables[CTLTABLE_SLOTS];
+static DWORD s_dwNextCtlTable;
+
+// Whether a kept table still holds the dialog's controls: each window
+// still a child of the dialog with its id, and the dialog's first and last
+// children those it was taken with (a new control is added after the
+// last, one moved to the front becomes the first).
+static BOOL IsCtlTableCurrent(const CTLTABLE* t, HWND hDlg)
+{
+    if (t->hDlg != hDlg || !t->nCtls)
+        return FALSE;
+    for (DWORD i = 0; i < t->nCtls; i++)
+        if (GetParent(t->Ctls[i].hWnd) != hDlg || (DWORD)GetDlgCtrlID(t->Ctls[i].hWnd) != t->Ctls[i].dwId)
+            return FALSE;
+    return GetWindow(hDlg, GW_CHILD) == t->hFirst && !GetWindow(t->hLast, GW_HWNDNEXT);
 }
 
 /***********************************************************************
  *  TakeRunDlgItems
  *
  * The dialog's own controls, sorted by id; the first of an id wins, as
- * with GetDlgItem.
+ * with GetDlgItem. The table of an earlier run is taken again while it
+ * is current.
  */
 void TakeRunDlgItems(CSTRUN* r)
 {
     r->nCtls = 0;
+    r->hFirstCtl = r->hLastCtl = NULL;
+    for (CTLTABLE& t : s_CtlTables) {
+        if (!IsCtlTableCurrent(&t, r->hDlg))
+            continue;
+        r->pCtls = (decltype(r->pCtls))LocalAlloc(LMEM_FIXED, t.nCtls * sizeof(*r->pCtls));
+        if (!r->pCtls)
+            break;
+        CopyMemory(r->pCtls, t.Ctls, t.nCtls * sizeof(*r->pCtls));
+        r->nCtls = t.nCtls;
+        return;
+    }
+    for (CTLTABLE& t : s_CtlTables)
+        if (t.hDlg == r->hDlg)
+            t.hDlg = NULL;
     EnumChildWindows(r->hDlg, CollectCtl, (LPARAM)r);
     if (!r->pCtls)
         return;
@@ -179,6 +228,14 @@ void TakeRunDlgItems(CSTRUN* r)
             r->pCtls[k] = r->pCtls[k - 1];
         r->pCtls[k] = e;
     }
+    if (!r->nCtls || r->nCtls > CTLTABLE_MAX)
+        return;
+    CTLTABLE& t = s_CtlTables[s_dwNextCtlTable++ % CTLTABLE_SLOTS];
+    t.hDlg = r->hDlg;
+    t.hFirst = r->hFirstCtl;
+    t.hLast = r->hLastCtl;
+    t.nCtls = r->nCtls;
+    CopyMemory(t.Ctls, r->pCtls, r->nCtls * sizeof(*r->pCtls));
 }
 
 HWND GetRunDlgItem(HWND hDlg, DWORD dwId)

@@ -487,7 +487,8 @@ int AddStateIconTips(HWND hDlg, STOPICONREC* pTable)
  *  UpdateStopIcons
  *
  * The last stage of a run: the tips built, every icon of the dialog shown
- * or hidden, and its tip set.
+ * or hidden, and its tip set. A shown icon is drawn by the repaint the run
+ * asks for next, not here as well.
  */
 void UpdateStopIcons(HWND hDlg, HWND hToolTip, DWORD dwCtlId, BOOL bPrinterPass, STOPICONREC* pTable)
 {
@@ -497,7 +498,7 @@ void UpdateStopIcons(HWND hDlg, HWND hToolTip, DWORD dwCtlId, BOOL bPrinterPass,
         if (!IsRunDlgItemPresent(hDlg, pTable[i].dwIconId))
             continue;
         HWND hCtl = GetRunDlgItem(hDlg, pTable[i].dwIconId);
-        DrawStopInfoIconsOf(hDlg, hCtl, pTable[i].dwIconId, NULL, pTable);
+        PlaceStopInfoIconsOf(hDlg, hCtl, pTable[i].dwIconId, pTable);
         AddStopIconTipOf(hCtl, EnsureStopIconTip(hCtl, &pTable[i]), pTable[i].szTip, i);
     }
 }

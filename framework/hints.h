@@ -76,6 +76,9 @@ extern "C" void WINAPI StoreStopIconRectExp(HWND hDlg);
 void DrawStopInfoIcons(HWND hDlg, DWORD dwIconId, const DRAWITEMSTRUCT* pItem, STOPICONREC* pTable);
 // The same for the icon's control when the caller has it already.
 void DrawStopInfoIconsOf(HWND hDlg, HWND hCtl, DWORD dwIconId, const DRAWITEMSTRUCT* pItem, STOPICONREC* pTable);
+// The same without drawing: shown icons are invalidated and drawn by the
+// next paint.
+void PlaceStopInfoIconsOf(HWND hDlg, HWND hCtl, DWORD dwIconId, STOPICONREC* pTable);
 extern "C" void WINAPI ReqDrawStopInfoIconExp(HWND hDlg, DWORD dwIconId, const DRAWITEMSTRUCT* pItem);
 void DrawStopIcon(HWND hDlg, const DRAWITEMSTRUCT* pItem, const STOPICONREC* pRow);
 int IsStopIconHidden(HWND hDlg, DWORD dwIconId);

@@ -184,15 +184,17 @@ void DrawStopIcon(HWND hDlg, const DRAWITEMSTRUCT* pItem, const STOPICONREC* pRo
     ReleaseDC(pItem->hwndItem, hDC);
 }
 
-// Moves a control only when it is not there already.
-static void MoveToRect(HWND hWnd, const RECT* pRect)
+// Moves a control only when it is not there already; TRUE when it moved
+// (and is repainted).
+static BOOL MoveToRect(HWND hWnd, const RECT* pRect)
 {
     RECT rc;
     GetWindowRect(hWnd, &rc);
     MapWindowPoints(HWND_DESKTOP, GetParent(hWnd), (POINT*)&rc, 2);
     if (EqualRect(&rc, pRect))
-        return;
+        return FALSE;
     MoveWindow(hWnd, pRect->left, pRect->top, pRect->right - pRect->left, pRect->bottom - pRect->top, TRUE);
+    return TRUE;
 }
 
 static void EnableIfNeeded(HWND hWnd, BOOL bEnable)
@@ -213,12 +215,14 @@ void DrawStopInfoIcons(HWND hDlg, DWORD dwIconId, const DRAWITEMSTRUCT* pItem, S
     DrawStopInfoIconsOf(hDlg, GetDlgItem(hDlg, (int)dwIconId), dwIconId, pItem, pTable);
 }
 
-void DrawStopInfoIconsOf(HWND hDlg, HWND hCtl, DWORD dwIconId, const DRAWITEMSTRUCT* pItem, STOPICONREC* pTable)
+// Every row of the icon placed, and the shown rows drawn when asked.
+static void PlaceAndDraw(HWND hDlg, HWND hCtl, DWORD dwIconId, const DRAWITEMSTRUCT* pItem, STOPICONREC* pTable,
+                         BOOL bDraw)
 {
     if (!hCtl || !pTable)
         return;
     DRAWITEMSTRUCT dis = {};
-    if (!pItem) {
+    if (bDraw && !pItem) {
         dis.CtlType = ODT_STATIC;
         dis.CtlID = dwIconId;
         dis.hwndItem = hCtl;
@@ -230,14 +234,34 @@ void DrawStopInfoIconsOf(HWND hDlg, HWND hCtl, DWORD dwIconId, const DRAWITEMSTR
         if (p->dwIconId != dwIconId)
             continue;
         if (p->bShown) {
-            MoveToRect(hCtl, &p->rcIcon);
+            BOOL bMoved = MoveToRect(hCtl, &p->rcIcon);
             EnableIfNeeded(hCtl, TRUE);
-            DrawStopIcon(hDlg, pItem, p);
+            if (bDraw)
+                DrawStopIcon(hDlg, pItem, p);
+            else if (!bMoved)
+                InvalidateRect(hCtl, NULL, FALSE);
         } else {
             MoveToRect(hCtl, &kEmpty);
             EnableIfNeeded(hCtl, FALSE);
         }
     }
+}
+
+void DrawStopInfoIconsOf(HWND hDlg, HWND hCtl, DWORD dwIconId, const DRAWITEMSTRUCT* pItem, STOPICONREC* pTable)
+{
+    PlaceAndDraw(hDlg, hCtl, dwIconId, pItem, pTable, TRUE);
+}
+
+/***********************************************************************
+ *  PlaceStopInfoIconsOf
+ *
+ * As DrawStopInfoIconsOf, but a shown icon is only invalidated: its
+ * WM_DRAWITEM draws it at the next paint, once, instead of being drawn
+ * now and again by that paint.
+ */
+void PlaceStopInfoIconsOf(HWND hDlg, HWND hCtl, DWORD dwIconId, STOPICONREC* pTable)
+{
+    PlaceAndDraw(hDlg, hCtl, dwIconId, NULL, pTable, FALSE);
 }
 
 /***********************************************************************

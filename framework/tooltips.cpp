@@ -63,10 +63,25 @@ static void SetRectTool(HWND hTip, HWND hWnd, const RECT* pRect, WCHAR* pszText)
 }
 
 // The one tool of a control over its client rectangle; FALSE when it could
-// not be added.
+// not be added. A subclassing tool the control has already takes the new
+// rectangle and text in place: taking it down and adding it again would
+// unhook and hook the control's window procedure.
 static BOOL SetControlToolRect(HWND hTip, HWND hCtl, const RECT* pRect, WCHAR* pszText)
 {
     TOOLINFOW ti = {};
+    ti.cbSize = TTTOOLINFOW_V2_SIZE;
+    ti.hwnd = hCtl;
+    ti.uId = 0;
+    if (SendMessageW(hTip, TTM_GETTOOLINFOW, 0, (LPARAM)&ti) && (ti.uFlags & TTF_SUBCLASS) && ti.hwnd == hCtl &&
+        ti.uId == 0) {
+        ti.uFlags = TTF_SUBCLASS;
+        ti.rect = *pRect;
+        ti.hinst = NULL;
+        ti.lpszText = pszText;
+        SendMessageW(hTip, TTM_SETTOOLINFOW, 0, (LPARAM)&ti);
+        return TRUE;
+    }
+    ti = {};
     ti.cbSize = TTTOOLINFOW_V2_SIZE;
     ti.hwnd = hCtl;
     ti.uId = 0;

@@ -208,6 +208,46 @@ TEST_F(Checker, ToolsDoNotPileUp) {
     EXPECT_EQ(SendMessageW(icon->hToolTip, TTM_GETTOOLCOUNT, 0, 0), 1);
 }
 
+// A run takes the dialog's controls as they are now, also after earlier
+// runs of the same dialog: a control made after them, one made again and
+// one put in front of the others are the ones the rules act on.
+TEST_F(Checker, ControlsMadeBetweenRunsAreTheOnesTheRulesAct) {
+    std::vector<cstfix::Control> controls;
+    for (const cstfix::Control& c : cstfix::RuleControls())
+        if (c.id != 1047 && c.id != 1113) controls.push_back(c);
+    cstfix::Fixture f(100, controls);
+    f.Set(L"DoubleSides", L"Duplex");
+    f.Init();
+    f.Init();
+    auto make = [&](const wchar_t* cls, DWORD style, int id, int cx, int cy) {
+        return CreateWindowExW(0, cls, L"", WS_CHILD | WS_VISIBLE | style, 0, 0, cx, cy, f.dlg,
+                               (HMENU)(INT_PTR)id, NULL, NULL);
+    };
+    // A new staple list: the last of the dialog's children.
+    HWND staple = make(L"COMBOBOX", CBS_DROPDOWNLIST, 1047, 90, 100);
+    ASSERT_TRUE(staple);
+    f.FillCombo(1047);
+    // The icon of the two-sided list, disabled without a size, put first.
+    HWND icon = make(L"STATIC", SS_OWNERDRAW | SS_NOTIFY | WS_DISABLED, 1113, 0, 0);
+    ASSERT_TRUE(icon);
+    SetWindowPos(icon, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    f.boxes.answer = IDYES;
+    EXPECT_EQ(f.Change(100, L"MediaType", L"Labels"), CST_ACCEPTED);
+    EXPECT_FALSE(IsWindowEnabled(staple)) << "labels are not stapled";
+    EXPECT_TRUE(f.Icon(1113)->bShown);
+    EXPECT_TRUE(IsWindowEnabled(icon)) << "the shown icon is the new one";
+    // The list made again: the run finds the new window, not the old one.
+    EXPECT_EQ(f.Change(100, L"MediaType", L"Plain"), CST_ACCEPTED);
+    DestroyWindow(staple);
+    staple = make(L"COMBOBOX", CBS_DROPDOWNLIST, 1047, 90, 100);
+    f.FillCombo(1047);
+    EXPECT_EQ(f.Change(100, L"MediaType", L"Labels"), CST_ACCEPTED);
+    EXPECT_FALSE(IsWindowEnabled(staple));
+    EXPECT_EQ(f.Change(100, L"MediaType", L"Plain"), CST_ACCEPTED);
+    EXPECT_TRUE(IsWindowEnabled(staple));
+    EXPECT_FALSE(IsWindowEnabled(icon)) << "no rule holds: the icon is hidden";
+}
+
 // The preset editing dialog's list 1907, as that dialog fills it: each
 // entry's item data points at a slot that points at the preset record.
 struct PresetEntries {
