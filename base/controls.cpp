@@ -283,8 +283,25 @@ void MoveDlgItemBy(HWND hDlg, int nId, int dx, int dy)
                      SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+// A control's rectangle in its dialog's client coordinates.
+static BOOL GetWndRectInDlg(HWND hDlg, HWND hCtl, RECT* pRect)
+{
+    RECT rc;
+    if (!hCtl || !IsWindow(hCtl) || !GetWindowRect(hCtl, &rc))
+        return FALSE;
+    ScreenToClientRect(hDlg, &rc);
+    *pRect = rc;
+    return TRUE;
+}
+
 void CloseUpHiddenRows(HWND hDlg, const int* pRows, int nCount)
 {
+    // Each control is looked up once: a lookup walks the dialog's children.
+    constexpr int MAX_KEPT = 256;
+    HWND hKept[MAX_KEPT];
+    auto CtlAt = [&](int i) { return i < MAX_KEPT ? hKept[i] : GetDlgItem(hDlg, pRows[i]); };
+    for (int i = 0; i < nCount && i < MAX_KEPT; i++)
+        hKept[i] = pRows[i] ? GetDlgItem(hDlg, pRows[i]) : NULL;
     struct Row { int nFirst, nEnd, nTop; BOOL bShown; };
     Row rows[32];
     int nRows = 0;
@@ -292,8 +309,8 @@ void CloseUpHiddenRows(HWND hDlg, const int* pRows, int nCount)
         Row r = {i, i, 0x7FFFFFFF, FALSE};
         for (; i < nCount && pRows[i]; i++) {
             RECT rc;
-            HWND hCtl = GetDlgItem(hDlg, pRows[i]);
-            if (hCtl && GetItemRect(hDlg, pRows[i], &rc)) {
+            HWND hCtl = CtlAt(i);
+            if (GetWndRectInDlg(hDlg, hCtl, &rc)) {
                 if (rc.top < r.nTop)
                     r.nTop = rc.top;
                 if (GetWindowLongW(hCtl, GWL_STYLE) & WS_VISIBLE)
@@ -311,9 +328,14 @@ void CloseUpHiddenRows(HWND hDlg, const int* pRows, int nCount)
                 dy += rows[n + 1].nTop - rows[n].nTop;
             continue;
         }
-        if (dy)
-            for (int i = rows[n].nFirst; i < rows[n].nEnd; i++)
-                MoveDlgItemBy(hDlg, pRows[i], 0, -dy);
+        if (!dy)
+            continue;
+        for (int i = rows[n].nFirst; i < rows[n].nEnd; i++) {
+            RECT rc;
+            HWND hCtl = CtlAt(i);
+            if (GetWndRectInDlg(hDlg, hCtl, &rc))
+                SetWindowPos(hCtl, NULL, rc.left, rc.top - dy, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        }
     }
 }
 
