@@ -4,14 +4,38 @@
 #include "base/base.h"
 #include <commctrl.h>
 
+// Controls found by id lately, by dialog and id. A lookup by id walks all
+// of a dialog's children, and pages send many messages to one control in a
+// row: a kept control is taken again while it is still that dialog's
+// child with that id.
+struct KEPTCTL {
+    HWND hDlg;
+    HWND hCtl;
+    int nId;
+};
+static KEPTCTL s_KeptCtls[64];
+
+static HWND FindDlgCtl(HWND hDlg, int nId)
+{
+    KEPTCTL& k = s_KeptCtls[((UINT_PTR)hDlg / 4 + (UINT)nId) % ARRAYSIZE(s_KeptCtls)];
+    KEPTCTL kept = k;
+    if (kept.hCtl && kept.hDlg == hDlg && kept.nId == nId && IsWindow(kept.hCtl) && GetParent(kept.hCtl) == hDlg &&
+        GetDlgCtrlID(kept.hCtl) == nId)
+        return kept.hCtl;
+    HWND hCtl = GetDlgItem(hDlg, nId);
+    k = {hDlg, hCtl, nId};
+    return hCtl;
+}
+
 static LRESULT SendCtl(HWND hDlg, int nId, UINT uMsg, WPARAM wParam, LPARAM lParam)
 {
-    return SendDlgItemMessageW(hDlg, nId, uMsg, wParam, lParam);
+    HWND hCtl = FindDlgCtl(hDlg, nId);
+    return hCtl ? SendMessageW(hCtl, uMsg, wParam, lParam) : 0;
 }
 
 void DlgSetFocusCtrl(HWND hDlg, int nId)
 {
-    SendMessageW(hDlg, WM_NEXTDLGCTL, (WPARAM)GetDlgItem(hDlg, nId), TRUE);
+    SendMessageW(hDlg, WM_NEXTDLGCTL, (WPARAM)FindDlgCtl(hDlg, nId), TRUE);
 }
 
 void EditLimitText(HWND hDlg, int nId, int nMax)
@@ -144,7 +168,7 @@ WORD UpDownGetPos(HWND hDlg, int nId)
 
 void UpDownSetBuddy(HWND hDlg, int nId, int nBuddyId)
 {
-    SendCtl(hDlg, nId, UDM_SETBUDDY, (WPARAM)GetDlgItem(hDlg, nBuddyId), 0);
+    SendCtl(hDlg, nId, UDM_SETBUDDY, (WPARAM)FindDlgCtl(hDlg, nBuddyId), 0);
 }
 
 void UpDownSetBase(HWND hDlg, int nId, int nBase)
@@ -206,7 +230,7 @@ void ShowWnd(HWND hWnd, BOOL bShow)
 
 void ShowDlgItem(HWND hDlg, int nId, BOOL bShow)
 {
-    ShowWnd(GetDlgItem(hDlg, nId), bShow);
+    ShowWnd(FindDlgCtl(hDlg, nId), bShow);
 }
 
 /***********************************************************************
@@ -232,19 +256,19 @@ void EnableWnd(HWND hWnd, BOOL bEnable)
 
 void EnableDlgItem(HWND hDlg, int nId, BOOL bEnable)
 {
-    EnableWnd(GetDlgItem(hDlg, nId), bEnable);
+    EnableWnd(FindDlgCtl(hDlg, nId), bEnable);
 }
 
 // Puts the user back into a field after a rejected input.
 void DlgEnsureFocusCtrl(HWND hDlg, int nId)
 {
-    if (GetFocus() != GetDlgItem(hDlg, nId))
+    if (GetFocus() != FindDlgCtl(hDlg, nId))
         DlgSetFocusCtrl(hDlg, nId);
 }
 
 BOOL IsDlgItemPresent(HWND hDlg, int nId)
 {
-    return IsWindow(GetDlgItem(hDlg, nId)) ? TRUE : FALSE;
+    return IsWindow(FindDlgCtl(hDlg, nId)) ? TRUE : FALSE;
 }
 
 void ScreenToClientRect(HWND hWnd, RECT* pRect)
@@ -257,7 +281,7 @@ void ScreenToClientRect(HWND hWnd, RECT* pRect)
 
 void GetDlgItemRectInDlg(HWND hDlg, int nId, RECT* pRect)
 {
-    HWND hCtl = GetDlgItem(hDlg, nId);
+    HWND hCtl = FindDlgCtl(hDlg, nId);
     RECT rc;
     if (!IsWindow(hCtl) || !GetWindowRect(hCtl, &rc))
         return;
@@ -279,7 +303,7 @@ void MoveDlgItemBy(HWND hDlg, int nId, int dx, int dy)
 {
     RECT rc;
     if (GetItemRect(hDlg, nId, &rc))
-        SetWindowPos(GetDlgItem(hDlg, nId), NULL, rc.left + dx, rc.top + dy, 0, 0,
+        SetWindowPos(FindDlgCtl(hDlg, nId), NULL, rc.left + dx, rc.top + dy, 0, 0,
                      SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
