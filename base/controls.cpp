@@ -323,9 +323,9 @@ void CloseUpHiddenRows(HWND hDlg, const int* pRows, int nCount)
     // Each control is looked up once: a lookup walks the dialog's children.
     constexpr int MAX_KEPT = 256;
     HWND hKept[MAX_KEPT];
-    auto CtlAt = [&](int i) { return i < MAX_KEPT ? hKept[i] : GetDlgItem(hDlg, pRows[i]); };
+    auto CtlAt = [&](int i) { return i < MAX_KEPT ? hKept[i] : FindDlgCtl(hDlg, pRows[i]); };
     for (int i = 0; i < nCount && i < MAX_KEPT; i++)
-        hKept[i] = pRows[i] ? GetDlgItem(hDlg, pRows[i]) : NULL;
+        hKept[i] = pRows[i] ? FindDlgCtl(hDlg, pRows[i]) : NULL;
     struct Row { int nFirst, nEnd, nTop; BOOL bShown; };
     Row rows[32];
     int nRows = 0;
