@@ -4,14 +4,38 @@
 #include "base/base.h"
 #include <commctrl.h>
 
+// Controls found by id lately, by dialog and id. A lookup by id walks all
+// of a dialog's children, and pages send many messages to one control in a
+// row: a kept control is taken again while it is still that dialog's
+// child with that id.
+struct KEPTCTL {
+    HWND hDlg;
+    HWND hCtl;
+    int nId;
+};
+static KEPTCTL s_KeptCtls[64];
+
+static HWND FindDlgCtl(HWND hDlg, int nId)
+{
+    KEPTCTL& k = s_KeptCtls[((UINT_PTR)hDlg / 4 + (UINT)nId) % ARRAYSIZE(s_KeptCtls)];
+    KEPTCTL kept = k;
+    if (kept.hCtl && kept.hDlg == hDlg && kept.nId == nId && IsWindow(kept.hCtl) && GetParent(kept.hCtl) == hDlg &&
+        GetDlgCtrlID(kept.hCtl) == nId)
+        return kept.hCtl;
+    HWND hCtl = GetDlgItem(hDlg, nId);
+    k = {hDlg, hCtl, nId};
+    return hCtl;
+}
+
 static LRESULT SendCtl(HWND hDlg, int nId, UINT uMsg, WPARAM wParam, LPARAM lParam)
 {
-    return SendDlgItemMessageW(hDlg, nId, uMsg, wParam, lParam);
+    HWND hCtl = FindDlgCtl(hDlg, nId);
+    return hCtl ? SendMessageW(hCtl, uMsg, wParam, lParam) : 0;
 }
 
 void DlgSetFocusCtrl(HWND hDlg, int nId)
 {
-    SendMessageW(hDlg, WM_NEXTDLGCTL, (WPARAM)GetDlgItem(hDlg, nId), TRUE);
+    SendMessageW(hDlg, WM_NEXTDLGCTL, (WPARAM)FindDlgCtl(hDlg, nId), TRUE);
 }
 
 void EditLimitText(HWND hDlg, int nId, int nMax)
@@ -144,7 +168,7 @@ WORD UpDownGetPos(HWND hDlg, int nId)
 
 void UpDownSetBuddy(HWND hDlg, int nId, int nBuddyId)
 {
-    SendCtl(hDlg, nId, UDM_SETBUDDY, (WPARAM)GetDlgItem(hDlg, nBuddyId), 0);
+    SendCtl(hDlg, nId, UDM_SETBUDDY, (WPARAM)FindDlgCtl(hDlg, nBuddyId), 0);
 }
 
 void UpDownSetBase(HWND hDlg, int nId, int nBase)
@@ -206,7 +230,7 @@ void ShowWnd(HWND hWnd, BOOL bShow)
 
 void ShowDlgItem(HWND hDlg, int nId, BOOL bShow)
 {
-    ShowWnd(GetDlgItem(hDlg, nId), bShow);
+    ShowWnd(FindDlgCtl(hDlg, nId), bShow);
 }
 
 /***********************************************************************
@@ -232,19 +256,19 @@ void EnableWnd(HWND hWnd, BOOL bEnable)
 
 void EnableDlgItem(HWND hDlg, int nId, BOOL bEnable)
 {
-    EnableWnd(GetDlgItem(hDlg, nId), bEnable);
+    EnableWnd(FindDlgCtl(hDlg, nId), bEnable);
 }
 
 // Puts the user back into a field after a rejected input.
 void DlgEnsureFocusCtrl(HWND hDlg, int nId)
 {
-    if (GetFocus() != GetDlgItem(hDlg, nId))
+    if (GetFocus() != FindDlgCtl(hDlg, nId))
         DlgSetFocusCtrl(hDlg, nId);
 }
 
 BOOL IsDlgItemPresent(HWND hDlg, int nId)
 {
-    return IsWindow(GetDlgItem(hDlg, nId)) ? TRUE : FALSE;
+    return IsWindow(FindDlgCtl(hDlg, nId)) ? TRUE : FALSE;
 }
 
 void ScreenToClientRect(HWND hWnd, RECT* pRect)
@@ -257,7 +281,7 @@ void ScreenToClientRect(HWND hWnd, RECT* pRect)
 
 void GetDlgItemRectInDlg(HWND hDlg, int nId, RECT* pRect)
 {
-    HWND hCtl = GetDlgItem(hDlg, nId);
+    HWND hCtl = FindDlgCtl(hDlg, nId);
     RECT rc;
     if (!IsWindow(hCtl) || !GetWindowRect(hCtl, &rc))
         return;
@@ -279,12 +303,29 @@ void MoveDlgItemBy(HWND hDlg, int nId, int dx, int dy)
 {
     RECT rc;
     if (GetItemRect(hDlg, nId, &rc))
-        SetWindowPos(GetDlgItem(hDlg, nId), NULL, rc.left + dx, rc.top + dy, 0, 0,
+        SetWindowPos(FindDlgCtl(hDlg, nId), NULL, rc.left + dx, rc.top + dy, 0, 0,
                      SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// A control's rectangle in its dialog's client coordinates.
+static BOOL GetWndRectInDlg(HWND hDlg, HWND hCtl, RECT* pRect)
+{
+    RECT rc;
+    if (!hCtl || !IsWindow(hCtl) || !GetWindowRect(hCtl, &rc))
+        return FALSE;
+    ScreenToClientRect(hDlg, &rc);
+    *pRect = rc;
+    return TRUE;
 }
 
 void CloseUpHiddenRows(HWND hDlg, const int* pRows, int nCount)
 {
+    // Each control is looked up once: a lookup walks the dialog's children.
+    constexpr int MAX_KEPT = 256;
+    HWND hKept[MAX_KEPT];
+    auto CtlAt = [&](int i) { return i < MAX_KEPT ? hKept[i] : FindDlgCtl(hDlg, pRows[i]); };
+    for (int i = 0; i < nCount && i < MAX_KEPT; i++)
+        hKept[i] = pRows[i] ? FindDlgCtl(hDlg, pRows[i]) : NULL;
     struct Row { int nFirst, nEnd, nTop; BOOL bShown; };
     Row rows[32];
     int nRows = 0;
@@ -292,8 +333,8 @@ void CloseUpHiddenRows(HWND hDlg, const int* pRows, int nCount)
         Row r = {i, i, 0x7FFFFFFF, FALSE};
         for (; i < nCount && pRows[i]; i++) {
             RECT rc;
-            HWND hCtl = GetDlgItem(hDlg, pRows[i]);
-            if (hCtl && GetItemRect(hDlg, pRows[i], &rc)) {
+            HWND hCtl = CtlAt(i);
+            if (GetWndRectInDlg(hDlg, hCtl, &rc)) {
                 if (rc.top < r.nTop)
                     r.nTop = rc.top;
                 if (GetWindowLongW(hCtl, GWL_STYLE) & WS_VISIBLE)
@@ -311,9 +352,14 @@ void CloseUpHiddenRows(HWND hDlg, const int* pRows, int nCount)
                 dy += rows[n + 1].nTop - rows[n].nTop;
             continue;
         }
-        if (dy)
-            for (int i = rows[n].nFirst; i < rows[n].nEnd; i++)
-                MoveDlgItemBy(hDlg, pRows[i], 0, -dy);
+        if (!dy)
+            continue;
+        for (int i = rows[n].nFirst; i < rows[n].nEnd; i++) {
+            RECT rc;
+            HWND hCtl = CtlAt(i);
+            if (GetWndRectInDlg(hDlg, hCtl, &rc))
+                SetWindowPos(hCtl, NULL, rc.left, rc.top - dy, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        }
     }
 }
 

@@ -396,14 +396,11 @@ void DoCmnComboMsg(HWND hDlg, UINT uMsg, WPARAM wParam, LPARAM lParam)
 {
     DoComboHoverHintMsg(hDlg, uMsg, wParam, lParam);
     if (uMsg == WM_INITDIALOG) {
-        HWND hFirst = GetWindow(hDlg, GW_CHILD);
-        for (HWND h = hFirst; h;) {
-            if (IsComboClass(h) && (GetWindowLongW(h, GWL_STYLE) & 0x3))
+        // Only the combo boxes among the dialog's own controls are visited:
+        // stepping through every control costs a lookup each.
+        for (HWND h = FindWindowExW(hDlg, NULL, WC_COMBOBOXW, NULL); h; h = FindWindowExW(hDlg, h, WC_COMBOBOXW, NULL))
+            if (GetWindowLongW(h, GWL_STYLE) & 0x3)
                 SendMessageW(h, CB_SETEXTENDEDUI, TRUE, 0);
-            h = GetWindow(h, GW_HWNDNEXT);
-            if (h == hFirst)
-                break;
-        }
     } else if (uMsg == WM_COMMAND) {
         RestoreComboSelOnCancel(hDlg, wParam, (HWND)lParam);
     }

@@ -6,6 +6,17 @@
 constexpr int CMN_VIEW_FIRST = 1;
 constexpr int CMN_VIEW_LAST = 5;
 
+// A control that shows the text already keeps it: setting it again costs
+// a round trip to the window system and a repaint.
+static void SetTextIfChanged(HWND hWnd, const WCHAR* pszText)
+{
+    WCHAR szOld[DISPSTR_TEXTLEN + 2];
+    int nOld = hWnd ? GetWindowTextW(hWnd, szOld, DISPSTR_TEXTLEN + 2) : 0;
+    if (hWnd && nOld <= DISPSTR_TEXTLEN && lstrcmpW(szOld, pszText) == 0)
+        return;
+    SetWindowTextW(hWnd, pszText);
+}
+
 // Sets the texts of a table's rows up to the end row (first id 0). Row 0 of
 // a page's own table is the dialog's caption; in the common table it is a
 // control's text like any other row. Empty texts and ids of -1 are skipped.
@@ -25,10 +36,7 @@ static void SetTableTexts(HWND hDlg, const DISPSTRREC* pTable, BOOL bCommon)
             DWORD id = pTable[r].dwCtlIds[i];
             if (id == DISPSTR_NOCTL)
                 continue;
-            if (r == 0 && !bCommon)
-                SetWindowTextW(hDlg, szText);
-            else
-                SetWindowTextW(GetDlgItem(hDlg, (int)id), szText);
+            SetTextIfChanged(r == 0 && !bCommon ? hDlg : GetDlgItem(hDlg, (int)id), szText);
         }
     }
 }

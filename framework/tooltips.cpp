@@ -159,9 +159,9 @@ HWND RecreateStopIconTip(HWND hDlg, DWORD dwIconId, STOPICONREC* pTable)
 void RecreateStopIconTips(HWND hDlg)
 {
     for (STOPICONREC* p = g_StopIconTable; p->dwIconId; p++) {
-        if (!GetDlgItem(hDlg, (int)p->dwIconId))
+        if (!p->hToolTip || !GetDlgItem(hDlg, (int)p->dwIconId))
             continue;
-        if (p->hToolTip && IsWindow(p->hToolTip))
+        if (IsWindow(p->hToolTip))
             DestroyWindow(p->hToolTip);
         p->hToolTip = NULL;
     }

@@ -60,7 +60,7 @@ static void InitCoverPage(HWND hDlg, PAGECTX* pCtx)
     // a window that the first one's page destroyed.
     AttachPageToolWnd(hDlg);
     StoreStopIconRectExp(hDlg);
-    DispHintControl(hDlg, pCtx, COVER_PAGE_ID);
+    // The hints are shown at activation, after the constraint pass that makes them.
 
     if (!CapOn(&CAPSBLOCK::OHP_Interleave)) {
         for (int id : kOHPGroup)

@@ -129,9 +129,9 @@ static void InitFinishingPage(HWND hDlg, PAGECTX* pCtx)
     }
     CloseUpHiddenRows(hDlg, kFinishingLeftRows, (int)(sizeof(kFinishingLeftRows) / sizeof(kFinishingLeftRows[0])));
     CloseUpHiddenRows(hDlg, kFinishingRightRows, (int)(sizeof(kFinishingRightRows) / sizeof(kFinishingRightRows[0])));
-    // Stop icons and hints where the controls now stand.
+    // Stop icons where the controls now stand.
     StoreStopIconRectExp(hDlg);
-    DispHintControl(hDlg, pCtx, FINISHING_PAGE_ID);
+    // The hints are shown at activation, after the constraint pass that makes them.
     SubclassComboSelTip(pCtx, hDlg, IDC_FOLDING_COMBO);
 }
 

@@ -164,7 +164,7 @@ static void InitInitializePage(HWND hDlg, PAGECTX* pCtx)
     AttachPageToolWnd(hDlg);
     StoreStopIconRectExp(hDlg);
     EditLimitText(hDlg, IDC_IN_DEPTPASS_EDIT, DEPTPASS_CHARS);
-    DispHintControl(hDlg, pCtx, INIT_PAGE_ID);
+    // The hints are shown at activation, after the constraint pass that makes them.
     BOOL bAuth = CapOn(&CAPSBLOCK::UserAuthentication);
     ShowDlgItem(hDlg, IDC_IN_USERAUTH, bAuth);
     ShowDlgItem(hDlg, IDC_IN_USERAUTH_BUTTON, bAuth);

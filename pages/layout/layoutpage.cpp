@@ -68,7 +68,7 @@ static void InitLayoutPage(HWND hDlg, PAGECTX* pCtx)
     HWND hTool = AttachPageToolWnd(hDlg);
     g_LayoutToolWnd = hTool;
     StoreStopIconRectExp(hDlg);
-    DispHintControl(hDlg, pCtx, LAYOUT_PAGE_ID);
+    // The hints are shown at activation, after the constraint pass that makes them.
 
     if (!IsFullUISheet(pCtx))
         HideItems(hDlg, {IDC_SAVEBLANKPAPER, IDC_STOP_SAVEBLANKPAPER});

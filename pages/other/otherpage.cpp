@@ -78,7 +78,7 @@ static void InitOtherPage(HWND hDlg, PAGECTX* pCtx)
     ReplaceDlgDispString(hDlg, g_DispPropOther);
     AttachPageToolWnd(hDlg);
     StoreStopIconRectExp(hDlg);
-    DispHintControl(hDlg, pCtx, OTHER_PAGE_ID);
+    // The hints are shown at activation, after the constraint pass that makes them.
     // The sheet starts from the user's stored choice, so that applying the
     // sheet never writes over it with a value nobody chose.
     PAGEDATA* pData = GetCtxPageData(pCtx);

@@ -136,9 +136,9 @@ static void InitPaperPage(HWND hDlg, PAGECTX* pCtx)
         MoveDlgItemBy(hDlg, IDC_MEDIATYPE_TRAYICON, 0,
                       rcButton.top + (rcButton.bottom - rcButton.top - (rcMark.bottom - rcMark.top)) / 2 - rcMark.top);
 
-    // Stop icons and hints where the controls now stand.
+    // Stop icons where the controls now stand.
     StoreStopIconRectExp(hDlg);
-    DispHintControl(hDlg, pCtx, PAPER_PAGE_ID);
+    // The hints are shown at activation, after the constraint pass that makes them.
 }
 
 /***********************************************************************

@@ -155,7 +155,7 @@ static void InitQualityPage(HWND hDlg, PAGECTX* pCtx)
     // taken once the columns are laid out.
     AttachPageToolWnd(hDlg);
     StoreStopIconRectExp(hDlg);
-    DispHintControl(hDlg, pCtx, QUALITY_PAGE_ID);
+    // The hints are shown at activation, after the constraint pass that makes them.
 }
 
 /***********************************************************************

@@ -279,7 +279,7 @@ static void WOPageInit(HWND hDlg, PAGECTX* pCtx)
     // a window that the first one's page destroyed.
     AttachPageToolWnd(hDlg);
     StoreStopIconRectExp(hDlg);
-    DispHintControl(hDlg, pCtx, WO_PAGE_ID);
+    // The hints are shown at activation, after the constraint pass that makes them.
 
     if (!WOCapOn(&CAPSBLOCK::CopyProtect))
         ShowDlgItem(hDlg, IDC_WO_INFO_COPYPROTECT, FALSE);

@@ -108,14 +108,16 @@ static BOOL ProbePageArea(const BYTE* pProbe, WORD cxNeed, WORD cyNeed, SIZE* pA
     return bOk;
 }
 
-// Fitted sizes already measured, by font part and size.
+// Fitted sizes already measured, by font part and size. The font part
+// holds the template's caption too, so every page of a sheet has an entry
+// of its own: there is room for more pages than a sheet holds.
 struct FITENTRY {
     BYTE key[96];
     DWORD cbKey;
     WORD cx, cy;
     WORD cxFit, cyFit;
 };
-static FITENTRY s_Fits[8];
+static FITENTRY s_Fits[32];
 static int s_nFits;
 
 static const FITENTRY* FindFit(const BYTE* pKey, DWORD cbKey, WORD cx, WORD cy)

@@ -110,6 +110,36 @@ TEST_F(Controls, ComboAndListWrappersRoundTrip) {
     EXPECT_EQ(ListGetCount(dlg, kList), 0);
 }
 
+// The wrappers keep the controls they found; a kept control must never
+// stand in for the control that has its id now, nor for another dialog's.
+TEST_F(Controls, WrappersReachTheControlThatHasTheIdNow) {
+    HWND other = CreateDialogIndirectParamW(GetModuleHandleW(NULL), (DLGTEMPLATE*)tmpl.data(), NULL, NoProc, 0);
+    ASSERT_TRUE(other != NULL);
+    ComboAddString(dlg, kCombo, 0, L"A4");
+    EXPECT_EQ(ComboGetCount(other, kCombo), 0) << "the other dialog's combo box";
+    EXPECT_EQ(ComboGetCount(dlg, kCombo), 1);
+
+    // Destroyed and made again with the same id.
+    DestroyWindow(Ctl(kCombo));
+    HWND again = CreateWindowExW(0, L"COMBOBOX", NULL, WS_CHILD | CBS_DROPDOWNLIST, 0, 0, 50, 60, dlg,
+                                 (HMENU)(INT_PTR)kCombo, GetModuleHandleW(NULL), NULL);
+    ASSERT_TRUE(again != NULL);
+    EXPECT_EQ(ComboAddString(dlg, kCombo, 0, L"A3"), 0) << "the new combo box starts empty";
+    EXPECT_EQ(SendMessageW(again, CB_GETCOUNT, 0, 0), 1);
+
+    // The id handed to another control, and a control moved to the other dialog.
+    HWND list = Ctl(kList);
+    ListAddString(dlg, kList, L"one");
+    SetWindowLongPtrW(again, GWLP_ID, 999);
+    SetWindowLongPtrW(list, GWLP_ID, kCombo);
+    EXPECT_EQ(ComboGetCount(dlg, kCombo), 0) << "the id's new owner, a list box, not the combo box that had it";
+    SetWindowLongPtrW(list, GWLP_ID, kList);
+    EXPECT_EQ(ListGetCount(dlg, kList), 1);
+    SetParent(list, other);
+    EXPECT_EQ(ListGetCount(dlg, kList), 0) << "the list left this dialog";
+    DestroyWindow(other);
+}
+
 TEST_F(Controls, ButtonEditAndTrackbarWrappers) {
     ButtonSetCheck(dlg, kCheck, BST_CHECKED);
     EXPECT_EQ(ButtonGetCheck(dlg, kCheck), BST_CHECKED);
