@@ -94,6 +94,7 @@ constexpr DWORD PDSF_USERSET_OTHER = 0x10;
 constexpr DWORD PDSF_OVERLAY_MASK = 0x60;     // two-bit field of the overlay pages
 constexpr DWORD PDSF_CONSTRAINT_CLAMP = 0x80;
 constexpr DWORD PDSF_DEFOEMDEV_BUILT = 0x100;   // the sheet's default private devmode is filled
+constexpr DWORD PDSF_HFPRESETS_READ = 0x200;    // the preview pane asked the device for its header/footer presets
 
 // Space the host keeps for PAGEDATA in every kind of sheet data.
 constexpr DWORD PAGEDATA_AREA = 3304;

@@ -109,9 +109,14 @@ void PreviewPaneProc(DWORD dwPageId, HWND hDlg, UINT uMsg, WPARAM wParam, LPARAM
             pData->bDeviceAddressStored = 1;
         }
         // The device's header/footer presets, which the watermark page's
-        // lists show, are read again on every page of a model that has them.
-        if (g_CapsBlock && g_CapsBlock->HeaderFooterNumber_HF)
+        // lists show, are read once per sheet, at its first page: a device
+        // that is not there or refuses the login is reported once, not at
+        // every page. The header/footer dialog reads them again itself.
+        if (g_CapsBlock && g_CapsBlock->HeaderFooterNumber_HF && pData &&
+            !(pData->dwStateFlags & PDSF_HFPRESETS_READ)) {
+            pData->dwStateFlags |= PDSF_HFPRESETS_READ;
             GetDevHeaderFooterList(hDlg, pCtx);
+        }
         break;
     }
     case WM_COMMAND: {

@@ -314,9 +314,10 @@ TEST_F(HeaderFooterDlg, AUserWhoMayNotChangeSettingsCanOnlyLookAtTheNumber) {
     EXPECT_TRUE(number);
 }
 
-// Every document page's initialisation reads the presets again through its
-// preview pane, on a model with device header/footer presets only.
-TEST_F(HeaderFooterDlg, ThePreviewPaneReadsThePresetsAtEveryPagesInitialisation) {
+// The first document page of a sheet reads the presets through its preview
+// pane, on a model with device header/footer presets only; the sheet's
+// other pages do not ask the device again.
+TEST_F(HeaderFooterDlg, ThePreviewPaneReadsThePresetsOncePerSheet) {
     ASSERT_NE(g_CapsBlock, nullptr);
     const DWORD saved = g_CapsBlock->HeaderFooterNumber_HF;
     for (DWORD hf : {1u, 0u, 1u}) {
@@ -329,9 +330,19 @@ TEST_F(HeaderFooterDlg, ThePreviewPaneReadsThePresetsAtEveryPagesInitialisation)
         size_t n = 0;
         for (const std::string& line : g_scn->Calls("CRVXGetDevicePermanentSetting"))
             n += line.find("kind=5") != std::string::npos;
-        EXPECT_EQ(n, hf ? 2u : 0u) << "switch " << hf;
+        EXPECT_EQ(n, hf ? 1u : 0u) << "switch " << hf;
         EXPECT_EQ(g_HFDevReadOK, hf ? 1 : 0);
         EXPECT_EQ(ListRow(0).bFromDevice, hf ? 1 : 0);
+    }
+    {
+        // A device that refuses the login is reported at the first page only.
+        g_CapsBlock->HeaderFooterNumber_HF = 1;
+        DeviceSheet s(L"damaged.test");
+        Boxes boxes;
+        PreviewPaneProc(100, NULL, WM_INITDIALOG, 0, (LPARAM)&s.ctx);
+        PreviewPaneProc(101, NULL, WM_INITDIALOG, 0, (LPARAM)&s.ctx);
+        PreviewPaneProc(104, NULL, WM_INITDIALOG, 0, (LPARAM)&s.ctx);
+        EXPECT_EQ(boxes.texts.size(), 1u);
     }
     g_CapsBlock->HeaderFooterNumber_HF = saved;
 }
