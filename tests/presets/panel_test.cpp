@@ -568,3 +568,24 @@ TEST(PresetPanel, UncollatedCopiesOfAPresetTurnTransparencyInterleavingOff) {
     EXPECT_EQ(Dev(paper).nCopies, 3);
     EXPECT_EQ(Dev(paper).bOHP, 0) << "uncollated copies: no interleaving";
 }
+
+// The name and comment fields below the file dialog: a comment with a line
+// break, as the factory presets have, is shown and read back whole, so an
+// import keeps it.
+static INT_PTR CALLBACK QuietProc(HWND, UINT, WPARAM, LPARAM) { return FALSE; }
+TEST(PresetFileTemplate, TheCommentKeepsItsLineBreaks) {
+    HMODULE templates = LoadLibraryExW(P().folder.Path(L"WUDX4QES.DLL").c_str(), NULL, LOAD_LIBRARY_AS_DATAFILE);
+    ASSERT_NE(templates, nullptr);
+    HWND parent = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 600, 200, NULL, NULL, NULL, NULL);
+    HWND dlg = CreateDialogParamW(templates, MAKEINTRESOURCEW(IDD_EASYSETFILE), parent, QuietProc, 0);
+    ASSERT_NE(dlg, nullptr);
+    const wchar_t kComment[] = L"Two-sided, collated sets\r\nstapled at the top left.";
+    SetDlgItemTextW(dlg, IDC_EASY_COMMENT, kComment);
+    WCHAR back[256] = {0};
+    GetDlgItemTextW(dlg, IDC_EASY_COMMENT, back, 256);
+    EXPECT_STREQ(back, kComment);
+    EXPECT_EQ(SendDlgItemMessageW(dlg, IDC_EASY_COMMENT, EM_GETLINECOUNT, 0, 0), 2);
+    DestroyWindow(dlg);
+    DestroyWindow(parent);
+    FreeLibrary(templates);
+}
