@@ -185,7 +185,8 @@ void DrawStopIcon(HWND hDlg, const DRAWITEMSTRUCT* pItem, const STOPICONREC* pRo
 }
 
 // Moves a control only when it is not there already; TRUE when it moved
-// (and is repainted).
+// (and is repainted). A picture control has no say in its place, so it is
+// not asked first (each message to it passes its tooltip's hook).
 static BOOL MoveToRect(HWND hWnd, const RECT* pRect)
 {
     RECT rc;
@@ -193,7 +194,8 @@ static BOOL MoveToRect(HWND hWnd, const RECT* pRect)
     MapWindowPoints(HWND_DESKTOP, GetParent(hWnd), (POINT*)&rc, 2);
     if (EqualRect(&rc, pRect))
         return FALSE;
-    MoveWindow(hWnd, pRect->left, pRect->top, pRect->right - pRect->left, pRect->bottom - pRect->top, TRUE);
+    SetWindowPos(hWnd, NULL, pRect->left, pRect->top, pRect->right - pRect->left, pRect->bottom - pRect->top,
+                 SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOSENDCHANGING);
     return TRUE;
 }
 

@@ -514,8 +514,10 @@ void BindUIItems(HWND hDlg, DWORD dwChangedCtl, UIITEM* pItems, OEMDEV* pDev, DE
         if (pList)
             AddDevmodeBindings(pList, pDev, g_CapsBlock);
     }
-    BOOL bPaperRow = pPageData && dwChangedCtl && IsDlgItemPresent(hDlg, 1547) && GetUserPaperListSel(hDlg);
-    CUSTOMPAPERROW* pPaper = bPaperRow ? CurrentCustomPaperRow(pPageData) : NULL;
+    // The custom-paper list is asked only when an item edits its row: a
+    // dialog without the list answers no.
+    int nPaperRow = -1;
+    CUSTOMPAPERROW* pPaper = NULL;
 
     for (int i = 0; pItems[i].szFeature[0]; i++) {
         UIITEM* p = &pItems[i];
@@ -543,9 +545,13 @@ void BindUIItems(HWND hDlg, DWORD dwChangedCtl, UIITEM* pItems, OEMDEV* pDev, DE
                 }
             }
         }
-        if (bPaperRow && !p->dwNameTableRef) {
+        if (!p->dwNameTableRef) {
             BOOL bWidth = KeyEquals("Paper_Width", p->szFeature), bLength = KeyEquals("Paper_Length", p->szFeature);
-            if (bWidth || bLength) {
+            if ((bWidth || bLength) && nPaperRow < 0) {
+                nPaperRow = pPageData && dwChangedCtl && GetUserPaperListSel(hDlg) ? 1 : 0;
+                pPaper = nPaperRow ? CurrentCustomPaperRow(pPageData) : NULL;
+            }
+            if ((bWidth || bLength) && nPaperRow) {
                 p->pField = pPaper ? (bWidth ? (void*)&pPaper->nWidth : (void*)&pPaper->nLength) : NULL;
                 p->dwFieldType = 8;
                 p->bPrinterLevel = 1;
