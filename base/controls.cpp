@@ -13,7 +13,7 @@ struct KEPTCTL {
     HWND hCtl;
     int nId;
 };
-static KEPTCTL s_KeptCtls[64];
+static KEPTCTL s_KeptCtls[256];
 
 static HWND FindDlgCtl(HWND hDlg, int nId)
 {
