@@ -29,6 +29,7 @@ int ComboAddString(HWND hDlg, int nId, int nIgnored, const WCHAR* pszText);
 int ComboInsertString(HWND hDlg, int nId, int nIndex, const WCHAR* pszText);
 void ComboSetItemData(HWND hDlg, int nId, int nIndex, LPARAM lData);
 void ComboSetCurSel(HWND hDlg, int nId, int nIndex);
+void ComboSelectIfChanged(HWND hDlg, int nId, int nIndex);
 int ComboGetCurSel(HWND hDlg, int nId);
 int ComboGetCount(HWND hDlg, int nId);
 LRESULT ComboGetItemData(HWND hDlg, int nId, int nIndex);
@@ -85,6 +86,11 @@ int DrawItemIconTextEx(const DRAWITEMSTRUCT* pItem, int nIconId, const WCHAR* ps
 void DrawItemBitmapText(const DRAWITEMSTRUCT* pItem, int nImageId, int nMaskId, int nRow, const WCHAR* pszText,
                         int nSize, int nSrcWidth);
 void DrawStripPicture(HDC hDC, int nImageId, int nMaskId, int x, int y, int nSize, int nRow);
+// A bitmap of the image library, loaded on first use and kept until
+// FreeKeptImgBitmaps (at detach). *pbOwned is set when the table of kept
+// bitmaps is full: the caller then deletes the bitmap itself.
+HBITMAP GetKeptImgBitmap(int nId, BOOL* pbOwned);
+void FreeKeptImgBitmaps(void);
 void DrawItemBitmap32Text(const DRAWITEMSTRUCT* pItem, int nImageId, int nMaskId, int nRow, const WCHAR* pszText);
 void DrawItemIcon32Text(const DRAWITEMSTRUCT* pItem, int nImageId, int nMaskId, int nRow, const WCHAR* pszText,
                         int nOverImageId, int nOverMaskId);

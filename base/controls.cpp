@@ -13,7 +13,7 @@ struct KEPTCTL {
     HWND hCtl;
     int nId;
 };
-static KEPTCTL s_KeptCtls[64];
+static KEPTCTL s_KeptCtls[256];
 
 static HWND FindDlgCtl(HWND hDlg, int nId)
 {
@@ -61,6 +61,17 @@ void ComboSetItemData(HWND hDlg, int nId, int nIndex, LPARAM lData)
 void ComboSetCurSel(HWND hDlg, int nId, int nIndex)
 {
     SendCtl(hDlg, nId, CB_SETCURSEL, (WPARAM)nIndex, 0);
+}
+
+// Selecting makes a combo box draw its shown item at once, through the
+// window system, even when the item was selected already; asking which item
+// is selected does not. An item whose look changed is drawn again by the
+// repaint that follows every change.
+void ComboSelectIfChanged(HWND hDlg, int nId, int nIndex)
+{
+    HWND hCtl = FindDlgCtl(hDlg, nId);
+    if (hCtl && (int)SendMessageW(hCtl, CB_GETCURSEL, 0, 0) != nIndex)
+        SendMessageW(hCtl, CB_SETCURSEL, (WPARAM)nIndex, 0);
 }
 
 int ComboGetCurSel(HWND hDlg, int nId)
@@ -493,6 +504,47 @@ static void BlitStripPicture(HDC hDC, HDC hMemDC, HBITMAP hImage, HBITMAP hMask,
     SetTextColor(hDC, crText);
 }
 
+// Pictures that owner-drawn controls draw at every repaint: loading one
+// costs the window system several requests, so each is loaded once.
+struct KEPTBITMAP {
+    HINSTANCE hInst;
+    HBITMAP hBmp;
+    int nId;
+};
+static KEPTBITMAP s_KeptBitmaps[64];
+
+HBITMAP GetKeptImgBitmap(int nId, BOOL* pbOwned)
+{
+    *pbOwned = FALSE;
+    HINSTANCE hInst = GetImgResInst();
+    if (!hInst || !nId)
+        return NULL;
+    for (const KEPTBITMAP& k : s_KeptBitmaps)
+        if (k.hBmp && k.nId == nId && k.hInst == hInst)
+            return k.hBmp;
+    HBITMAP hBmp = LoadBitmapW(hInst, MAKEINTRESOURCEW(nId));
+    if (!hBmp)
+        return NULL;
+    for (KEPTBITMAP& k : s_KeptBitmaps)
+        if (!k.hBmp) {
+            k.hInst = hInst;
+            k.nId = nId;
+            k.hBmp = hBmp;
+            return hBmp;
+        }
+    *pbOwned = TRUE;
+    return hBmp;
+}
+
+void FreeKeptImgBitmaps(void)
+{
+    for (KEPTBITMAP& k : s_KeptBitmaps) {
+        if (k.hBmp)
+            DeleteObject(k.hBmp);
+        k = {};
+    }
+}
+
 /***********************************************************************
  *  DrawStripPicture
  *
@@ -501,16 +553,17 @@ static void BlitStripPicture(HDC hDC, HDC hMemDC, HBITMAP hImage, HBITMAP hMask,
  */
 void DrawStripPicture(HDC hDC, int nImageId, int nMaskId, int x, int y, int nSize, int nRow)
 {
-    HBITMAP hImage = LoadImgBitmap(nImageId);
-    HBITMAP hMask = LoadImgBitmap(nMaskId);
+    BOOL bOwnImage, bOwnMask;
+    HBITMAP hImage = GetKeptImgBitmap(nImageId, &bOwnImage);
+    HBITMAP hMask = GetKeptImgBitmap(nMaskId, &bOwnMask);
     HDC hMemDC = (hImage || hMask) ? CreateCompatibleDC(hDC) : NULL;
     if (hMemDC) {
         BlitStripPicture(hDC, hMemDC, hImage, hMask, x, y, nSize, nRow * nSize, nSize, nSize);
         DeleteDC(hMemDC);
     }
-    if (hImage)
+    if (bOwnImage)
         DeleteObject(hImage);
-    if (hMask)
+    if (bOwnMask)
         DeleteObject(hMask);
 }
 

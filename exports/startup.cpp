@@ -50,6 +50,7 @@ void LibraryDetach(void)
     FreeHintLists();
     DestroyAllToolWnds();
     FreeStopIconTable();
+    FreeKeptImgBitmaps();
     ClearHintTextCache();
     ForgetMarkedOptionRows();
     if (GetImgResInst()) {

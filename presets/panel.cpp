@@ -134,12 +134,12 @@ void SelectEasySetComboItem(HWND hDlg, PAGECTX* pCtx)
     for (const EASYSETREC* p = GetFirstEasySet(pList); pCur && p && p != pCur; p = p->pNext)
         nAt++;
     if (pCur && nAt < n && (EASYSETREC*)ComboGetItemData(hDlg, IDC_PRESET_COMBO, nAt) == pCur) {
-        ComboSetCurSel(hDlg, IDC_PRESET_COMBO, nAt);
+        ComboSelectIfChanged(hDlg, IDC_PRESET_COMBO, nAt);
         return;
     }
     for (int i = 0; i < n; i++)
         if ((EASYSETREC*)ComboGetItemData(hDlg, IDC_PRESET_COMBO, i) == pCur) {
-            ComboSetCurSel(hDlg, IDC_PRESET_COMBO, i);
+            ComboSelectIfChanged(hDlg, IDC_PRESET_COMBO, i);
             return;
         }
     if (pCur)

@@ -37,7 +37,14 @@ void SetPreviewButtonText(DWORD dwPageId, HWND hDlg, DWORD bPrinterView)
     const char* pszKey = !bPrinterView ? "ViewPrinter" : IsQualityPageId(dwPageId) ? "ViewQuality" : "ViewPaper";
     for (const DISPSTRREC* r = g_DispProperty0; r->szKey[0]; r++)
         if (r->dwCtlIds[0] == 1130 && strcmp(r->szKey, pszKey) == 0) {
-            SetDlgItemTextW(hDlg, 1130, r->szText);
+            // A caption shown already is not written again: every write is
+            // a request to the window system and repaints the button.
+            WCHAR szShown[ARRAYSIZE(r->szText) + 2];
+            HWND hButton = GetDlgItem(hDlg, 1130);
+            int nShown = hButton ? GetWindowTextW(hButton, szShown, ARRAYSIZE(szShown)) : 0;
+            if (hButton && nShown < (int)ARRAYSIZE(r->szText) && !lstrcmpW(szShown, r->szText))
+                return;
+            SetWindowTextW(hButton, r->szText);
             return;
         }
 }

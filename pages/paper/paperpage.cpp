@@ -348,7 +348,7 @@ void SelectPaperSizeCombo(HWND hDlg, PAGECTX* pCtx)
             pDev->nPaperSize = pDef->nPaperSize;
         i = FindPaperSizeItem(hDlg, pCtx, (WORD)pDev->nPaperSize);
     }
-    ComboSetCurSel(hDlg, IDC_PAPERSIZE_COMBO, i);
+    ComboSelectIfChanged(hDlg, IDC_PAPERSIZE_COMBO, i);
 }
 
 void SelectOutPaperSizeCombo(HWND hDlg, PAGECTX* pCtx)
@@ -363,7 +363,7 @@ void SelectOutPaperSizeCombo(HWND hDlg, PAGECTX* pCtx)
             pDev->nOutPaperSize = pDef->nOutPaperSize;
         i = GetCtxOutPaperList(pCtx) ? FindItemByValue(hDlg, IDC_OUTPAPER_COMBO, (WORD)pDev->nOutPaperSize) : -1;
     }
-    ComboSetCurSel(hDlg, IDC_OUTPAPER_COMBO, i);
+    ComboSelectIfChanged(hDlg, IDC_OUTPAPER_COMBO, i);
 }
 
 void ShowZoomMode(HWND hDlg, PAGECTX* pCtx)
@@ -403,7 +403,7 @@ void ShowOrientation(HWND hDlg, PAGECTX* pCtx)
 
 void SelectInTrayCombo(HWND hDlg, PAGECTX* pCtx)
 {
-    ComboSetCurSel(hDlg, IDC_INTRAY_COMBO,
+    ComboSelectIfChanged(hDlg, IDC_INTRAY_COMBO,
                    FindItemByValue(hDlg, IDC_INTRAY_COMBO, (WORD)GetCtxOEMDev(pCtx)->nDefaultSource));
 }
 
@@ -417,7 +417,7 @@ void SelectMediaTypeCombo(HWND hDlg, PAGECTX* pCtx)
             return;
         wMedia = (WORD)pDev->PTInfoEach[i].nPaperType2;
     }
-    ComboSetCurSel(hDlg, IDC_MEDIATYPE_COMBO, FindItemByValue(hDlg, IDC_MEDIATYPE_COMBO, wMedia));
+    ComboSelectIfChanged(hDlg, IDC_MEDIATYPE_COMBO, FindItemByValue(hDlg, IDC_MEDIATYPE_COMBO, wMedia));
 }
 
 void ShowCopies(HWND hDlg, PAGECTX* pCtx)
@@ -439,7 +439,7 @@ void ShowPaperChecks(HWND hDlg, PAGECTX* pCtx)
 
 void SelectJobRetentionCombo(HWND hDlg, PAGECTX* pCtx)
 {
-    ComboSetCurSel(hDlg, IDC_JOBRETENTION_COMBO,
+    ComboSelectIfChanged(hDlg, IDC_JOBRETENTION_COMBO,
                    FindItemByValue(hDlg, IDC_JOBRETENTION_COMBO, GetCtxOEMDev(pCtx)->nOutputMethod));
 }
 
@@ -910,9 +910,9 @@ static LRESULT OnPaperNotify(HWND hDlg, NMHDR* pHdr)
  */
 void DrawItemMaskedBitmap(const DRAWITEMSTRUCT* pItem, int nImageId, int nMaskId)
 {
-    HINSTANCE hImg = GetImgResInst();
-    HBITMAP hImage = hImg ? LoadBitmapW(hImg, MAKEINTRESOURCEW(nImageId)) : NULL;
-    HBITMAP hMask = hImg ? LoadBitmapW(hImg, MAKEINTRESOURCEW(nMaskId)) : NULL;
+    BOOL bOwnImage, bOwnMask;
+    HBITMAP hImage = GetKeptImgBitmap(nImageId, &bOwnImage);
+    HBITMAP hMask = GetKeptImgBitmap(nMaskId, &bOwnMask);
     if (hImage && hMask) {
         SIZE s = GetBitmapSize(hImage);
         int nWidth = pItem->rcItem.right - pItem->rcItem.left;
@@ -928,9 +928,9 @@ void DrawItemMaskedBitmap(const DRAWITEMSTRUCT* pItem, int nImageId, int nMaskId
             DeleteDC(hMem);
         }
     }
-    if (hMask)
+    if (bOwnMask)
         DeleteObject(hMask);
-    if (hImage)
+    if (bOwnImage)
         DeleteObject(hImage);
 }
 
