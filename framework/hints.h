@@ -99,6 +99,11 @@ HWND EnsureStopIconTip(HWND hCtl, STOPICONREC* pRow);
 void AddStopIconTip(HWND hDlg, HWND hToolTip, WCHAR* pszText, STOPICONREC* pTable, int nRow);
 // The same for the icon's control when the caller has it already.
 void AddStopIconTipOf(HWND hCtl, HWND hToolTip, WCHAR* pszText, int nRow);
+// A stop icon's mouse messages relayed to a tooltip of its own (the icon is
+// hooked once); FALSE when the relay cannot be set. Every hook goes at
+// unload.
+BOOL RelayMouseToTip(HWND hCtl, HWND hTip);
+void ReleaseTipRelays(void);
 void AddToolChipTip(HWND hCtl, HWND hToolTip, int nRecord);
 void AddRectTip(HWND hWnd, HWND hToolTip, WCHAR* pszText, int nLeft, int nTop, int nRight, int nBottom);
 

@@ -62,19 +62,20 @@ static void SetRectTool(HWND hTip, HWND hWnd, const RECT* pRect, WCHAR* pszText)
     SendMessageW(hTip, TTM_ADDTOOLW, 0, (LPARAM)&ti);
 }
 
-// The one tool of a control over its client rectangle; FALSE when it could
-// not be added. A subclassing tool the control has already takes the new
-// rectangle and text in place: taking it down and adding it again would
-// unhook and hook the control's window procedure.
-static BOOL SetControlToolRect(HWND hTip, HWND hCtl, const RECT* pRect, WCHAR* pszText)
+// The one tool of a control over its client rectangle, subclassing or not
+// (uFlags TTF_SUBCLASS or 0); FALSE when it could not be added. A tool of
+// that kind the control has already takes the new rectangle and text in
+// place: taking a subclassing tool down and adding it again would unhook and
+// hook the control's window procedure.
+static BOOL SetControlToolRect(HWND hTip, HWND hCtl, const RECT* pRect, WCHAR* pszText, UINT uFlags)
 {
     TOOLINFOW ti = {};
     ti.cbSize = TTTOOLINFOW_V2_SIZE;
     ti.hwnd = hCtl;
     ti.uId = 0;
-    if (SendMessageW(hTip, TTM_GETTOOLINFOW, 0, (LPARAM)&ti) && (ti.uFlags & TTF_SUBCLASS) && ti.hwnd == hCtl &&
-        ti.uId == 0) {
-        ti.uFlags = TTF_SUBCLASS;
+    if (SendMessageW(hTip, TTM_GETTOOLINFOW, 0, (LPARAM)&ti) && (ti.uFlags & TTF_SUBCLASS) == uFlags &&
+        ti.hwnd == hCtl && ti.uId == 0) {
+        ti.uFlags = uFlags;
         ti.rect = *pRect;
         ti.hinst = NULL;
         ti.lpszText = pszText;
@@ -86,7 +87,7 @@ static BOOL SetControlToolRect(HWND hTip, HWND hCtl, const RECT* pRect, WCHAR* p
     ti.hwnd = hCtl;
     ti.uId = 0;
     SendMessageW(hTip, TTM_DELTOOLW, 0, (LPARAM)&ti);
-    ti.uFlags = TTF_SUBCLASS;
+    ti.uFlags = uFlags;
     ti.rect = *pRect;
     ti.lpszText = pszText;
     return SendMessageW(hTip, TTM_ADDTOOLW, 0, (LPARAM)&ti) ? TRUE : FALSE;
@@ -98,7 +99,7 @@ static void SetControlTool(HWND hTip, HWND hCtl, WCHAR* pszText)
         return;
     RECT rc;
     GetClientRect(hCtl, &rc);
-    SetControlToolRect(hTip, hCtl, &rc, pszText);
+    SetControlToolRect(hTip, hCtl, &rc, pszText, TTF_SUBCLASS);
 }
 
 // What each stop-icon row's tool was last given: a constraint run that
@@ -230,6 +231,7 @@ void DestroyAllToolWnds(void)
     }
     for (TIPSHADOW& s : s_TipShadows)
         ForgetTipShadow(&s);
+    ReleaseTipRelays();
 }
 
 /***********************************************************************
@@ -261,7 +263,10 @@ void AddStopIconTipOf(HWND hCtl, HWND hToolTip, WCHAR* pszText, int nRow)
     if (s->pszText && s->hTip == hToolTip && s->hCtl == hCtl && EqualRect(&s->rc, &rc) &&
         s->nTools == (int)SendMessageW(hToolTip, TTM_GETTOOLCOUNT, 0, 0) && SameTipText(s->pszText, pszText))
         return;
-    if (!SetControlToolRect(hToolTip, hCtl, &rc, pszText)) {
+    // The icon's mouse messages reach the tooltip through this library's
+    // relay; the common controls' hook only where the relay cannot be set.
+    UINT uFlags = RelayMouseToTip(hCtl, hToolTip) ? 0 : TTF_SUBCLASS;
+    if (!SetControlToolRect(hToolTip, hCtl, &rc, pszText, uFlags)) {
         ForgetTipShadow(s);
         return;
     }

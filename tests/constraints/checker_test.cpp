@@ -208,6 +208,56 @@ TEST_F(Checker, ToolsDoNotPileUp) {
     EXPECT_EQ(SendMessageW(icon->hToolTip, TTM_GETTOOLCOUNT, 0, 0), 1);
 }
 
+// The pointer resting on a shown icon pops its tip up, with the icon's text,
+// also after runs that hid the icon and showed it again; a hidden icon shows
+// none. Destroying the dialog while its icons are hooked leaves nothing that
+// a later message could reach.
+TEST_F(Checker, TheTipShowsWhereThePointerRestsOnAnIcon) {
+    auto hover = [](HWND icon, HWND tip) {
+        RECT rc;
+        GetWindowRect(icon, &rc);
+        SetCursorPos((rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2);
+        SendMessageW(icon, WM_MOUSEMOVE, 0, MAKELPARAM((rc.right - rc.left) / 2, (rc.bottom - rc.top) / 2));
+        for (DWORD start = GetTickCount(); GetTickCount() - start < 400 && !IsWindowVisible(tip);) {
+            MSG msg;
+            while (PeekMessageW(&msg, NULL, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
+            Sleep(5);
+        }
+        return IsWindowVisible(tip) != FALSE;
+    };
+    {
+        cstfix::Fixture f;
+        ShowWindow(f.dlg, SW_SHOWNA);
+        f.Set(L"MediaType", L"Labels");
+        for (int i = 0; i < 3; i++) {
+            f.Set(L"MediaType", L"Plain");
+            f.Init();
+            f.Set(L"MediaType", L"Labels");
+            f.Init();
+        }
+        const STOPICONREC* icon = f.Icon(1113);
+        ASSERT_TRUE(icon && icon->bShown && icon->hToolTip);
+        HWND hIcon = GetDlgItem(f.dlg, 1113);
+        EXPECT_TRUE(hover(hIcon, icon->hToolTip)) << "the tip pops up over the icon";
+        WCHAR text[1024] = L"";
+        GetWindowTextW(icon->hToolTip, text, 1024);
+        EXPECT_NE(std::wstring(text).find(L"Two-sided printing is not available"), std::wstring::npos) << text;
+        ShowWindow(icon->hToolTip, SW_HIDE);
+        f.Set(L"MediaType", L"Plain");
+        f.Init();
+        ASSERT_FALSE(icon->bShown);
+        EXPECT_FALSE(hover(hIcon, icon->hToolTip)) << "a hidden icon has no tip to show";
+    }
+    // The dialog is gone: a new one's icons get their tips as the first did.
+    cstfix::Fixture f;
+    ShowWindow(f.dlg, SW_SHOWNA);
+    f.Set(L"MediaType", L"Labels");
+    f.Init();
+    const STOPICONREC* icon = f.Icon(1113);
+    ASSERT_TRUE(icon && icon->bShown && icon->hToolTip);
+    EXPECT_TRUE(hover(GetDlgItem(f.dlg, 1113), icon->hToolTip));
+}
+
 // A run takes the dialog's controls as they are now, also after earlier
 // runs of the same dialog: a control made after them, one made again and
 // one put in front of the others are the ones the rules act on.
