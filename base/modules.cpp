@@ -70,13 +70,11 @@ HINSTANCE LoadLibraryInContext(const WCHAR* pszPath)
 
 // A library of resources only (templates, bitmaps, texts), mapped as a data
 // file: none of its code runs, and the loader does not prepare every section
-// of it as it does for a library whose code is called.
+// of it as it does for a library whose code is called. A data file has no
+// imports to bind, so the activation context is not needed (nor made) here.
 HINSTANCE LoadResourceLibrary(const WCHAR* pszPath)
 {
-    ULONG_PTR cookie = ActivateLibraryContext();
-    HINSTANCE h = LoadLibraryExW(pszPath, NULL, LOAD_LIBRARY_AS_DATAFILE);
-    DeactivateLibraryContext(cookie);
-    return h;
+    return LoadLibraryExW(pszPath, NULL, LOAD_LIBRARY_AS_DATAFILE);
 }
 
 /***********************************************************************

@@ -46,12 +46,12 @@ std::wstring WinPath(const char* unixPath) {
 BOOL Acquire(DEVOPTION* pDevOption, OEMDEV* pDev) {
     BYTE options[DEVOPTION_MAX_OPTIONS * OPTREQ_ENTRY];
     DWORD n = BuildOptionRequest(options);
-    if (!g_DDProcFuncs.DDProc_OptionRequest(kAddress, n, options)) return FALSE;
+    if (!DDProcs().DDProc_OptionRequest(kAddress, n, options)) return FALSE;
     if (IsOtherMachineAnswer(pDevOption, options, n)) ResetAcquiredDevOptions(pDevOption);
     ApplyOptionAnswers(pDevOption, options, n);
     BYTE trays[DEVOPTION_TRAYS * TRAYREQ_ENTRY];
     n = BuildTrayRequest(pDevOption, trays);
-    if (!g_DDProcFuncs.DDProc_InputTrayStatus(kAddress, n, trays)) return FALSE;
+    if (!DDProcs().DDProc_InputTrayStatus(kAddress, n, trays)) return FALSE;
     ApplyTrayAnswers(pDevOption, trays, n);
     BOOL bChanged = FALSE, bRead = FALSE;
     BYTE enc[64];
@@ -88,7 +88,7 @@ int main() {
     }
     LibraryAttach(h);
     int rc = 0;
-    if (!g_DDProcFuncs.DDProc_OptionRequest || !g_DDProcFuncs.DDProc_InputTrayStatus) {
+    if (!DDProcs().DDProc_OptionRequest || !DDProcs().DDProc_InputTrayStatus) {
         printf("the device-data stand-in is not bound\n");
         rc = 1;
     } else {

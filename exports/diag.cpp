@@ -20,9 +20,9 @@ extern "C" BOOL WINAPI Diag_GetStartupInfo(WUDXSTARTUPINFO* pInfo)
         return FALSE;
     pInfo->bImageLibrary = GetImgResInst() != NULL;
     pInfo->bTemplateLibrary = GetDlgResInst() != NULL;
-    pInfo->bDeviceDataLibrary = g_DDProcInst != NULL;
+    pInfo->bDeviceDataLibrary = GetDDProcInst() != NULL;
     pInfo->dwBoundMask = 0;
-    FARPROC* pEntries = (FARPROC*)&g_DDProcFuncs;
+    const FARPROC* pEntries = (const FARPROC*)&DDProcs();
     for (int i = 0; i < DDPROC_COUNT; i++)
         if (pEntries[i])
             pInfo->dwBoundMask |= 1u << i;
@@ -221,11 +221,11 @@ extern "C" INT_PTR WINAPI Diag_OpenCopyProtectDlg(HWND hPage, DWORD dwTemplateId
     // Device Option page finds it, through the device-data library.
     PAGEDATA* pData = GetCtxPageData(pCtx);
     WCHAR szName[260] = {0};
-    if (pData && !pData->szDeviceAddress[0] && g_DDProcFuncs.DDProc_GetPrinterIPAddress && GetCtxDevOption(pCtx) &&
+    if (pData && !pData->szDeviceAddress[0] && DDProcs().DDProc_GetPrinterIPAddress && GetCtxDevOption(pCtx) &&
         GetPrnName(GetCtxPrinterHandle(pCtx), szName, ARRAYSIZE(szName))) {
         char szAddr[64] = {0};
         DWORD dwLen = 0;
-        if (g_DDProcFuncs.DDProc_GetPrinterIPAddress(szName, GetCtxDevOption(pCtx), szAddr, sizeof(szAddr), &dwLen))
+        if (DDProcs().DDProc_GetPrinterIPAddress(szName, GetCtxDevOption(pCtx), szAddr, sizeof(szAddr), &dwLen))
             lstrcpynA(pData->szDeviceAddress, szAddr, sizeof(pData->szDeviceAddress));
     }
     DWORD dwModelType = g_CapsBlock->CopyProtect_DlgType;

@@ -32,7 +32,7 @@ void LibraryAttach(HINSTANCE hInst)
     LoadModelDescFile(hInst);
     ZeroMemory(&g_CstHeader, sizeof(g_CstHeader));
     LoadCstFile(hInst, &g_CstHeader);
-    BindDDProcFuncs(hInst);
+    SetDDProcModule(hInst);
     g_UIItemTable = BuildUIItemTable(g_FeatureDefs, g_DeviceOptionList);
     if (g_CapsBlock)
         AdjustBindingEdgeItem(g_CapsBlock, &g_DefaultOEMDev);

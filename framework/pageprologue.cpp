@@ -42,10 +42,10 @@ static void RunComboBehaviour(HWND hDlg, UINT uMsg, WPARAM wParam, LPARAM lParam
 // The device-data library's hook; TRUE when it handled the message.
 static BOOL RunDeviceDataHook(DWORD dwId, HWND hDlg, UINT uMsg, WPARAM wParam, LPARAM lParam, INT_PTR* pResult)
 {
-    if (!g_DDProcFuncs.DDProc_DlgProc)
+    if (!DDProcs().DDProc_DlgProc)
         return FALSE;
     BOOL bHandled = FALSE;
-    LRESULT r = g_DDProcFuncs.DDProc_DlgProc(dwId, hDlg, uMsg, wParam, lParam, &bHandled);
+    LRESULT r = DDProcs().DDProc_DlgProc(dwId, hDlg, uMsg, wParam, lParam, &bHandled);
     if (!bHandled)
         return FALSE;
     if (pResult)

@@ -48,13 +48,22 @@ static void IconBitmaps(WORD wId, WORD* pwImage, WORD* pwMask)
  * The rows with their icon ids and bitmaps, at attach; at detach after the
  * tooltip windows are gone, the rows are cleared.
  */
+// Only each row's fields before its tip text and the text's first character
+// are written: the table is over a megabyte, and clearing all of it at every
+// attach would touch every page of it for nothing.
+static void ClearStopIconRow(STOPICONREC* p)
+{
+    ZeroMemory(p, offsetof(STOPICONREC, szTip) + sizeof(p->szTip[0]));
+}
+
 void InitStopIconTable(void)
 {
-    ZeroMemory(g_StopIconTable, sizeof(g_StopIconTable));
     for (int i = 0; i < STOPICON_ROWS; i++) {
+        ClearStopIconRow(&g_StopIconTable[i]);
         g_StopIconTable[i].dwIconId = kStopIconIds[i];
         IconBitmaps(kStopIconIds[i], &g_StopIconTable[i].wImageId, &g_StopIconTable[i].wMaskId);
     }
+    ClearStopIconRow(&g_StopIconTable[STOPICON_ROWS]);
 }
 
 // Icon bitmaps of the image library, loaded on first use and kept until
@@ -88,7 +97,8 @@ static HBITMAP GetIconBitmap(int nId)
 
 void FreeStopIconTable(void)
 {
-    ZeroMemory(g_StopIconTable, sizeof(g_StopIconTable));
+    for (STOPICONREC& r : g_StopIconTable)
+        ClearStopIconRow(&r);
     for (ICONBITMAP& b : s_IconBitmaps) {
         if (b.hBmp)
             DeleteObject(b.hBmp);

@@ -517,10 +517,10 @@ void AddDevPrnForms(PRNFORMLIST* pList, const WCHAR* pszPrinterName)
     if (!GetPrnIPAddress(pszPrinterName, szAddress, sizeof(szAddress), &cch) || !szAddress[0])
         return;
     szAddress[sizeof(szAddress) - 1] = 0;
-    if (!g_DDProcFuncs.MIB_IsModelOK || !g_DDProcFuncs.MIB_OverlayRequest || !g_DDProcFuncs.MIB_IsModelOK(szAddress))
+    if (!DDProcs().MIB_IsModelOK || !DDProcs().MIB_OverlayRequest || !DDProcs().MIB_IsModelOK(szAddress))
         return;
     DWORD dwWork = 0;
-    const DEVFORMLIST* pDev = (const DEVFORMLIST*)g_DDProcFuncs.MIB_OverlayRequest(szAddress, 1, &dwWork);
+    const DEVFORMLIST* pDev = (const DEVFORMLIST*)DDProcs().MIB_OverlayRequest(szAddress, 1, &dwWork);
     if (!pDev)
         return;
     for (DWORD i = 0; pDev->pEntries && i < pDev->dwCount && i < 0x10000; i++) {
@@ -542,8 +542,8 @@ void AddDevPrnForms(PRNFORMLIST* pList, const WCHAR* pszPrinterName)
         pNode->bOnDevice = 1;
         lstrcpynA(pNode->szFormName, szForm, PRNFORM_NAME_LEN);
     }
-    if (g_DDProcFuncs.MIB_FreeOverlayInfo)
-        g_DDProcFuncs.MIB_FreeOverlayInfo((void*)pDev);
+    if (DDProcs().MIB_FreeOverlayInfo)
+        DDProcs().MIB_FreeOverlayInfo((void*)pDev);
 }
 
 void RemoveDevOnlyPrnForms(PRNFORMLIST* pList)

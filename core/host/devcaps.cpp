@@ -547,9 +547,9 @@ extern "C" DWORD WINAPI Prc_DeviceCapabilities(DEVMODEW* pdm, OEMDEV* poem, DEVA
     (void)dwHostValue;
     if (!pdm || !poem)
         return DC_ANSWER_NONE;
-    if (g_DDProcFuncs.DDProc_DeviceCapabilities) {
+    if (DDProcs().DDProc_DeviceCapabilities) {
         LONG nAnswer = -1;
-        if (g_DDProcFuncs.DDProc_DeviceCapabilities(g_CapsBlock, (DEVOPTIONLIST*)(void*)g_DeviceOptionList, poem,
+        if (DDProcs().DDProc_DeviceCapabilities(g_CapsBlock, (DEVOPTIONLIST*)(void*)g_DeviceOptionList, poem,
                                                     pArea ? &pArea->DevOption : NULL, wCapability, pOutput,
                                                     &nAnswer))
             return (DWORD)nAnswer;

@@ -84,9 +84,12 @@ static_assert(sizeof(DDPROCFUNCS) == DDPROC_COUNT * sizeof(void*), "DDPROCFUNCS"
 // Export names in table order.
 extern const char* const g_DDProcNames[DDPROC_COUNT];
 
-// The bound functions of the device-data library beside this library.
-extern DDPROCFUNCS g_DDProcFuncs;
-extern HINSTANCE g_DDProcInst;
+// The bound functions of the device-data library beside this library,
+// loaded at the first call (SetDDProcModule at attach says where); every
+// entry is NULL when the library or the export is missing.
+void SetDDProcModule(HINSTANCE hDllInst);
+const DDPROCFUNCS& DDProcs(void);
+// Binds now, from the folder of hDllInst, unless a library is bound.
 void BindDDProcFuncs(HINSTANCE hDllInst);
 void UnbindDDProcFuncs(void);
 HINSTANCE GetDDProcInst(void);

@@ -67,8 +67,8 @@ DWORD FeatureStopIconId(const FEATUREDEF* pDef)
 static void* FindItemOptionList(const UIITEM* pItem)
 {
     if (pItem->dwNameTableRef) {
-        if (g_DDProcFuncs.DDProc_FeatureNameItemTable)
-            return g_DDProcFuncs.DDProc_FeatureNameItemTable(pItem->szFeature);
+        if (DDProcs().DDProc_FeatureNameItemTable)
+            return DDProcs().DDProc_FeatureNameItemTable(pItem->szFeature);
         return NULL;
     }
     char szFeature[UIITEM_KEYLEN];

@@ -557,9 +557,9 @@ void BindUIItems(HWND hDlg, DWORD dwChangedCtl, UIITEM* pItems, OEMDEV* pDev, DE
                 p->bPrinterLevel = 1;
             }
         }
-        if (p->dwNameTableRef && g_DDProcFuncs.DDProc_FeatureNameValuePtr) {
+        if (p->dwNameTableRef && DDProcs().DDProc_FeatureNameValuePtr) {
             DWORD dwType = 0;
-            void* pField = g_DDProcFuncs.DDProc_FeatureNameValuePtr(p->szFeature, pDev, pDevOpt, &dwType);
+            void* pField = DDProcs().DDProc_FeatureNameValuePtr(p->szFeature, pDev, pDevOpt, &dwType);
             if (pField) {
                 p->pField = pField;
                 p->dwFieldType = dwType;

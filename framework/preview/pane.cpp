@@ -211,13 +211,13 @@ void DrawPreviewPane(DWORD dwPageId, HWND, HDC hdc, const RECT* pItemRect, const
             DrawPagePreview(hdc, pItemRect, pCtx);
         return;
     }
-    if (!g_DDProcFuncs.DrawPrinterView)
+    if (!DDProcs().DrawPrinterView)
         return;
     PRNVIEWINFO info;
     ZeroMemory(&info, sizeof(info));
     FillPrinterViewInfo(&info, !bPrinterPage, pCtx);
     RECT rc = *pItemRect;
     InflateRect(&rc, -2, -2);
-    g_DDProcFuncs.DrawPrinterView(hdc, &rc, &info);
+    DDProcs().DrawPrinterView(hdc, &rc, &info);
     DrawPreviewFrame(hdc, pItemRect);
 }

@@ -7,10 +7,10 @@ BOOL DrawPageLogo(HWND hwnd, DWORD dwKind)
 {
     PAINTSTRUCT ps;
     HDC hdc = BeginPaint(hwnd, &ps);
-    if (g_DDProcFuncs.DrawLogoImage) {
+    if (DDProcs().DrawLogoImage) {
         RECT rc;
         GetClientRect(hwnd, &rc);
-        g_DDProcFuncs.DrawLogoImage(hdc, hwnd, &rc, dwKind);
+        DDProcs().DrawLogoImage(hdc, hwnd, &rc, dwKind);
     }
     EndPaint(hwnd, &ps);
     return TRUE;

@@ -92,8 +92,8 @@ BOOL PaintVersionWindow(HWND hDlg)
     int y = rcName.top / 2;
     PAINTSTRUCT ps;
     HDC hdc = BeginPaint(hDlg, &ps);
-    if (g_DDProcFuncs.DrawLogoVersionTab)
-        g_DDProcFuncs.DrawLogoVersionTab(hdc, hDlg, x, y);
+    if (DDProcs().DrawLogoVersionTab)
+        DDProcs().DrawLogoVersionTab(hdc, hDlg, x, y);
     EndPaint(hDlg, &ps);
     const int kCentred[] = {IDC_VER_DRIVERNAME, IDC_VER_VERSIONLINE, IDC_VER_LIST, IDC_VER_NOTE1, IDC_VER_NOTE2,
                             IDC_VER_NOTE3};

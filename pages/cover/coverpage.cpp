@@ -449,10 +449,10 @@ extern "C" INT_PTR WINAPI Prc_DocCoverPageProc(HWND hDlg, UINT uMsg, WPARAM wPar
     case WM_PAINT: {
         PAINTSTRUCT ps;
         HDC hdc = BeginPaint(hDlg, &ps);
-        if (g_DDProcFuncs.DrawLogoImage) {
+        if (DDProcs().DrawLogoImage) {
             RECT rc;
             GetClientRect(hDlg, &rc);
-            g_DDProcFuncs.DrawLogoImage(hdc, hDlg, &rc, 3);
+            DDProcs().DrawLogoImage(hdc, hDlg, &rc, 3);
         }
         EndPaint(hDlg, &ps);
         return 1;

@@ -33,8 +33,8 @@ static int ResolveDeviceAddress(const PAGECTX* pCtx, HWND hDlg, BOOL* pbUsb, cha
         return 1;
     char szAddr[64] = {0};
     DWORD dwLen = 0;
-    if (g_DDProcFuncs.DDProc_GetPrinterIPAddress &&
-        g_DDProcFuncs.DDProc_GetPrinterIPAddress(szName, pDevOption, szAddr, sizeof(szAddr), &dwLen)) {
+    if (DDProcs().DDProc_GetPrinterIPAddress &&
+        DDProcs().DDProc_GetPrinterIPAddress(szName, pDevOption, szAddr, sizeof(szAddr), &dwLen)) {
         szAddr[sizeof(szAddr) - 1] = 0;
         lstrcpynA(pszAddress, szAddr, (int)cbAddress);
         return pszAddress[0] ? 0 : 4;
@@ -94,7 +94,7 @@ int CheckDeviceAccess(const PAGECTX* pCtx, HWND hDlg, BOOL bProbe, BOOL bMessage
     }
     CopyMemory(pData->szDeviceAddress, szAddress, sizeof(szAddress));
     st->bUsb = bUsb;
-    if (!bUsb && !(g_DDProcFuncs.DDProc_IsEnableBdcLib && g_DDProcFuncs.DDProc_IsEnableBdcLib())) {
+    if (!bUsb && !(DDProcs().DDProc_IsEnableBdcLib && DDProcs().DDProc_IsEnableBdcLib())) {
         AccessMessage(hDlg, 152, bMessages);
         return 0;
     }
@@ -102,16 +102,16 @@ int CheckDeviceAccess(const PAGECTX* pCtx, HWND hDlg, BOOL bProbe, BOOL bMessage
         return 1;
     HANDLE hPrinter = GetCtxPrinterHandle(pCtx);
     if (bUsb) {
-        if (st->hUsbStatus && g_DDProcFuncs.DDProc_DeletePrinterStatus_USB)
-            g_DDProcFuncs.DDProc_DeletePrinterStatus_USB(st->hUsbStatus);
-        st->hUsbStatus = g_DDProcFuncs.DDProc_GetPrinterStatus_USB
-                             ? g_DDProcFuncs.DDProc_GetPrinterStatus_USB(hPrinter) : NULL;
+        if (st->hUsbStatus && DDProcs().DDProc_DeletePrinterStatus_USB)
+            DDProcs().DDProc_DeletePrinterStatus_USB(st->hUsbStatus);
+        st->hUsbStatus = DDProcs().DDProc_GetPrinterStatus_USB
+                             ? DDProcs().DDProc_GetPrinterStatus_USB(hPrinter) : NULL;
         if (!st->hUsbStatus) {
             AccessMessage(hDlg, 154, bMessages);
             return 0;
         }
-        if (!g_DDProcFuncs.DDProc_IsSupportModel_USB ||
-            !g_DDProcFuncs.DDProc_IsSupportModel_USB(hPrinter, st->hUsbStatus)) {
+        if (!DDProcs().DDProc_IsSupportModel_USB ||
+            !DDProcs().DDProc_IsSupportModel_USB(hPrinter, st->hUsbStatus)) {
             AccessMessage(hDlg, 153, bMessages);
             return 0;
         }
@@ -119,8 +119,8 @@ int CheckDeviceAccess(const PAGECTX* pCtx, HWND hDlg, BOOL bProbe, BOOL bMessage
         return 1;
     }
     DWORD dwSupported = 0;
-    if (!g_DDProcFuncs.DDProc_IsCommunicateDevice ||
-        !g_DDProcFuncs.DDProc_IsCommunicateDevice(pData->szDeviceAddress, &dwSupported)) {
+    if (!DDProcs().DDProc_IsCommunicateDevice ||
+        !DDProcs().DDProc_IsCommunicateDevice(pData->szDeviceAddress, &dwSupported)) {
         AccessMessage(hDlg, 154, bMessages);
         return 0;
     }
@@ -164,11 +164,11 @@ BOOL AcquireInstalledOptions(HWND hDlg, const PAGECTX* pCtx, BOOL bInteractive, 
     DWORD n = BuildOptionRequest(pEntries);
     BOOL bOk = FALSE;
     if (st->bUsb)
-        bOk = g_DDProcFuncs.DDProc_OptionRequest_USB &&
-              g_DDProcFuncs.DDProc_OptionRequest_USB(GetCtxPrinterHandle(pCtx), st->hUsbStatus, n, pEntries);
+        bOk = DDProcs().DDProc_OptionRequest_USB &&
+              DDProcs().DDProc_OptionRequest_USB(GetCtxPrinterHandle(pCtx), st->hUsbStatus, n, pEntries);
     else
-        bOk = g_DDProcFuncs.DDProc_OptionRequest &&
-              g_DDProcFuncs.DDProc_OptionRequest(pData->szDeviceAddress, n, pEntries);
+        bOk = DDProcs().DDProc_OptionRequest &&
+              DDProcs().DDProc_OptionRequest(pData->szDeviceAddress, n, pEntries);
     if (!bOk) {
         HeapFree(GetProcessHeap(), 0, pEntries);
         return FALSE;
@@ -209,11 +209,11 @@ void AcquireTrayMedia(const PAGECTX* pCtx)
     DWORD n = BuildTrayRequest(pDevOption, entries);
     if (!n)
         return;
-    BOOL bOk = st->bUsb ? g_DDProcFuncs.DDProc_InputTrayStatus_USB &&
-                              g_DDProcFuncs.DDProc_InputTrayStatus_USB(GetCtxPrinterHandle(pCtx), st->hUsbStatus, n,
+    BOOL bOk = st->bUsb ? DDProcs().DDProc_InputTrayStatus_USB &&
+                              DDProcs().DDProc_InputTrayStatus_USB(GetCtxPrinterHandle(pCtx), st->hUsbStatus, n,
                                                                        entries)
-                        : g_DDProcFuncs.DDProc_InputTrayStatus &&
-                              g_DDProcFuncs.DDProc_InputTrayStatus(pData->szDeviceAddress, n, entries);
+                        : DDProcs().DDProc_InputTrayStatus &&
+                              DDProcs().DDProc_InputTrayStatus(pData->szDeviceAddress, n, entries);
     if (bOk)
         ApplyTrayAnswers(pDevOption, entries, n);
 }

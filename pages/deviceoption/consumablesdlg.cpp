@@ -79,7 +79,7 @@ static_assert(kConsumHelpMap.rows[4].dwHelpId == 7160, "item 2 starts at the fif
 static const MRKSUPITEM* FindConsumItem(const char* pszKey)
 {
     const MRKSUPITEM* pTable =
-        g_DDProcFuncs.GET_MrkSupItemList ? (const MRKSUPITEM*)g_DDProcFuncs.GET_MrkSupItemList() : NULL;
+        DDProcs().GET_MrkSupItemList ? (const MRKSUPITEM*)DDProcs().GET_MrkSupItemList() : NULL;
     for (int i = 0; pTable && i < MRKSUP_TABLE_MAX && pTable[i].dwKind <= 3; i++) {
         char szKey[sizeof(pTable[i].szKey) + 1];
         CopyMemory(szKey, pTable[i].szKey, sizeof(pTable[i].szKey));
@@ -196,7 +196,7 @@ static int ReadConsumableLevels(HWND hDlg, const PAGECTX* pCtx)
         return 0;
     char szAddress[sizeof(pData->szDeviceAddress) + 1] = {0};
     CopyMemory(szAddress, pData->szDeviceAddress, sizeof(pData->szDeviceAddress));
-    if (!g_DDProcFuncs.MIB_IsModelOK || !g_DDProcFuncs.MIB_IsModelOK(szAddress)) {
+    if (!DDProcs().MIB_IsModelOK || !DDProcs().MIB_IsModelOK(szAddress)) {
         ShowNotSupported(hDlg, pCtx);
         return 0;
     }
@@ -206,7 +206,7 @@ static int ReadConsumableLevels(HWND hDlg, const PAGECTX* pCtx)
         return 0;
     for (int n = 1; n <= CONSUM_ITEMS; n++)
         wsprintfA(pEntries[n - 1].szKey, "Consumable%d", n);
-    BOOL bOk = g_DDProcFuncs.MIB_MrkSupRequest && g_DDProcFuncs.MIB_MrkSupRequest(szAddress, CONSUM_ITEMS, pEntries);
+    BOOL bOk = DDProcs().MIB_MrkSupRequest && DDProcs().MIB_MrkSupRequest(szAddress, CONSUM_ITEMS, pEntries);
     if (bOk)
         for (int n = 1; n <= CONSUM_ITEMS; n++)
             ShowConsumable(hDlg, n, pEntries[n - 1]);

@@ -588,8 +588,8 @@ extern "C" INT_PTR WINAPI Prc_PrnDeviceOptionProc(HWND hDlg, UINT uMsg, WPARAM w
     case WM_DESTROY: {
         PAGECTX* pCtx = GetPageCtxFromWnd(hDlg);
         if (PRNPAGESTATE* st = GetPrnPageState(pCtx)) {
-            if (st->hUsbStatus && g_DDProcFuncs.DDProc_DeletePrinterStatus_USB)
-                g_DDProcFuncs.DDProc_DeletePrinterStatus_USB(st->hUsbStatus);
+            if (st->hUsbStatus && DDProcs().DDProc_DeletePrinterStatus_USB)
+                DDProcs().DDProc_DeletePrinterStatus_USB(st->hUsbStatus);
             st->hUsbStatus = NULL;
             SecureZeroMemory(st->szStoredKey, sizeof(st->szStoredKey));
             SecureZeroMemory(st->szDeviceKey, sizeof(st->szDeviceKey));

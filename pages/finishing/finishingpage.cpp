@@ -512,10 +512,10 @@ extern "C" INT_PTR WINAPI Prc_DocFinishingProc_T2(HWND hDlg, UINT uMsg, WPARAM w
     case WM_PAINT: {
         PAINTSTRUCT ps;
         HDC hdc = BeginPaint(hDlg, &ps);
-        if (g_DDProcFuncs.DrawLogoImage) {
+        if (DDProcs().DrawLogoImage) {
             RECT rc;
             GetClientRect(hDlg, &rc);
-            g_DDProcFuncs.DrawLogoImage(hdc, hDlg, &rc, 2);
+            DDProcs().DrawLogoImage(hdc, hDlg, &rc, 2);
         }
         EndPaint(hDlg, &ps);
         return 1;

@@ -353,10 +353,10 @@ int DrawLayoutPageLogo(HWND hDlg)
 {
     PAINTSTRUCT ps;
     HDC hdc = BeginPaint(hDlg, &ps);
-    if (g_DDProcFuncs.DrawLogoImage) {
+    if (DDProcs().DrawLogoImage) {
         RECT rc;
         GetClientRect(hDlg, &rc);
-        g_DDProcFuncs.DrawLogoImage(hdc, hDlg, &rc, 2);
+        DDProcs().DrawLogoImage(hdc, hDlg, &rc, 2);
     }
     EndPaint(hDlg, &ps);
     return 1;

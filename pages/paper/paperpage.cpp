@@ -1037,10 +1037,10 @@ extern "C" INT_PTR WINAPI Prc_DocPaper1Proc(HWND hDlg, UINT uMsg, WPARAM wParam,
     case WM_PAINT: {
         PAINTSTRUCT ps;
         HDC hdc = BeginPaint(hDlg, &ps);
-        if (g_DDProcFuncs.DrawLogoImage) {
+        if (DDProcs().DrawLogoImage) {
             RECT rc;
             GetClientRect(hDlg, &rc);
-            g_DDProcFuncs.DrawLogoImage(hdc, hDlg, &rc, 1);
+            DDProcs().DrawLogoImage(hdc, hDlg, &rc, 1);
         }
         EndPaint(hDlg, &ps);
         return 1;

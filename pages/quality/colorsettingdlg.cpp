@@ -450,9 +450,9 @@ static INT_PTR ColorSettingCommand(HWND hDlg, WPARAM wParam)
 INT_PTR CALLBACK ColorSettingDlgProc(HWND hDlg, UINT uMsg, WPARAM wParam, LPARAM lParam)
 {
     DoCmnComboMsg(hDlg, uMsg, wParam, lParam);
-    if (g_DDProcFuncs.DDProc_DlgProc) {
+    if (DDProcs().DDProc_DlgProc) {
         BOOL bHandled = FALSE;
-        LRESULT r = g_DDProcFuncs.DDProc_DlgProc(ColorSettingHookId(), hDlg, uMsg, wParam, lParam, &bHandled);
+        LRESULT r = DDProcs().DDProc_DlgProc(ColorSettingHookId(), hDlg, uMsg, wParam, lParam, &bHandled);
         if (bHandled)
             return r;
     }

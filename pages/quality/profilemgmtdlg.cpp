@@ -171,7 +171,7 @@ static DEVPROFILELIST* RequestWebProfiles(HWND hDlg, PAGECTX* pCtx)
 // network address.
 static DEVPROFILELIST* RequestLibraryProfiles(PAGECTX* pCtx)
 {
-    if (!g_DDProcFuncs.MIB_IsModelOK || !g_DDProcFuncs.MIB_ProfileRequest)
+    if (!DDProcs().MIB_IsModelOK || !DDProcs().MIB_ProfileRequest)
         return NULL;
     WCHAR szPrinter[260] = {0};
     if (!GetPrnName(GetCtxPrinterHandle(pCtx), szPrinter, ARRAYSIZE(szPrinter)))
@@ -181,9 +181,9 @@ static DEVPROFILELIST* RequestLibraryProfiles(PAGECTX* pCtx)
     if (!GetPrnIPAddress(szPrinter, szAddress, sizeof(szAddress), &cch))
         return NULL;
     szAddress[sizeof(szAddress) - 1] = 0;
-    if (!szAddress[0] || !g_DDProcFuncs.MIB_IsModelOK(szAddress))
+    if (!szAddress[0] || !DDProcs().MIB_IsModelOK(szAddress))
         return NULL;
-    return (DEVPROFILELIST*)g_DDProcFuncs.MIB_ProfileRequest(szAddress);
+    return (DEVPROFILELIST*)DDProcs().MIB_ProfileRequest(szAddress);
 }
 
 // The three device lists, from the web service on models that read
@@ -201,8 +201,8 @@ static void ReadDeviceProfiles(HWND hDlg, PAGECTX* pCtx)
     // answer goes back to the library.
     if (bWeb)
         LocalFree(pList);
-    else if (g_DDProcFuncs.MIB_FreeProfileInfo)
-        g_DDProcFuncs.MIB_FreeProfileInfo(pList);
+    else if (DDProcs().MIB_FreeProfileInfo)
+        DDProcs().MIB_FreeProfileInfo(pList);
 }
 
 static void FreeManageProfileState(void)
@@ -768,9 +768,9 @@ static void DrawProfileEntry(HWND hDlg, const DRAWITEMSTRUCT* pItem)
  */
 INT_PTR CALLBACK ManageProfileDlgProc(HWND hDlg, UINT uMsg, WPARAM wParam, LPARAM lParam)
 {
-    if (g_DDProcFuncs.DDProc_DlgProc) {
+    if (DDProcs().DDProc_DlgProc) {
         BOOL bHandled = FALSE;
-        LRESULT r = g_DDProcFuncs.DDProc_DlgProc(MANAGEPROFILE_ID, hDlg, uMsg, wParam, lParam, &bHandled);
+        LRESULT r = DDProcs().DDProc_DlgProc(MANAGEPROFILE_ID, hDlg, uMsg, wParam, lParam, &bHandled);
         if (bHandled)
             return r;
     }

@@ -643,9 +643,9 @@ static void DrawFormRow(HWND hDlg, const DRAWITEMSTRUCT* pItem)
  */
 static INT_PTR CALLBACK ManageOvlFormDlgProc(HWND hDlg, UINT uMsg, WPARAM wParam, LPARAM lParam)
 {
-    if (g_DDProcFuncs.DDProc_DlgProc) {
+    if (DDProcs().DDProc_DlgProc) {
         BOOL bHandled = FALSE;
-        LRESULT r = g_DDProcFuncs.DDProc_DlgProc(ManageOvlTemplate(), hDlg, uMsg, wParam, lParam, &bHandled);
+        LRESULT r = DDProcs().DDProc_DlgProc(ManageOvlTemplate(), hDlg, uMsg, wParam, lParam, &bHandled);
         if (bHandled)
             return r;
     }

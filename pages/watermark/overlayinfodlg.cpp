@@ -648,10 +648,10 @@ static LRESULT OverlayInfoCommand(HWND hDlg, WPARAM wParam)
  */
 static INT_PTR CALLBACK OverlayInfoDlgProc(HWND hDlg, UINT uMsg, WPARAM wParam, LPARAM lParam)
 {
-    if (g_DDProcFuncs.DDProc_DlgProc) {
+    if (DDProcs().DDProc_DlgProc) {
         BOOL bHandled = FALSE;
         DWORD dwId = IsSoftOverlay() ? IDD_OVERLAYINFO : IDD_OVERLAYINFO_PRN;
-        LRESULT r = g_DDProcFuncs.DDProc_DlgProc(dwId, hDlg, uMsg, wParam, lParam, &bHandled);
+        LRESULT r = DDProcs().DDProc_DlgProc(dwId, hDlg, uMsg, wParam, lParam, &bHandled);
         if (bHandled)
             return r;
     }

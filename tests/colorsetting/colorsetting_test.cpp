@@ -200,8 +200,10 @@ DWORD HookCalls::id;
 BOOL HookCalls::handleAll;
 
 TEST_F(ColorSetting, TheHooksHandlingReplacesTheLibrarysAndItsSilenceLeavesItToTheLibrary) {
-    PFN_DDProc_DlgProc old = g_DDProcFuncs.DDProc_DlgProc;
-    g_DDProcFuncs.DDProc_DlgProc = HookCalls::Hook;
+    // The bound table is the library's own: the test puts its hook there.
+    DDPROCFUNCS& procs = const_cast<DDPROCFUNCS&>(DDProcs());
+    PFN_DDProc_DlgProc old = procs.DDProc_DlgProc;
+    procs.DDProc_DlgProc = HookCalls::Hook;
     for (BOOL all : {TRUE, FALSE}) {
         SCOPED_TRACE(all ? "hook handles" : "hook handles nothing");
         HookCalls::handleAll = all;
@@ -219,7 +221,7 @@ TEST_F(ColorSetting, TheHooksHandlingReplacesTheLibrarysAndItsSilenceLeavesItToT
         EXPECT_EQ(panes, !all);
         EXPECT_EQ(memcmp(&s.Dev(), &before, sizeof(OEMDEV)), 0);
     }
-    g_DDProcFuncs.DDProc_DlgProc = old;
+    procs.DDProc_DlgProc = old;
 }
 
 // Messages 1128 (a pane's change) reaching the dialog while it is counted.

@@ -156,7 +156,7 @@ struct ManageProfile : ::testing::Test {
     void SetUp() override {
         ASSERT_TRUE(printer && printer->hPrinter);
         ASSERT_FALSE(monitorKey.empty());
-        ASSERT_NE(g_DDProcFuncs.MIB_ProfileRequest, nullptr) << "the device-data stand-in is bound";
+        ASSERT_NE(DDProcs().MIB_ProfileRequest, nullptr) << "the device-data stand-in is bound";
         ASSERT_EQ(g_CapsBlock->ColorProfileSource, 0u) << "the model reads profiles through the device-data library";
         s.uips.hPrinter = printer->hPrinter;
         Device(L"answering.test");

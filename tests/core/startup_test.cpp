@@ -47,7 +47,10 @@ TEST(Startup, WhatEachDriverFolderGives) {
         rig::StagedFolder folder(c.siblings);
         rig::LoadedLibrary lib(folder);
         ASSERT_NE(lib.h, nullptr);
+        EXPECT_EQ(GetModuleHandleW(folder.Path(L"WUDX4QED.DLL").c_str()), nullptr)
+            << "attach leaves the device-data library to its first use";
         WUDXSTARTUPINFO info = StartupInfo(lib);
+        EXPECT_EQ(GetModuleHandleW(folder.Path(L"WUDX4QED.DLL").c_str()) != NULL, c.devdata);
         EXPECT_EQ(!!info.bImageLibrary, c.images);
         EXPECT_EQ(!!info.bTemplateLibrary, c.templates);
         EXPECT_EQ(!!info.bCapsBlock, c.caps);
@@ -91,17 +94,17 @@ TEST(Startup, DetachReleasesEverything) {
     EXPECT_NE(GetImgResInst(), nullptr);
     EXPECT_NE(GetDlgResInst(), nullptr);
     EXPECT_NE(g_CapsBlock, nullptr);
-    ASSERT_NE(g_DDProcInst, nullptr);
-    ASSERT_NE(g_DDProcFuncs.DDProc_DlgProc, nullptr);
+    ASSERT_NE(GetDDProcInst(), nullptr);
+    ASSERT_NE(DDProcs().DDProc_DlgProc, nullptr);
     BYTE key[DES_KEYLEN];
     EXPECT_TRUE(FindDesKey(1, 0, key)) << "the model's key tables are loaded at start-up";
 
     // The stand-in counts hook calls: the bound entry reaches it.
-    auto calls = (LONG(WINAPI*)(int))(void*)GetProcAddress(g_DDProcInst, "SimDD_GetCallCount");
+    auto calls = (LONG(WINAPI*)(int))(void*)GetProcAddress(GetDDProcInst(), "SimDD_GetCallCount");
     ASSERT_NE(calls, nullptr);
     LONG before = calls(kHookIndex);
     BOOL handled = TRUE;
-    g_DDProcFuncs.DDProc_DlgProc(100, NULL, WM_NULL, 0, 0, &handled);
+    DDProcs().DDProc_DlgProc(100, NULL, WM_NULL, 0, 0, &handled);
     EXPECT_EQ(calls(kHookIndex), before + 1);
     EXPECT_FALSE(handled);
 
@@ -109,9 +112,9 @@ TEST(Startup, DetachReleasesEverything) {
     EXPECT_EQ(GetImgResInst(), nullptr);
     EXPECT_EQ(GetDlgResInst(), nullptr);
     EXPECT_EQ(g_CapsBlock, nullptr);
-    EXPECT_EQ(g_DDProcInst, nullptr);
     EXPECT_EQ(GetDDProcInst(), nullptr);
-    const void* const* entries = (const void* const*)&g_DDProcFuncs;
+    EXPECT_EQ(GetDDProcInst(), nullptr);
+    const void* const* entries = (const void* const*)&DDProcs();
     for (int i = 0; i < DDPROC_COUNT; i++)
         EXPECT_EQ(entries[i], nullptr) << g_DDProcNames[i];
     for (int i = 0; i < MSGBLOCK_COUNT; i++)

@@ -73,7 +73,10 @@ TEST(DevCaps, AnswersOfTheModelWithAndWithoutTheDeviceDataLibrary) {
             {DC_MEDIAREADY, kM}, {DC_STAPLE, 1}, {DC_PRINTRATEPPM, 45}, {DC_COLORDEVICE, 1},
             {DC_NUP, kNone}, {0, kNone}, {36, kNone}, {0xFFFF, kNone},
         };
-        // The device-data library, when bound, is asked first on every query.
+        // The device-data library, loaded by the first query that needs it,
+        // is asked first on every query.
+        EXPECT_EQ(GetModuleHandleW(L"WUDX4QED.DLL"), nullptr) << f.name << ": not loaded before its first use";
+        caps(&j.dm, j.poem(), NULL, 0, DC_VERSION, NULL);
         HMODULE hDD = GetModuleHandleW(L"WUDX4QED.DLL");
         auto calls = hDD ? (LONG(WINAPI*)(int))(void*)GetProcAddress(hDD, "SimDD_GetCallCount") : nullptr;
         EXPECT_EQ(calls != nullptr, (f.siblings & rig::kDevDataFull) != 0) << f.name;

@@ -67,7 +67,7 @@ void OverlayDlgs::SetUp()
 {
     ASSERT_NE(g_CapsBlock, nullptr);
     ASSERT_TRUE(printer && printer->hPrinter);
-    ASSERT_NE(g_DDProcFuncs.MIB_OverlayRequest, nullptr) << "the device-data stand-in is bound";
+    ASSERT_NE(DDProcs().MIB_OverlayRequest, nullptr) << "the device-data stand-in is bound";
     savedDlgType = g_CapsBlock->Overlay_DlgType;
     savedMgrType = g_CapsBlock->PrinterOverlay_MgrType;
     dir = rig::MakeTempDir(L"ovlforms");

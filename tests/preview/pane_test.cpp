@@ -104,7 +104,7 @@ TEST_F(PaneTest, WebPageButtonOpensOnlyAPlainHostOverHttp) {
 typedef void(WINAPI* PFN_GETVIEW)(BYTE*, RECT*);
 
 TEST_F(PaneTest, PrinterPictureGetsTheJobsTraysAndFolding) {
-    auto getView = (PFN_GETVIEW)(void*)GetProcAddress(g_DDProcInst, "SimDD_GetPrinterViewInfo");
+    auto getView = (PFN_GETVIEW)(void*)GetProcAddress(GetDDProcInst(), "SimDD_GetPrinterViewInfo");
     ASSERT_NE(getView, nullptr);
     const INTRAYROW* tray = g_CapsBlock->InTrayList;
     ASSERT_TRUE(tray && tray[0].hdr.szKeyword[0] && tray[1].hdr.szKeyword[0]);

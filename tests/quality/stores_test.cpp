@@ -351,11 +351,11 @@ TEST_F(Stores, DeviceFormsMergeWithTheRegisteredOnes) {
     HMODULE lib = LoadLibraryW(folder->Path(L"WUDX4QEU.DLL").c_str());
     ASSERT_TRUE(lib);
     BindDDProcFuncs(lib);
-    ASSERT_TRUE(g_DDProcInst);
-    auto setModel = (void(WINAPI*)(BOOL))GetProcAddress(g_DDProcInst, "SimDD_SetModelOK");
-    auto setForms = (void(WINAPI*)(DWORD, const BYTE*))GetProcAddress(g_DDProcInst, "SimDD_SetOverlayForms");
-    auto lastAddr = (const char*(WINAPI*)(void))GetProcAddress(g_DDProcInst, "SimDD_GetLastAddress");
-    auto reset = (void(WINAPI*)(void))GetProcAddress(g_DDProcInst, "SimDD_Reset");
+    ASSERT_TRUE(GetDDProcInst());
+    auto setModel = (void(WINAPI*)(BOOL))GetProcAddress(GetDDProcInst(), "SimDD_SetModelOK");
+    auto setForms = (void(WINAPI*)(DWORD, const BYTE*))GetProcAddress(GetDDProcInst(), "SimDD_SetOverlayForms");
+    auto lastAddr = (const char*(WINAPI*)(void))GetProcAddress(GetDDProcInst(), "SimDD_GetLastAddress");
+    auto reset = (void(WINAPI*)(void))GetProcAddress(GetDDProcInst(), "SimDD_Reset");
     ASSERT_TRUE(setModel && setForms && lastAddr && reset);
     reset();
     std::vector<BYTE> entries(2 * 288, 0);
