@@ -94,6 +94,53 @@ TEST(DevCaps, AnswersOfTheModelWithAndWithoutTheDeviceDataLibrary) {
     }
 }
 
+template <class ARG>
+DWORD WINAPI QueryRateThread(LPVOID p) {
+    ARG* a = (ARG*)p;
+    Job j = a->sh->job;
+    WaitForSingleObject(a->sh->go, INFINITE);
+    a->sh->answers[a->i] = (LONG)a->sh->caps(&j.dm, j.poem(), NULL, 0, DC_PRINTRATE, NULL);
+    return 0;
+}
+
+// Threads that query at once right after the load: the one that loads the
+// device-data library binds it whole before any other uses it, so every
+// query is answered the same and reaches the library once.
+TEST(DevCaps, QueriesFromManyThreadsAtFirstUseEachReachTheLibraryOnce) {
+    rig::StagedFolder folder(rig::kAllOurs | rig::kDevDataFull);
+    rig::LoadedLibrary lib(folder);
+    ASSERT_NE(lib.h, nullptr);
+    struct Shared {
+        PFN_Prc_DeviceCapabilities caps;
+        Job job;
+        HANDLE go;
+        LONG answers[16];
+    } sh = {lib.Get<PFN_Prc_DeviceCapabilities>("Prc_DeviceCapabilities"), DefaultJob(lib),
+            CreateEventW(NULL, TRUE, FALSE, NULL), {}};
+    ASSERT_NE(sh.caps, nullptr);
+    ASSERT_EQ(GetModuleHandleW(L"WUDX4QED.DLL"), nullptr);
+    struct Arg {
+        Shared* sh;
+        int i;
+    } args[16];
+    HANDLE threads[16];
+    for (int i = 0; i < 16; i++) {
+        args[i] = {&sh, i};
+        threads[i] = CreateThread(NULL, 0, QueryRateThread<Arg>, &args[i], 0, NULL);
+        ASSERT_NE(threads[i], nullptr);
+    }
+    SetEvent(sh.go);
+    EXPECT_EQ(WaitForMultipleObjects(16, threads, TRUE, 10000), WAIT_OBJECT_0);
+    for (HANDLE t : threads) CloseHandle(t);
+    CloseHandle(sh.go);
+    for (LONG a : sh.answers) EXPECT_EQ(a, 45);
+    HMODULE hDD = GetModuleHandleW(L"WUDX4QED.DLL");
+    ASSERT_NE(hDD, nullptr);
+    auto calls = (LONG(WINAPI*)(int))(void*)GetProcAddress(hDD, "SimDD_GetCallCount");
+    ASSERT_NE(calls, nullptr);
+    EXPECT_EQ(calls(kDevCapsIndex), 16) << "each query asked the library first, once";
+}
+
 TEST(DevCaps, ListsFillTheCallersBufferAndNoMore) {
     rig::StagedFolder folder(rig::kAllOurs | rig::kDevDataFull);
     rig::LoadedLibrary lib(folder);
